@@ -54,7 +54,7 @@ private:
 };
 
 // The resources linked into this executable (see fw_add_resources in
-// framework/Resources.cmake). Parsed once, on first use.
+// framework/resources/Resources.cmake). Parsed once, on first use.
 const ResourceFile& embeddedResources();
 
 // ---- Dialog templates (classic and extended) ----
