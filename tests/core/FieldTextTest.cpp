@@ -1,0 +1,130 @@
+#include "FieldText.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <locale>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Format(double value)
+{
+    std::array<char, NUMBER_TEXT_MAX + 1> text{};
+    const std::size_t length = FormatNumber(value, text);
+    EXPECT_EQ(length, std::string(text.data()).size());
+    return text.data();
+}
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+struct ReadCase {
+    const char* text;
+    double expected;
+};
+
+const ReadCase READ_CASES[] = {
+    {"6", 6},          {"6.020", 6.02},   {"-3", -3},       {"+2.5", 2.5},     {"1d2", 100},
+    {"1D2", 100},      {"1e2", 100},      {"1E-2", 0.01},   {"2.5e+1", 25},    {"12abc", 12},
+    {" 7", 7},         {"\t\n\r 7", 7},   {"abc", 0},       {"", 0},           {"-", 0},
+    {".", 0},          {"-.", 0},         {".5", 0.5},      {"5.", 5},         {"1.2.3", 1.2},
+    {"1e", 1},         {"1e+", 1},        {"1ex", 1},       {"inf", 0},        {"nan", 0},
+    {"0x10", 0},       {"6,5", 6},        {"1e999", INF},   {"-1e999", -INF},  {"1e-999", 0},
+    {"00012", 12},     {"0.000", 0},      {"- 5", 0},       {"+-5", 0},        {"\x80" "5", 0},
+    {"1e99999999999999999999", INF},      {"1e-99999999999999999999", 0},
+    {"179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368", 1.7976931348623157e308},
+};
+
+void ExpectReadCases()
+{
+    for (const auto& c : READ_CASES) {
+        const double value = ReadNumber(c.text);
+        if (std::isinf(c.expected))
+            EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
+        else
+            EXPECT_DOUBLE_EQ(value, c.expected) << '"' << c.text << '"';
+    }
+}
+
+const std::pair<double, const char*> FORMAT_CASES[] = {
+    {37.35, "37.4"},  // the nearest double lies above the tie
+    {0.25, "0.2"},    // an exact tie rounds as printf rounds it, to even
+    {0.35, "0.3"},    // the nearest double lies below the tie
+    {0, "0.0"},
+    {-0.0, "-0.0"},
+    {-0.04, "-0.0"},
+    {-17.6, "-17.6"},
+    {1234567.0, "1234567.0"},
+    {INF, "inf"},
+    {-INF, "-inf"},
+    {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    {-std::numeric_limits<double>::quiet_NaN(), "nan"},
+};
+
+void ExpectFormatCases()
+{
+    for (const auto& [value, text] : FORMAT_CASES)
+        EXPECT_EQ(Format(value), text) << value;
+    const std::string big = Format(1e50);
+    EXPECT_EQ(big.size(), 53u);
+    EXPECT_EQ(big, "100000000000000007629769841091887003294964970946560.0");
+    EXPECT_EQ(Format(-std::numeric_limits<double>::max()).size(), NUMBER_TEXT_MAX);
+}
+
+TEST(NumberRule, ReadsTheLeadingNumberAndIgnoresTheRest)
+{
+    ExpectReadCases();
+}
+
+TEST(TextRule, WritesOneDecimalFixedPoint)
+{
+    ExpectFormatCases();
+}
+
+TEST(TextRule, AgreesWithPrintfInTheCLocale)
+{
+    std::mt19937_64 random(20261221);
+    std::uniform_real_distribution<double> exponent(-6, 30);
+    std::array<char, 400> expected{};
+    for (int i = 0; i < 20000; ++i) {
+        double value = std::pow(10.0, exponent(random));
+        if (i % 3 == 0)
+            value = std::round(value * 20) / 20;  // ties and near-ties at the second decimal
+        if (i % 2 == 0)
+            value = -value;
+        std::snprintf(expected.data(), expected.size(), "%.1f", value);
+        ASSERT_EQ(Format(value), expected.data()) << value;
+    }
+}
+
+// A toolkit sets the user's locale at start-up; the rules must not follow it.
+class CommaDecimalLocale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+            FAIL() << "the de_DE.UTF-8 locale is missing: generate it (test.sh does)";
+        std::locale::global(std::locale("de_DE.UTF-8"));
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 1.5);
+        ASSERT_STREQ(text, "1,5") << "the locale did not take effect";
+    }
+    void TearDown() override
+    {
+        std::locale::global(std::locale::classic());
+        std::setlocale(LC_ALL, "C");
+    }
+};
+
+TEST_F(CommaDecimalLocale, BothRulesKeepTheFullStop)
+{
+    ExpectReadCases();
+    ExpectFormatCases();
+}
+
+}  // namespace
