@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, builds, and runs every test:
+# the normal build, a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a bounded fuzzing run of the resource reader.
+set -euo pipefail
+cd "$(dirname "$0")"
+. ./deps.sh
+
+install_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev locales \
+    xvfb xauth xdotool xclip x11-utils
+
+# The core's tests run once under a comma-decimal locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
+fi
+
+jobs=$(build_jobs)
+
+echo "== build and test"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+
+echo "== sanitizer build and test"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRENLOC_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
+
+if [ -f tests/resources/CMakeLists.txt ]; then
+    echo "== fuzzing the resource reader"
+    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENLOC_FUZZ=ON \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build build-fuzz -j "$jobs" --target fuzz_resources
+    mkdir -p build-fuzz/corpus
+    build-fuzz/tests/resources/fuzz_resources -max_total_time=60 -print_final_stats=1 \
+        build-fuzz/corpus build-fuzz/tests/resources/seeds
+fi
+
+echo "== all tests passed"
