@@ -89,6 +89,10 @@ struct DialogTemplate {
 
 std::optional<DialogTemplate> parseDialogTemplate(Bytes data);
 std::optional<DialogTemplate> loadDialogTemplate(const ResourceFile& file, std::uint16_t id);
+// The predefined class of a control, 0x80 Button .. 0x85 ComboBox, whether
+// the template names it by ordinal or by name (any case, as llvm-rc writes
+// CONTROL classes); 0 for any other class.
+std::uint16_t predefinedClass(const NameOrOrdinal& windowClass);
 
 // ---- String tables ----
 // The 16 strings of one block (resource name (id >> 4) + 1).

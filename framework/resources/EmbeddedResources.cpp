@@ -1,0 +1,15 @@
+// The compiled resources linked into the executable by fw_add_resources.
+#include "ResourceFile.h"
+
+// Defined by the library that fw_add_resources generates.
+extern "C" const std::uint8_t fw_res_embedded_data[];
+extern "C" const std::uint64_t fw_res_embedded_size;
+
+namespace fw::res {
+
+const ResourceFile& embeddedResources() {
+    static const ResourceFile file(Bytes(fw_res_embedded_data, fw_res_embedded_size));
+    return file;
+}
+
+}  // namespace fw::res

@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Draws the program's artwork: the Pi-network icon (Brenloc.ico, 32x32,
+16 colours, transparent ground) and the Pi-network picture of the calculator
+window (PiNetwork.bmp, 230x186, 16 colours, light grey ground).
+
+    make_artwork.py OUTDIR          write both files into OUTDIR
+    make_artwork.py --check DIR     exit 1 unless DIR holds exactly these bytes
+
+Only the standard library: the file formats are written here byte by byte,
+so the output is the same on every machine.
+"""
+
+import struct
+import sys
+from pathlib import Path
+
+# The standard 16-colour palette, as (red, green, blue).
+PALETTE = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+BLACK, DARK_RED, LIGHT_GREY, RED = 0, 1, 7, 9
+
+ICON_NAME = "Brenloc.ico"
+BITMAP_NAME = "PiNetwork.bmp"
+
+
+class Canvas:
+    """Palette-index pixels, row 0 at the top."""
+
+    def __init__(self, width, height, ground):
+        self.width, self.height = width, height
+        self.pixels = [[ground] * width for _ in range(height)]
+
+    def fill(self, x0, y0, x1, y1, colour):
+        """Fills the rectangle with corners (x0,y0) and (x1,y1), inclusive."""
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.pixels[y][x] = colour
+
+    def resistor(self, x0, y0, x1, y1, body, outline=None):
+        self.fill(x0, y0, x1, y1, body if outline is None else outline)
+        if outline is not None:
+            self.fill(x0 + 1, y0 + 1, x1 - 1, y1 - 1, body)
+
+
+def pi_network(canvas, rails_x, rail_top, rail_bottom, thickness,
+               series, shunts, body, outline):
+    """Two rails, the series resistor on the top rail and a shunt from each
+    end of it down to the bottom rail. series: (x0, x1, half height);
+    shunts: ((left x, right x), half width, (y0, y1))."""
+    left, right = rails_x
+    t = thickness - 1
+    canvas.fill(left, rail_top, right, rail_top + t, BLACK)
+    canvas.fill(left, rail_bottom, right, rail_bottom + t, BLACK)
+    (shunt_left, shunt_right), half_width, (body_top, body_bottom) = shunts
+    for x in (shunt_left, shunt_right):
+        # The lead runs from rail to rail; the body covers its middle.
+        canvas.fill(x, rail_top, x + t, rail_bottom + t, BLACK)
+        canvas.resistor(x - half_width, body_top, x + t + half_width, body_bottom,
+                        body, outline)
+    sx0, sx1, half_height = series
+    canvas.resistor(sx0, rail_top - half_height, sx1, rail_top + t + half_height,
+                    body, outline)
+
+
+def packed_rows(canvas):
+    """4-bit pixel rows, bottom row first, each padded to 4 bytes."""
+    stride = (canvas.width * 4 + 31) // 32 * 4
+    out = bytearray()
+    for row in reversed(canvas.pixels):
+        line = bytearray(stride)
+        for x, index in enumerate(row):
+            line[x // 2] |= index << (4 if x % 2 == 0 else 0)
+        out += line
+    return bytes(out)
+
+
+def mask_rows(mask):
+    """1-bit AND-mask rows (1 = transparent), bottom row first, 4-byte padded."""
+    width = len(mask[0])
+    stride = (width + 31) // 32 * 4
+    out = bytearray()
+    for row in reversed(mask):
+        line = bytearray(stride)
+        for x, transparent in enumerate(row):
+            if transparent:
+                line[x // 8] |= 0x80 >> (x % 8)
+        out += line
+    return bytes(out)
+
+
+def colour_table():
+    return b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
+
+
+def info_header(width, height, image_size):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, image_size,
+                       0, 0, len(PALETTE), 0)
+
+
+def draw_icon():
+    size, ground = 32, -1
+    canvas = Canvas(size, size, ground)
+    pi_network(canvas, rails_x=(1, 30), rail_top=7, rail_bottom=25, thickness=1,
+               series=(11, 20, 2), shunts=((7, 24), 2, (12, 20)),
+               body=RED, outline=None)
+    mask = [[index == ground for index in row] for row in canvas.pixels]
+    for row in canvas.pixels:
+        for x, index in enumerate(row):
+            if index == ground:
+                row[x] = BLACK  # transparent pixels are black in the XOR image
+    xor_bits = packed_rows(canvas)
+    and_bits = mask_rows(mask)
+    image = (info_header(size, 2 * size, len(xor_bits) + len(and_bits))
+             + colour_table() + xor_bits + and_bits)
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image),
+                        len(directory) + 16)
+    return directory + entry + image
+
+
+def draw_bitmap():
+    width, height = 230, 186
+    canvas = Canvas(width, height, LIGHT_GREY)
+    # Placed so that the window's "R1" and "R2" labels sit beside their
+    # resistors: R1 below the series resistor, each R2 outside its shunt.
+    pi_network(canvas, rails_x=(8, 190), rail_top=11, rail_bottom=170, thickness=2,
+               series=(80, 134, 6), shunts=((57, 155), 7, (62, 124)),
+               body=DARK_RED, outline=BLACK)
+    bits = packed_rows(canvas)
+    header = info_header(width, height, len(bits))
+    table = colour_table()
+    offset = 14 + len(header) + len(table)
+    file_header = struct.pack("<2sIHHI", b"BM", offset + len(bits), 0, 0, offset)
+    return file_header + header + table + bits
+
+
+def artwork():
+    return {ICON_NAME: draw_icon(), BITMAP_NAME: draw_bitmap()}
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "--check":
+        stale = [name for name, data in artwork().items()
+                 if not (Path(argv[2]) / name).is_file()
+                 or (Path(argv[2]) / name).read_bytes() != data]
+        for name in stale:
+            print(f"{name} differs from what {Path(argv[0]).name} draws", file=sys.stderr)
+        return 1 if stale else 0
+    if len(argv) == 2:
+        out = Path(argv[1])
+        out.mkdir(parents=True, exist_ok=True)
+        for name, data in artwork().items():
+            (out / name).write_bytes(data)
+        return 0
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
