@@ -22,8 +22,9 @@ PiResistors PiDesign(double A)
     // cancellation, so that the results stay exact to rounding from a
     // fraction of a dB to thousands of dB: sqrt(K) - 1 and the differences
     // of nearly equal numbers in P are rearranged algebraically.
-    // K - 1, with K = 10^(A/10) the power ratio.
-    const double Km1 = std::expm1(A * (std::numbers::ln10 / DB_DIVISOR));
+    // K - 1, with K = 10^(A/10) the power ratio. Adding zero makes -0 dB
+    // the same through connection as 0 dB.
+    const double Km1 = std::expm1((A + 0.0) * (std::numbers::ln10 / DB_DIVISOR));
     // S = sqrt(K) - 1, the voltage ratio less one.
     const double S = Km1 / (std::sqrt(ONE + Km1) + ONE);
     const double P = ((ONE + S) * TWICE_SYSTEM_OHMS) / (S + TWO);

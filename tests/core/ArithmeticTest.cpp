@@ -69,10 +69,12 @@ TEST(PiDesign, AgreesWithTheClosedFormsFromTinyToHugeAttenuations)
 
 TEST(PiDesign, ZeroDecibelsIsAThroughConnection)
 {
-    const PiResistors pad = PiDesign(0);
-    EXPECT_EQ(pad.R1, 0.0);
-    EXPECT_EQ(pad.R2, std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(PiImpedance(pad.R1, pad.R2)));
+    for (double zero : {0.0, -0.0}) {
+        const PiResistors pad = PiDesign(zero);
+        EXPECT_EQ(OneDecimal(pad.R1), "0.0");
+        EXPECT_EQ(pad.R2, std::numeric_limits<double>::infinity());
+        EXPECT_TRUE(std::isnan(PiImpedance(pad.R1, pad.R2)));
+    }
 }
 
 TEST(PiDesign, BeyondTheRangeOfADoubleEveryResultIsNotANumber)
