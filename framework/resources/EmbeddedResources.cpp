@@ -7,8 +7,12 @@ extern "C" const std::uint64_t fw_res_embedded_size;
 
 namespace fw::res {
 
+Bytes embeddedResourceBytes() {
+    return Bytes(fw_res_embedded_data, fw_res_embedded_size);
+}
+
 const ResourceFile& embeddedResources() {
-    static const ResourceFile file(Bytes(fw_res_embedded_data, fw_res_embedded_size));
+    static const ResourceFile file(embeddedResourceBytes());
     return file;
 }
 

@@ -56,6 +56,8 @@ private:
 // The resources linked into this executable (see fw_add_resources in
 // framework/resources/Resources.cmake). Parsed once, on first use.
 const ResourceFile& embeddedResources();
+// The raw bytes behind embeddedResources().
+Bytes embeddedResourceBytes();
 
 // ---- Dialog templates (classic and extended) ----
 struct DialogItemTemplate {
