@@ -208,4 +208,8 @@
 #define MB_ICONEXCLAMATION  0x0030
 #define MB_ICONINFORMATION  0x0040
 
+// Appended for the framework layer.
+// System command of a click on the caption icon (opens the system menu).
+#define SC_MOUSEMENU        0xF090
+
 #endif
