@@ -1,0 +1,53 @@
+// Hooks for tests and benchmarks (not for the program): the toolkit widgets
+// behind the framework's windows, the running modal dialogs, the system
+// menu popup, and an application object set up as the entry point sets it
+// up, so that a test can drive dialogs with real key and mouse events.
+#ifndef FRAMEWORK_FRAMEWORKTESTING_H
+#define FRAMEWORK_FRAMEWORKTESTING_H
+
+#include "Framework.h"
+
+#include <QRect>
+
+#include <functional>
+#include <memory>
+
+class QApplication;
+class QMenu;
+class QWidget;
+
+namespace fwtest {
+
+// A QApplication with the framework's style, palette and font, as the
+// entry point makes it; InitInstance is not called.
+std::unique_ptr<QApplication> createApplication(int& argc, char** argv);
+
+// The top-level widget of a window, its client area, its drawn caption and
+// a child control; nullptr when there is none.
+QWidget* windowOf(const CWnd* wnd);
+QWidget* clientOf(const CWnd* wnd);
+QWidget* captionOf(const CWnd* wnd);
+QWidget* controlOf(const CWnd* wnd, int id);
+// Where the caption shows its icon (SC_MOUSEMENU), minimise box
+// (SC_MINIMIZE) or close box (SC_CLOSE), in caption coordinates.
+QRect captionBoxRect(const CWnd* wnd, UINT command);
+
+// The innermost running modal dialog, and its top-level widget.
+CWnd* activeModalWnd();
+QWidget* activeModalDialog();
+
+// Queues a callback for the next modal loop that starts: it runs inside
+// that loop once the dialog is shown and active. Callbacks queued together
+// serve nested loops in the order the loops start.
+void whenModal(std::function<void(CWnd& dialog)> callback);
+
+// The system menu popup the window has open, or nullptr.
+QMenu* systemMenuPopup(const CWnd* wnd);
+
+// Makes IsIconic() report TRUE for every window (and FALSE again), so that
+// a test can paint the minimised window where the desktop shows none.
+void setIconic(bool iconic);
+
+}  // namespace fwtest
+
+#endif

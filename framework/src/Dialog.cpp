@@ -1,0 +1,68 @@
+#include "Dialog.h"
+
+#include "FrameworkTestingHooks.h"
+#include "ResourceFile.h"
+#include "WinApp.h"
+#include "WindowHandle.h"
+
+#include <QApplication>
+
+#include <memory>
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+INT_PTR CDialog::DoModal() {
+    if (m_hWnd != nullptr || QApplication::instance() == nullptr || m_nIDTemplate > 0xFFFF)
+        return -1;
+    const std::optional<fw::res::DialogTemplate> dialog =
+        fw::res::loadDialogTemplate(fw::res::embeddedResources(), static_cast<std::uint16_t>(m_nIDTemplate));
+    if (!dialog)
+        return -1;
+    // Without a parent the main window owns the dialog.
+    CWnd* owner = m_pParentWnd;
+    if (owner == nullptr) {
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd != this)
+            owner = app->m_pMainWnd;
+    }
+    auto handle = std::make_unique<HWND__>(*this, *dialog, owner ? owner->m_hWnd : nullptr);
+    m_hWnd = handle.get();
+    handle->centre();
+    if (SendMessage(WM_INITDIALOG, 0, 0))
+        handle->focusFirstTabStop();
+    if (!handle->modalEnded())
+        handle->show();
+    const int result = handle->runModalLoop();
+    handle.reset();
+    m_hWnd = nullptr;
+    return result;
+}
+
+void CDialog::EndDialog(int nResult) {
+    if (m_hWnd)
+        m_hWnd->endModal(nResult);
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG)
+        return OnInitDialog();
+    return CWnd::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,275 @@
+#include "DialogControls.h"
+
+#include "IconHandle.h"
+#include "ResourceImages.h"
+#include "ToolkitSetup.h"
+#include "WinApp.h"
+#include "WinConstants.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+
+namespace fw {
+
+namespace {
+
+constexpr DWORD kButtonTypeMask = 0x0F;
+
+ControlKind kindOf(const res::DialogItemTemplate& item) {
+    if (!item.windowClass.isOrdinal)
+        return ControlKind::Other;
+    switch (item.windowClass.ordinal) {
+    case CLASS_BUTTON: {
+        const DWORD type = item.style & kButtonTypeMask;
+        return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? ControlKind::PushButton : ControlKind::Other;
+    }
+    case CLASS_EDIT:
+        return item.style & ES_MULTILINE ? ControlKind::Other : ControlKind::Edit;
+    case CLASS_STATIC:
+        switch (item.style & SS_TYPEMASK) {
+        case SS_LEFT:
+        case SS_CENTER:
+        case SS_RIGHT:
+        case SS_SIMPLE:
+        case SS_LEFTNOWORDWRAP:
+            return ControlKind::StaticText;
+        case SS_ICON:
+        case SS_BITMAP:
+            return ControlKind::StaticImage;
+        default:
+            return ControlKind::Other;
+        }
+    default:
+        return ControlKind::Other;
+    }
+}
+
+// Breaks a multi-line button's text into lines that fit its width.
+QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines.append(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Without a control to take its mnemonic, a static's '&' only marks a
+// character: "&&" stands for '&', a single '&' is dropped.
+QString withoutPrefixes(const QString& text) {
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        result.append(text[i]);
+    }
+    return result;
+}
+
+void applyStaticText(const Control& control, QLabel* label) {
+    if (control.style & SS_NOPREFIX || label->buddy() == nullptr)
+        label->setText(control.style & SS_NOPREFIX ? control.text : withoutPrefixes(control.text));
+    else
+        label->setText(control.text);  // '&' marks the mnemonic of the buddy
+}
+
+QWidget* createPushButton(const res::DialogItemTemplate& item, QWidget* client) {
+    auto* button = new QPushButton(client);
+    // The dialog, not the button, decides what Enter does.
+    button->setAutoDefault(false);
+    button->setDefault((item.style & kButtonTypeMask) == BS_DEFPUSHBUTTON);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QWidget* createEdit(const res::DialogItemTemplate& item, QWidget* client) {
+    auto* edit = new QLineEdit(client);
+    edit->setFrame((item.style & WS_BORDER) || (item.exStyle & WS_EX_CLIENTEDGE));
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if ((item.style & ES_RIGHT) || (item.exStyle & WS_EX_RIGHT))
+        horizontal = Qt::AlignRight;
+    else if (item.style & ES_CENTER)
+        horizontal = Qt::AlignHCenter;
+    // The text sits at the top of the field, as in the classic edit control.
+    edit->setAlignment(horizontal | Qt::AlignTop);
+    edit->setReadOnly(item.style & ES_READONLY);
+    if (item.style & ES_PASSWORD)
+        edit->setEchoMode(QLineEdit::Password);
+    // Edit fields keep the system's colours, not the dialog's.
+    edit->setPalette(systemPalette());
+    return edit;
+}
+
+QWidget* createStaticText(const res::DialogItemTemplate& item, QWidget* client) {
+    auto* label = new QLabel(client);
+    label->setTextFormat(Qt::PlainText);
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    const DWORD type = item.style & SS_TYPEMASK;
+    if (type == SS_CENTER)
+        horizontal = Qt::AlignHCenter;
+    else if (type == SS_RIGHT)
+        horizontal = Qt::AlignRight;
+    // SS_CENTERIMAGE makes the text one line, centred vertically.
+    const bool singleLine = (item.style & SS_CENTERIMAGE) || type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE;
+    label->setAlignment(horizontal | (item.style & SS_CENTERIMAGE ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setWordWrap(!singleLine);
+    return label;
+}
+
+QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize) {
+    const res::NameOrOrdinal& name = item.text;
+    if ((item.style & SS_TYPEMASK) == SS_BITMAP)
+        return QPixmap::fromImage(res::loadBitmap(res::embeddedResources(), name));
+    const QIcon icon = res::loadIcon(res::embeddedResources(), name);
+    if (icon.isNull())
+        return {};
+    if (item.style & SS_REALSIZEIMAGE) {
+        const QList<QSize> sizes = icon.availableSizes();
+        if (!sizes.isEmpty())
+            return icon.pixmap(sizes.first());
+    }
+    return icon.pixmap(iconSize, iconSize);
+}
+
+QWidget* createStaticImage(const res::DialogItemTemplate& item, QWidget* client) {
+    auto* label = new QLabel(client);
+    const QPixmap image = staticImage(item, GetSystemMetrics(SM_CXICON));
+    label->setPixmap(image);
+    if (item.style & SS_REALSIZECONTROL)
+        label->setScaledContents(true);
+    label->setAlignment(item.style & SS_CENTERIMAGE ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void applyEdges(const res::DialogItemTemplate& item, QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label == nullptr)
+        return;
+    if (item.exStyle & WS_EX_CLIENTEDGE) {
+        label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    } else if (item.exStyle & WS_EX_STATICEDGE) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+}
+
+}  // namespace
+
+bool Control::isTabStop() const {
+    return (style & WS_TABSTOP) && widget && widget->isVisibleTo(widget->parentWidget()) && widget->isEnabled();
+}
+
+bool Control::isDefaultButtonStyle() const {
+    return kind == ControlKind::PushButton && (style & kButtonTypeMask) == BS_DEFPUSHBUTTON;
+}
+
+std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* client, BaseUnits units) {
+    std::vector<Control> controls;
+    controls.reserve(dialog.items.size());
+    for (const res::DialogItemTemplate& item : dialog.items) {
+        Control control;
+        control.id = static_cast<int>(static_cast<std::int16_t>(item.id & 0xFFFF));
+        if (dialog.extended)
+            control.id = static_cast<int>(item.id);
+        control.style = item.style;
+        control.exStyle = item.exStyle;
+        control.kind = kindOf(item);
+        if (!item.text.isOrdinal)
+            control.text = QString::fromStdU16String(item.text.name);
+
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+        case ControlKind::PushButton: widget = createPushButton(item, client); break;
+        case ControlKind::Edit: widget = createEdit(item, client); break;
+        case ControlKind::StaticText: widget = createStaticText(item, client); break;
+        case ControlKind::StaticImage: widget = createStaticImage(item, client); break;
+        case ControlKind::Other: widget = new QWidget(client); break;
+        }
+        control.widget = widget;
+        const QRect rect = dialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units);
+        widget->setGeometry(rect);
+        // A picture takes the size of its image unless told to keep its own.
+        if (control.kind == ControlKind::StaticImage && !(item.style & (SS_CENTERIMAGE | SS_REALSIZECONTROL))) {
+            const QPixmap pixmap = static_cast<QLabel*>(widget)->pixmap();
+            if (!pixmap.isNull())
+                widget->resize(pixmap.deviceIndependentSize().toSize());
+        }
+        applyEdges(item, widget);
+        // Controls paint the dialog's background behind them unless they
+        // are transparent, so that what lies beneath shows through.
+        widget->setAutoFillBackground(control.kind != ControlKind::Edit && control.kind != ControlKind::PushButton &&
+                                      !(item.exStyle & WS_EX_TRANSPARENT));
+        widget->setEnabled(!(item.style & WS_DISABLED));
+        widget->setVisible(item.style & WS_VISIBLE);
+        controls.push_back(control);
+    }
+    // A static's mnemonic moves the focus to the next tab stop after it.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != ControlKind::StaticText)
+            continue;
+        auto* label = static_cast<QLabel*>(controls[i].widget.data());
+        if (!(controls[i].style & SS_NOPREFIX)) {
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                if (controls[j].style & WS_TABSTOP) {
+                    label->setBuddy(controls[j].widget);
+                    break;
+                }
+            }
+        }
+    }
+    for (Control& control : controls) {
+        setControlText(control, control.text);
+        // Lowering each in turn leaves the first on top.
+        control.widget->lower();
+    }
+    return controls;
+}
+
+QString controlText(const Control& control) {
+    if (control.kind == ControlKind::Edit)
+        return static_cast<QLineEdit*>(control.widget.data())->text();
+    return control.text;
+}
+
+void setControlText(Control& control, const QString& text) {
+    control.text = text;
+    QWidget* widget = control.widget;
+    if (widget == nullptr)
+        return;
+    switch (control.kind) {
+    case ControlKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        edit->setText(text);
+        // Show the start of the text, as a new window text does.
+        edit->setCursorPosition(0);
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto* button = static_cast<QPushButton*>(widget);
+        const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        button->setText(control.style & BS_MULTILINE
+                            ? wrapToWidth(text, button->fontMetrics(), button->width() - margin)
+                            : text);
+        break;
+    }
+    case ControlKind::StaticText:
+        applyStaticText(control, static_cast<QLabel*>(widget));
+        break;
+    case ControlKind::StaticImage:
+    case ControlKind::Other:
+        break;
+    }
+}
+
+}  // namespace fw

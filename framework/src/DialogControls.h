@@ -1,0 +1,41 @@
+// The child controls of a dialog, created from the items of its template:
+// push buttons, single-line edit fields, static text and static pictures.
+#ifndef FRAMEWORK_DIALOGCONTROLS_H
+#define FRAMEWORK_DIALOGCONTROLS_H
+
+#include "AfxTypes.h"
+#include "DialogFont.h"
+#include "ResourceFile.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace fw {
+
+enum class ControlKind { PushButton, Edit, StaticText, StaticImage, Other };
+
+struct Control {
+    int id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    ControlKind kind = ControlKind::Other;
+    QPointer<QWidget> widget;
+    QString text;  // the window text as set; edits hold theirs in the widget
+
+    bool isTabStop() const;  // WS_TABSTOP, visible and enabled
+    bool isDefaultButtonStyle() const;
+};
+
+// Creates the controls of the template on the client area in template
+// order, the first on top of the Z-order.
+std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* client, BaseUnits units);
+
+QString controlText(const Control& control);
+void setControlText(Control& control, const QString& text);
+
+}  // namespace fw
+
+#endif

@@ -1,0 +1,111 @@
+#include "DialogKeyboard.h"
+
+#include "DialogWindow.h"
+#include "WinApp.h"
+#include "WindowHandle.h"
+#include "Wnd.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace fw {
+
+DialogKeyboard::DialogKeyboard(HWND__& handle) : QObject(handle.window()), m_handle(handle) {}
+
+void DialogKeyboard::watch(QObject* widget) { widget->installEventFilter(this); }
+
+bool DialogKeyboard::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        m_handle.updateDefaultButton();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void DialogKeyboard::moveFocus(bool forward) {
+    std::vector<Control>& controls = m_handle.controls();
+    const auto count = static_cast<int>(controls.size());
+    if (count == 0)
+        return;
+    const Control* current = m_handle.focusedControl();
+    const int start = current ? static_cast<int>(current - controls.data()) : (forward ? -1 : count);
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((start + (forward ? step : -step)) % count + count) % count;
+        if (index == start)
+            return;  // no other control qualifies: the focus stays
+        if (controls[index].isTabStop()) {
+            m_handle.focusControl(controls[index], forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool DialogKeyboard::handleKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool alt = modifiers == Qt::AltModifier;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        moveFocus(!(modifiers & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Backtab:
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        moveFocus(false);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (modifiers & Qt::AltModifier)
+            return false;
+        Control* focused = m_handle.focusedControl();
+        if (focused && focused->kind == ControlKind::PushButton) {
+            static_cast<QPushButton*>(focused->widget.data())->click();
+            return true;
+        }
+        m_handle.clickDialogButton(m_handle.defaultCommandId());
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        m_handle.clickDialogButton(IDCANCEL);
+        return true;
+    case Qt::Key_Space:
+        if (!alt)
+            return false;
+        m_handle.sendSysCommand(SC_KEYMENU, ' ');
+        return true;
+    case Qt::Key_F4:
+        if (!alt)
+            return false;
+        m_handle.sendSysCommand(SC_CLOSE);
+        return true;
+    case Qt::Key_F1: {
+        if (modifiers != Qt::NoModifier)
+            return false;
+        // Help goes to the main window, and from there, unhandled, to the
+        // application object.
+        CWinApp* app = AfxGetApp();
+        CWnd* target = app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd ? app->m_pMainWnd : &m_handle.wnd;
+        target->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        // Arrows belong to edit fields; buttons do not move the focus with them.
+        Control* focused = m_handle.focusedControl();
+        return focused && focused->kind == ControlKind::PushButton;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace fw

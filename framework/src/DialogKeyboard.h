@@ -1,0 +1,34 @@
+// The dialog manager's keyboard interface, on the dialog window and each of
+// its controls: Tab and Shift+Tab over the tab stops in template order,
+// Enter for the default command or the focused push button, Escape for
+// IDCANCEL, Alt+Space for the system menu, Alt+F4 to close and F1 for help.
+// Space on a push button presses it through the button itself.
+#ifndef FRAMEWORK_DIALOGKEYBOARD_H
+#define FRAMEWORK_DIALOGKEYBOARD_H
+
+#include <QObject>
+
+class QKeyEvent;
+struct HWND__;
+
+namespace fw {
+
+class DialogKeyboard : public QObject {
+public:
+    explicit DialogKeyboard(HWND__& handle);
+    // Watches the widget's key and focus events.
+    void watch(QObject* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleKey(const QKeyEvent& key);
+    void moveFocus(bool forward);
+
+    HWND__& m_handle;
+};
+
+}  // namespace fw
+
+#endif

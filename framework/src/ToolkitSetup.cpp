@@ -1,0 +1,88 @@
+#include "ToolkitSetup.h"
+
+#include "DialogFont.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <utility>
+
+namespace fw {
+
+namespace {
+
+// The standard scheme of the era.
+const QColor kFace(192, 192, 192);
+const QColor kHighlight3D(255, 255, 255);
+const QColor kLight3D(223, 223, 223);
+const QColor kShadow3D(128, 128, 128);
+const QColor kDarkShadow3D(0, 0, 0);
+const QColor kWindow(255, 255, 255);
+const QColor kWindowText(0, 0, 0);
+const QColor kSelection(0, 0, 128);
+const QColor kSelectionText(255, 255, 255);
+const QColor kGrayText(128, 128, 128);
+const QColor kToolTip(255, 255, 225);
+
+struct DialogColors {
+    COLORREF background = RGB(192, 192, 192);
+    COLORREF text = RGB(0, 0, 0);
+};
+
+DialogColors& dialogColors() {
+    static DialogColors colors;
+    return colors;
+}
+
+}  // namespace
+
+QColor toQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+void setDialogColors(COLORREF background, COLORREF text) { dialogColors() = {background, text}; }
+
+QPalette systemPalette() {
+    QPalette palette;
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {
+        {QPalette::Window, kFace},          {QPalette::WindowText, kWindowText},
+        {QPalette::Button, kFace},          {QPalette::ButtonText, kWindowText},
+        {QPalette::Light, kHighlight3D},    {QPalette::Midlight, kLight3D},
+        {QPalette::Mid, kShadow3D},         {QPalette::Dark, kShadow3D},
+        {QPalette::Shadow, kDarkShadow3D},  {QPalette::Base, kWindow},
+        {QPalette::AlternateBase, kWindow}, {QPalette::Text, kWindowText},
+        {QPalette::BrightText, kHighlight3D}, {QPalette::Highlight, kSelection},
+        {QPalette::HighlightedText, kSelectionText}, {QPalette::ToolTipBase, kToolTip},
+        {QPalette::ToolTipText, kWindowText}, {QPalette::PlaceholderText, kGrayText},
+        {QPalette::Link, QColor(0, 0, 255)}, {QPalette::LinkVisited, QColor(128, 0, 128)}};
+    for (const auto& [role, color] : roles)
+        palette.setColor(role, color);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, kGrayText);
+    // A disabled edit field shows its text on the button face, as the
+    // classic controls draw it.
+    palette.setColor(QPalette::Disabled, QPalette::Base, kFace);
+    return palette;
+}
+
+QPalette dialogPalette() {
+    QPalette palette = systemPalette();
+    const QColor background = toQColor(dialogColors().background);
+    const QColor text = toQColor(dialogColors().text);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, background);
+    palette.setColor(QPalette::Active, QPalette::WindowText, text);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    return palette;
+}
+
+void setUpToolkit() {
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+    QApplication::setPalette(systemPalette());
+    // Menus and message boxes use the classic 8-point sans-serif face.
+    QApplication::setFont(substituteFont(QStringLiteral("MS Sans Serif"), 8, 0, false, screenDpi()));
+    // Dialogs quit nothing: each modal loop ends its own dialog.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace fw

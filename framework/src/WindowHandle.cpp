@@ -1,0 +1,311 @@
+#include "WindowHandle.h"
+
+#include "CaptionBar.h"
+#include "DialogKeyboard.h"
+#include "DialogWindow.h"
+#include "FrameworkTestingHooks.h"
+#include "IconHandle.h"
+#include "SystemMenu.h"
+#include "WinConstants.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+QWidget* ownerWidget(HWND owner) { return owner ? owner->window() : nullptr; }
+
+}  // namespace
+
+HWND__::HWND__(CWnd& wnd, const fw::res::DialogTemplate& dialog, HWND owner)
+    : wnd(wnd), style(dialog.style), exStyle(dialog.exStyle), m_owner(ownerWidget(owner)) {
+    m_window = std::make_unique<fw::DialogWindow>(*this, m_owner);
+    const int dpi = fw::screenDpi();
+    const QFont font = fw::dialogFont(dialog, dpi);
+    const fw::BaseUnits units = fw::measureBaseUnits(font);
+    QWidget* clientArea = client();
+    clientArea->setFont(font);
+    if (fw::CaptionBar* bar = caption()) {
+        QFont captionFont = fw::substituteFont(QString::fromStdU16String(dialog.typeface), 8, QFont::Bold, false, dpi);
+        bar->setFont(captionFont);
+        bar->setTitle(QString::fromStdU16String(dialog.caption));
+    }
+    m_window->setWindowTitle(QString::fromStdU16String(dialog.caption));
+    m_window->setClientSize(fw::dialogUnitsToPixels(0, 0, dialog.cx, dialog.cy, units).size());
+
+    m_controls = fw::createControls(dialog, clientArea, units);
+    for (fw::Control& control : m_controls) {
+        if (control.kind == fw::ControlKind::PushButton) {
+            const int id = control.id;
+            QObject::connect(static_cast<QPushButton*>(control.widget.data()), &QPushButton::clicked,
+                             [this, id] { sendCommand(id, BN_CLICKED); });
+        }
+        if (control.isDefaultButtonStyle() && m_defaultId == 0)
+            m_defaultId = control.id;
+    }
+
+    auto* keyboard = new fw::DialogKeyboard(*this);
+    keyboard->watch(m_window.get());
+    keyboard->watch(clientArea);
+    for (fw::Control& control : m_controls)
+        keyboard->watch(control.widget);
+
+    fw::SystemMenu::reset(m_systemMenu, style);
+    fw::SystemMenu::updateStates(m_systemMenu, style, false, false);
+
+    // A dialog with an owner blocks it while it runs.
+    if (m_owner)
+        m_window->setWindowModality(Qt::WindowModal);
+}
+
+HWND__::~HWND__() {
+    // The owner becomes the active window again, with its focus where it was.
+    m_window->hide();
+    if (m_owner && m_owner->isVisible())
+        m_owner->activateWindow();
+    m_window.reset();
+}
+
+QWidget* HWND__::client() const { return m_window->client(); }
+
+fw::CaptionBar* HWND__::caption() const { return m_window->caption(); }
+
+fw::Control* HWND__::control(int id) {
+    for (fw::Control& control : m_controls) {
+        if (control.id == id)
+            return &control;
+    }
+    return nullptr;
+}
+
+fw::Control* HWND__::focusedControl() {
+    const QWidget* focus = m_window->focusWidget();
+    for (fw::Control& control : m_controls) {
+        if (control.widget && control.widget == focus)
+            return &control;
+    }
+    return nullptr;
+}
+
+bool HWND__::isIconic() const { return m_window->isMinimized() || fw::testing::iconicOverride(); }
+
+void HWND__::revertSystemMenu() {
+    fw::SystemMenu::reset(m_systemMenu, style);
+    fw::SystemMenu::updateStates(m_systemMenu, style, isIconic(), m_window->isMaximized());
+}
+
+void HWND__::sendCommand(int id, UINT code) {
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), code), 0);
+}
+
+void HWND__::clickDialogButton(int id) {
+    if (const fw::Control* button = control(id); button && button->widget && !button->widget->isEnabled()) {
+        QApplication::beep();
+        return;
+    }
+    sendCommand(id, BN_CLICKED);
+}
+
+void HWND__::sendSysCommand(UINT command, LPARAM lParam) {
+    wnd.SendMessage(WM_SYSCOMMAND, command, lParam);
+}
+
+void HWND__::openSystemMenu(QPoint globalPos) {
+    if (!(style & WS_SYSMENU) || m_menuPopup)
+        return;
+    fw::SystemMenu::updateStates(m_systemMenu, style, isIconic(), m_window->isMaximized());
+    m_menuPopup = fw::SystemMenu::popup(m_systemMenu, m_window.get(), globalPos,
+                                        [this](UINT id) { sendSysCommand(id); });
+}
+
+int HWND__::defaultCommandId() {
+    const LRESULT result = wnd.SendMessage(DM_GETDEFID);
+    return HIWORD(static_cast<std::uintptr_t>(result)) == DC_HASDEFID ? LOWORD(static_cast<std::uintptr_t>(result))
+                                                                      : IDOK;
+}
+
+void HWND__::focusControl(fw::Control& control, Qt::FocusReason reason) {
+    control.widget->setFocus(reason);
+    if (control.kind == fw::ControlKind::Edit)
+        static_cast<QLineEdit*>(control.widget.data())->selectAll();
+    updateDefaultButton();
+}
+
+void HWND__::focusFirstTabStop() {
+    for (fw::Control& control : m_controls) {
+        if (control.isTabStop()) {
+            focusControl(control, Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// A focused push button shows the default frame; otherwise the default
+// button does.
+void HWND__::updateDefaultButton() {
+    const fw::Control* focused = focusedControl();
+    const bool onButton = focused && focused->kind == fw::ControlKind::PushButton;
+    for (fw::Control& control : m_controls) {
+        if (control.kind != fw::ControlKind::PushButton)
+            continue;
+        auto* button = static_cast<QPushButton*>(control.widget.data());
+        button->setDefault(onButton ? &control == focused : control.id == m_defaultId);
+    }
+}
+
+void HWND__::centre() {
+    QRect area;
+    if (m_owner && m_owner->isVisible())
+        area = m_owner->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    QRect frame = m_window->frameGeometry();
+    frame.moveCenter(area.center());
+    m_window->move(frame.topLeft());
+}
+
+void HWND__::show() {
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void HWND__::paintClient() {
+    m_inPaint = true;
+    wnd.SendMessage(WM_PAINT);
+    m_inPaint = false;
+    m_dc.reset();
+    reportFirstPaint();
+}
+
+HDC HWND__::beginPaint() {
+    if (!m_inPaint || m_dc)
+        return nullptr;
+    m_dc = std::make_unique<HDC__>(client());
+    if (!isIconic())
+        wnd.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(m_dc.get()), 0);
+    return m_dc.get();
+}
+
+void HWND__::endPaint(HDC dc) {
+    if (dc != nullptr && dc == m_dc.get())
+        m_dc.reset();
+}
+
+void HWND__::eraseBackground(HDC dc) {
+    if (dc == nullptr || dc != m_dc.get())
+        return;
+    dc->painter.fillRect(dc->clientRect, client()->palette().color(QPalette::Window));
+}
+
+int HWND__::runModalLoop() {
+    if (!m_ended) {
+        QEventLoop loop;
+        m_loop = &loop;
+        fw::testing::modalLoopStarting(wnd);
+        loop.exec(QEventLoop::DialogExec);
+        m_loop = nullptr;
+        fw::testing::modalLoopEnded(wnd);
+    }
+    return m_result;
+}
+
+void HWND__::endModal(int result) {
+    m_result = result;
+    m_ended = true;
+    if (m_loop)
+        m_loop->exit();
+}
+
+// FW_BENCH_FIRST_PAINT=1: the start-up benchmark's mark, taken once the
+// first dialog's first paint has been flushed to the screen.
+void HWND__::reportFirstPaint() {
+    static bool reported = false;
+    if (reported || m_owner)
+        return;
+    reported = true;
+    if (qEnvironmentVariable("FW_BENCH_FIRST_PAINT") != QLatin1String("1"))
+        return;
+    QTimer::singleShot(0, m_window.get(), [this] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "first-paint-ns %lld\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + static_cast<long long>(now.tv_nsec));
+        std::fflush(stderr);
+        endModal(IDCANCEL);
+    });
+}
+
+LRESULT HWND__::setIcon(WPARAM which, HICON icon) {
+    HICON& slot = which == ICON_BIG ? m_bigIcon : m_smallIcon;
+    HICON previous = slot;
+    slot = icon;
+    // The desktop takes the large icon for the task bar and switcher and
+    // scales it where it needs a small one.
+    m_window->setWindowIcon(fw::iconOf(m_bigIcon ? m_bigIcon : m_smallIcon));
+    if (fw::CaptionBar* bar = caption())
+        bar->setIcon(fw::iconOf(m_smallIcon ? m_smallIcon : m_bigIcon));
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT HWND__::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0) {
+        case SC_MOVE: m_window->startKeyboardMove(); break;
+        case SC_MINIMIZE:
+            if (style & WS_MINIMIZEBOX)
+                m_window->showMinimized();
+            break;
+        case SC_MAXIMIZE:
+            if (style & WS_MAXIMIZEBOX)
+                m_window->showMaximized();
+            break;
+        case SC_RESTORE: m_window->showNormal(); break;
+        case SC_CLOSE: wnd.SendMessage(WM_CLOSE); break;
+        case SC_KEYMENU:
+        case SC_MOUSEMENU: {
+            const fw::CaptionBar* bar = caption();
+            const QWidget* anchor = bar ? static_cast<const QWidget*>(bar) : client();
+            openSystemMenu(anchor->mapToGlobal(QPoint(0, anchor->height())));
+            break;
+        }
+        default: break;
+        }
+        return 0;
+    case WM_CLOSE:
+        // A dialog closes as if its Cancel button were clicked.
+        clickDialogButton(IDCANCEL);
+        return 0;
+    case WM_PAINT: {
+        HDC dc = beginPaint();
+        if (dc && isIconic())
+            wnd.SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        endPaint(dc);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+    case WM_ICONERASEBKGND:
+        eraseBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
+    case WM_SETICON:
+        return setIcon(wParam, reinterpret_cast<HICON>(lParam));
+    case DM_GETDEFID:
+        return m_defaultId != 0 ? MAKELRESULT(static_cast<unsigned>(m_defaultId), DC_HASDEFID) : 0;
+    case DM_SETDEFID:
+        m_defaultId = static_cast<int>(wParam);
+        updateDefaultButton();
+        return TRUE;
+    default:
+        return 0;
+    }
+}
