@@ -16,9 +16,11 @@ namespace fw {
 
 namespace {
 
+const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 // Installed fonts with metrics close to the classic sans-serif faces: at
 // 8 points and 96 DPI Liberation Sans measures 6 x 13 base units, as
-// "MS Sans Serif" does.
+// "MS Sans Serif" does (its letters, a little wider, are condensed by 6%).
 const char* const kSansSubstitutes[] = {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"};
 
 bool isClassicSansFace(const QString& face) {
@@ -40,6 +42,21 @@ QString installedFamily(const QString& face) {
             return QLatin1String(name);
     }
     return {};
+}
+
+constexpr int kMinimumStretch = 85;
+
+// A stand-in font a little wider than the face it replaces is condensed
+// until its average letter is no wider than the base unit it rounds to, so
+// that texts fit the rectangles laid out for the original face.
+void fitToBaseUnit(QFont& font) {
+    const qreal average = QFontMetricsF(font).horizontalAdvance(QLatin1String(kLetters)) / 52;
+    const qreal unit = std::round(average);
+    if (unit < 1 || unit >= average)
+        return;
+    const int stretch = static_cast<int>(std::ceil(100 * unit / average));
+    if (stretch >= kMinimumStretch)
+        font.setStretch(stretch);
 }
 
 }  // namespace
@@ -76,6 +93,8 @@ QFont substituteFont(const QString& typeface, int pointSize, int weight, bool it
     if (weight > 0)
         font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
     font.setItalic(italic);
+    if (family.compare(typeface, Qt::CaseInsensitive) != 0)
+        fitToBaseUnit(font);
     return font;
 }
 
@@ -88,7 +107,7 @@ QFont dialogFont(const res::DialogTemplate& dialog, int dpi) {
 
 BaseUnits measureBaseUnits(const QFont& font) {
     const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int width = metrics.horizontalAdvance(QLatin1String(kLetters));
     // The window system rounds a scalable font's ascent and descent up
     // separately; their sum is the character height.
     const QFontMetricsF exact(font);

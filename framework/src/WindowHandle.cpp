@@ -175,7 +175,6 @@ void HWND__::centre() {
 
 void HWND__::show() {
     m_window->show();
-    m_window->raise();
     m_window->activateWindow();
 }
 

@@ -1,0 +1,55 @@
+// The application object and the dialog the framework tests drive, written
+// as a program would write them, and helpers to run a dialog with events.
+#ifndef TESTS_FRAMEWORK_TESTDIALOG_H
+#define TESTS_FRAMEWORK_TESTDIALOG_H
+
+#include "Framework.h"
+#include "TestIds.h"
+
+#include <Qt>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+class TestApp : public CWinApp {
+public:
+    std::vector<UINT> commands;  // what reached the application's map
+
+protected:
+    afx_msg void OnHelpCommand() { commands.push_back(ID_HELP); }
+    DECLARE_MESSAGE_MAP()
+};
+
+TestApp& testApp();
+
+class TestDlg : public CDialog {
+public:
+    explicit TestDlg(UINT templateId = IDD_TEST, CWnd* parent = nullptr);
+
+    std::vector<UINT> sysCommands;  // what reached OnSysCommand
+    int countClicks = 0;
+    INT_PTR nestedResult = 0;
+    std::function<void()> onNested;  // runs around the nested dialog
+    HICON icon;
+
+protected:
+    BOOL OnInitDialog() override;
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnPaint();
+    afx_msg void OnCount() { ++countClicks; }
+    afx_msg void OnNested();
+    DECLARE_MESSAGE_MAP()
+};
+
+// Runs the dialog modally; body runs inside its loop once it is shown.
+// Whatever body leaves running is ended with kLeftRunning.
+constexpr int kLeftRunning = 1234;
+INT_PTR runModal(CDialog& dialog, const std::function<void(CWnd&)>& body);
+
+// Real key events to the widget that has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+QWidget* focused();
+
+#endif
