@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Kind { Button, DefaultButton, Edit, Label, Picture };
+enum class Kind { Button, DefaultButton, Edit, DisabledEdit, Label, Picture };
 
 struct Control {
     Kind kind;
@@ -54,7 +54,7 @@ constexpr Control CONTROLS[] = {
     {Kind::Label, "Total Dissipation", 75, 205, 55, 10},
     {Kind::Edit, "", 131, 190, 30, 12},
     {Kind::Edit, "", 131, 205, 30, 12},
-    {Kind::Edit, "", 5, 25, 36, 15},
+    {Kind::DisabledEdit, "", 5, 25, 36, 15},
     {Kind::Label, "(mW) Input Power", 45, 25, 60, 15},
     {Kind::Button, "Res Values > Atten", 240, 45, 75, 15},
     {Kind::Label, "Zo", 230, 205, 9, 10},
@@ -82,6 +82,11 @@ QWidget* makeControl(const Control& control, QDialog* dialog)
         return new QPushButton(QString::fromLatin1(control.text), dialog);
     case Kind::Edit:
         return new QLineEdit(dialog);
+    case Kind::DisabledEdit: {
+        auto* edit = new QLineEdit(dialog);
+        edit->setEnabled(false);
+        return edit;
+    }
     case Kind::Label:
         return new QLabel(QString::fromLatin1(control.text), dialog);
     case Kind::Picture: {

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot: the calculator under its own Xvfb, a 6 dB
+# pad at 10 dBm typed in and designed with real X events, then the window
+# captured as the program drew it.
+#
+#     tools/screenshot.sh [BRENLOC] [OUTPUT.png]
+#
+# Defaults: build/app/brenloc and docs/screenshot.png. Needs the Debian
+# packages xvfb, xdotool and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+brenloc=${1:-build/app/brenloc}
+output=${2:-docs/screenshot.png}
+tmp=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+mkdir -m 700 "$tmp/runtime"
+export XDG_RUNTIME_DIR="$tmp/runtime"
+
+[ -x "$brenloc" ] || { echo "$brenloc: not built (cmake --build build --target brenloc)" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    sleep 0.05
+done
+[ -s "$tmp/display" ] || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$tmp/display")"
+
+"$brenloc" &
+app_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tavrin V2.0$' | head -n 1)
+xdotool windowfocus --sync "$window"
+
+# The focus starts on Exit; Tab walks the controls in template order:
+# About, Atten > Res Values, three resistor fields, then the attenuation and
+# the input power.
+tabs() { xdotool key --delay 10 $(printf 'Tab %.0s' $(seq "$1")); }
+tabs 6 && xdotool type 6        # (dB) Attenuation
+tabs 1 && xdotool type 10       # (dBm) Input Power
+tabs 10 && xdotool key space    # Atten > Res Values
+sleep 0.3
+
+import -window "$window" -strip "$output"
+echo "wrote $output"
