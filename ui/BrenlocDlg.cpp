@@ -1,5 +1,6 @@
 #include "BrenlocDlg.h"
 
+#include "AboutDlg.h"
 #include "resource.h"
 
 CBrenlocDlg::CBrenlocDlg(CWnd* pParent)
@@ -24,8 +25,10 @@ void CBrenlocDlg::DoDataExchange(CDataExchange* pDX)
 }
 
 BEGIN_MESSAGE_MAP(CBrenlocDlg, CDialog)
+    ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_ABOUT, &CBrenlocDlg::OnAbout)
     ON_BN_CLICKED(IDC_ATTEN_TO_RES, &CBrenlocDlg::OnAttenToRes)
     ON_BN_CLICKED(IDC_RES_TO_ATTEN, &CBrenlocDlg::OnResToAtten)
 END_MESSAGE_MAP()
@@ -34,9 +37,33 @@ BOOL CBrenlocDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
+    // "&About Brenloc..." at the end of the system menu.
+    CMenu* pSysMenu = GetSystemMenu(FALSE);
+    if (pSysMenu != nullptr) {
+        CString strAboutMenu;
+        strAboutMenu.LoadString(IDS_ABOUT_MENU);
+        if (!strAboutMenu.IsEmpty()) {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUT, strAboutMenu);
+        }
+    }
+
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
     return TRUE;  // the focus goes to the first tab stop, Exit
+}
+
+// The About entry opens the About box; move, minimise, close and the other
+// system commands get the dialog's own handling. The low four bits of the
+// command belong to the system.
+void CBrenlocDlg::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUT) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        CDialog::OnSysCommand(nID, lParam);
+    }
 }
 
 // Minimised, the window shows its icon centred on the dialog background.
@@ -61,6 +88,12 @@ void CBrenlocDlg::OnPaint()
 HCURSOR CBrenlocDlg::OnQueryDragIcon()
 {
     return static_cast<HCURSOR>(m_hIcon);
+}
+
+void CBrenlocDlg::OnAbout()
+{
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
 }
 
 void CBrenlocDlg::OnAttenToRes()

@@ -22,8 +22,10 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg HCURSOR OnQueryDragIcon();
+    afx_msg void OnAbout();
     afx_msg void OnAttenToRes();
     afx_msg void OnResToAtten();
     DECLARE_MESSAGE_MAP()
