@@ -1,0 +1,134 @@
+// The classic dialog keyboard with real key events: initial focus, Tab
+// order, selection on Tab, Enter, Space, Escape, and how DoModal ends.
+#include "FrameworkTesting.h"
+#include "TestDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QWidget* control(CWnd& wnd, int id) { return fwtest::controlOf(&wnd, id); }
+
+TEST(DialogKeyboard, FocusStartsOnTheFirstTabStopAndTabSkipsDisabledControls) {
+    TestDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        EXPECT_EQ(focused(), control(wnd, IDC_NAME));
+        // Template order, without the disabled edit and button, around again.
+        const std::vector<int> forward = {IDOK, IDCANCEL, IDC_COUNT, IDC_NESTED, IDC_AMOUNT, IDC_NAME, IDOK};
+        for (int id : forward) {
+            press(Qt::Key_Tab);
+            EXPECT_EQ(focused(), control(wnd, id)) << "Tab to " << id;
+        }
+        const std::vector<int> backward = {IDC_NAME, IDC_AMOUNT, IDC_NESTED};
+        for (int id : backward) {
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(focused(), control(wnd, id)) << "Shift+Tab to " << id;
+        }
+    });
+}
+
+TEST(DialogKeyboard, TabbingIntoAnEditSelectsAllOfItsText) {
+    TestDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        wnd.SetDlgItemText(IDC_AMOUNT, "12.5");
+        auto* amount = static_cast<QLineEdit*>(control(wnd, IDC_AMOUNT));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(focused(), amount);
+        EXPECT_EQ(amount->selectedText(), QStringLiteral("12.5"));
+        QTest::keyClicks(amount, "7");  // typing replaces the selection
+        EXPECT_EQ(amount->text(), QStringLiteral("7"));
+    });
+}
+
+TEST(DialogKeyboard, FocusedPushButtonShowsTheDefaultFrame) {
+    TestDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        auto* ok = static_cast<QPushButton*>(control(wnd, IDOK));
+        auto* count = static_cast<QPushButton*>(control(wnd, IDC_COUNT));
+        EXPECT_TRUE(ok->isDefault());  // focus on an edit: the default button
+        count->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(count->isDefault());
+        EXPECT_FALSE(ok->isDefault());
+        control(wnd, IDC_NAME)->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(count->isDefault());
+        EXPECT_FALSE(ok->autoDefault());
+    });
+}
+
+TEST(DialogKeyboard, EnterAndSpaceOnAFocusedButtonPressIt) {
+    TestDlg dialog;
+    const INT_PTR result = runModal(dialog, [&dialog](CWnd& wnd) {
+        control(wnd, IDC_COUNT)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        press(Qt::Key_Space);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(dialog.countClicks, 3);
+        EXPECT_EQ(focused(), control(wnd, IDC_COUNT));
+    });
+    EXPECT_EQ(result, kLeftRunning);  // none of them ended the dialog
+}
+
+struct Ending {
+    const char* name;
+    std::function<void(CWnd&)> act;
+    INT_PTR result;
+};
+
+TEST(DialogKeyboard, HowTheDialogEnds) {
+    const Ending endings[] = {
+        {"Enter in an edit sends the default button's IDOK", [](CWnd&) { press(Qt::Key_Return); }, IDOK},
+        {"Enter on the focused Cancel button", [](CWnd& wnd) {
+             control(wnd, IDCANCEL)->setFocus(Qt::TabFocusReason);
+             press(Qt::Key_Return);
+         }, IDCANCEL},
+        {"Space on the focused OK button", [](CWnd& wnd) {
+             control(wnd, IDOK)->setFocus(Qt::TabFocusReason);
+             press(Qt::Key_Space);
+         }, IDOK},
+        {"Escape", [](CWnd&) { press(Qt::Key_Escape); }, IDCANCEL},
+        {"Alt+F4", [](CWnd&) { press(Qt::Key_F4, Qt::AltModifier); }, IDCANCEL},
+        {"close box", [](CWnd& wnd) {
+             const QRect box = fwtest::captionBoxRect(&wnd, SC_CLOSE);
+             ASSERT_FALSE(box.isEmpty());
+             QTest::mouseClick(fwtest::captionOf(&wnd), Qt::LeftButton, {}, box.center());
+         }, IDCANCEL},
+        {"a click on OK", [](CWnd& wnd) { QTest::mouseClick(control(wnd, IDOK), Qt::LeftButton); }, IDOK},
+    };
+    for (const Ending& ending : endings) {
+        TestDlg dialog;
+        EXPECT_EQ(runModal(dialog, ending.act), ending.result) << ending.name;
+    }
+}
+
+TEST(DialogKeyboard, PressingOnTheCloseBoxAndLeavingItDoesNotClose) {
+    TestDlg dialog;
+    const INT_PTR result = runModal(dialog, [](CWnd& wnd) {
+        QWidget* caption = fwtest::captionOf(&wnd);
+        const QRect box = fwtest::captionBoxRect(&wnd, SC_CLOSE);
+        QTest::mousePress(caption, Qt::LeftButton, {}, box.center());
+        QTest::mouseMove(caption, QPoint(box.left() - 40, box.center().y()));
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(box.left() - 40, box.center().y()));
+    });
+    EXPECT_EQ(result, kLeftRunning);
+}
+
+TEST(DialogKeyboard, EndDialogDuringInitialisationSkipsTheLoop) {
+    struct EndsAtOnce : CDialog {
+        EndsAtOnce() : CDialog(IDD_SMALL) {}
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            EndDialog(77);
+            return TRUE;
+        }
+    } dialog;
+    EXPECT_EQ(dialog.DoModal(), 77);
+}
+
+}  // namespace
