@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The framework's entry point, from outside: without a display the program
+# says so in one line and ends with status 1; the toolkit takes its own
+# options from the command line; and on a real X server the first dialog
+# paints and the program ends with status 0 when InitInstance returns.
+# Usage: entry_point_test.sh <program> no-display|toolkit-options|x-server
+set -u
+program=$1
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- stderr:"
+    cat "$err"
+    exit 1
+}
+
+expect_first_paint() {
+    [ "$1" -eq 0 ] || fail "exit status $1, expected 0"
+    grep -Eq '^first-paint-ns [0-9]+$' "$err" || fail "no first-paint line"
+}
+
+without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+case $2 in
+no-display)
+    for display in "" ":987" "nonsense"; do
+        if [ -z "$display" ]; then
+            "${without_display[@]}" "$program" >/dev/null 2>"$err"
+        else
+            "${without_display[@]}" DISPLAY="$display" "$program" >/dev/null 2>"$err"
+        fi
+        status=$?
+        [ "$status" -eq 1 ] || fail "DISPLAY='$display': exit status $status, expected 1"
+        [ "$(wc -l <"$err")" -eq 1 ] || fail "DISPLAY='$display': expected one line on stderr"
+        grep -q "cannot connect to a display" "$err" || fail "DISPLAY='$display': unexpected message"
+    done
+    ;;
+toolkit-options)
+    "${without_display[@]}" FW_BENCH_FIRST_PAINT=1 "$program" -platform offscreen 2>"$err"
+    expect_first_paint $?
+    ;;
+x-server)
+    xvfb-run -a -s "-screen 0 1024x768x24" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM FW_BENCH_FIRST_PAINT=1 \
+        "$program" 2>"$err"
+    expect_first_paint $?
+    ;;
+*)
+    echo "unknown case $2"
+    exit 2
+    ;;
+esac
+echo "PASS: $2"
