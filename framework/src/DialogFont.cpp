@@ -20,7 +20,7 @@ const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 // Installed fonts with metrics close to the classic sans-serif faces: at
 // 8 points and 96 DPI Liberation Sans measures 6 x 13 base units, as
-// "MS Sans Serif" does (its letters, a little wider, are condensed by 6%).
+// "MS Sans Serif" does (its letters, a little wider, are condensed by 7%).
 const char* const kSansSubstitutes[] = {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"};
 
 bool isClassicSansFace(const QString& face) {
@@ -50,11 +50,12 @@ constexpr int kMinimumStretch = 85;
 // until its average letter is no wider than the base unit it rounds to, so
 // that texts fit the rectangles laid out for the original face.
 void fitToBaseUnit(QFont& font) {
+    font.setStretch(QFont::Unstretched);
     const qreal average = QFontMetricsF(font).horizontalAdvance(QLatin1String(kLetters)) / 52;
     const qreal unit = std::round(average);
     if (unit < 1 || unit >= average)
         return;
-    const int stretch = static_cast<int>(std::ceil(100 * unit / average));
+    const int stretch = static_cast<int>(std::floor(100 * unit / average));
     if (stretch >= kMinimumStretch)
         font.setStretch(stretch);
 }

@@ -5,6 +5,7 @@
 #include "TestDialog.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,11 @@ TEST(DialogUnits, EightPointSansMeasuresSixByThirteenAt96Dpi) {
     EXPECT_EQ(units.cx, 6);
     EXPECT_EQ(units.cy, 13);
     EXPECT_EQ(fw::dialogUnitsToPixels(337, 221, 337, 221, units), QRect(506, 359, 506, 359));
+    // The stand-in's letters, a little wider than the original's, are
+    // condensed to the base unit so that texts fit their rectangles.
+    const qreal average = QFontMetricsF(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    EXPECT_LE(average, units.cx);
+    EXPECT_GT(average, units.cx - 0.1);
     // Twice the resolution, twice the pixels.
     const fw::BaseUnits doubled = fw::measureBaseUnits(fw::dialogFont(dialog, 192));
     EXPECT_NEAR(doubled.cx, 12, 1);
