@@ -1,8 +1,11 @@
 #include "CaptionBar.h"
 
+#include "IconHandle.h"
+#include "WinApp.h"
 #include "WindowHandle.h"
 #include "WinConstants.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTitleBar>
@@ -137,6 +140,12 @@ void CaptionBar::mousePressEvent(QMouseEvent* event) {
         return;
     m_dragging = true;
     m_dragOffset = event->globalPosition().toPoint() - window()->pos();
+    // A minimised window shows the icon it names as the cursor while dragged.
+    if (m_handle.isIconic()) {
+        const auto icon = reinterpret_cast<HCURSOR>(m_handle.wnd.SendMessage(WM_QUERYDRAGICON));
+        if (icon != nullptr)
+            setCursor(QCursor(iconOf(icon).pixmap(GetSystemMetrics(SM_CXICON))));
+    }
 }
 
 void CaptionBar::mouseMoveEvent(QMouseEvent* event) {
@@ -158,7 +167,10 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton)
         return;
-    m_dragging = false;
+    if (m_dragging) {
+        m_dragging = false;
+        unsetCursor();
+    }
     const QStyle::SubControl pressed = m_pressed;
     const bool inside = m_pressedInside && hitTest(event->position().toPoint()) == pressed;
     m_pressed = QStyle::SC_None;

@@ -5,6 +5,7 @@
 #include "TestDialog.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -151,6 +152,20 @@ TEST(Caption, DraggingTheCaptionMovesTheWindow) {
         QTest::mouseMove(caption, grip + QPoint(30, 20));
         QTest::mouseRelease(caption, Qt::LeftButton, {}, grip + QPoint(30, 20));
         EXPECT_EQ(window->pos() - start, QPoint(30, 20));
+    });
+}
+
+TEST(Caption, DraggingTheMinimisedWindowShowsItsDragIcon) {
+    TestDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        QWidget* caption = fwtest::captionOf(&wnd);
+        fwtest::setIconic(true);
+        QTest::mousePress(caption, Qt::LeftButton, {}, caption->rect().center());
+        EXPECT_EQ(caption->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(caption->cursor().pixmap().size(), QSize(32, 32));
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, caption->rect().center());
+        fwtest::setIconic(false);
+        EXPECT_EQ(caption->cursor().shape(), Qt::ArrowCursor);
     });
 }
 

@@ -20,6 +20,7 @@ TestApp& testApp() { return theTestApp; }
 BEGIN_MESSAGE_MAP(TestDlg, CDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
     ON_BN_CLICKED(IDC_COUNT, &TestDlg::OnCount)
     ON_BN_CLICKED(IDC_NESTED, &TestDlg::OnNested)
 END_MESSAGE_MAP()

@@ -38,6 +38,7 @@ protected:
     BOOL OnInitDialog() override;
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaint();
+    afx_msg HCURSOR OnQueryDragIcon() { return static_cast<HCURSOR>(icon); }
     afx_msg void OnCount() { ++countClicks; }
     afx_msg void OnNested();
     DECLARE_MESSAGE_MAP()
