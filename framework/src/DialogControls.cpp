@@ -181,6 +181,10 @@ void applyEdges(const res::DialogItemTemplate& item, QWidget* widget) {
 
 }  // namespace
 
+bool Control::hasId(int other) const {
+    return wordId ? (static_cast<unsigned>(id) & 0xFFFF) == (static_cast<unsigned>(other) & 0xFFFF) : id == other;
+}
+
 bool Control::isTabStop() const {
     return (style & WS_TABSTOP) && widget && widget->isVisibleTo(widget->parentWidget()) && widget->isEnabled();
 }
@@ -194,9 +198,8 @@ std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* 
     controls.reserve(dialog.items.size());
     for (const res::DialogItemTemplate& item : dialog.items) {
         Control control;
-        control.id = static_cast<int>(static_cast<std::int16_t>(item.id & 0xFFFF));
-        if (dialog.extended)
-            control.id = static_cast<int>(item.id);
+        control.id = static_cast<int>(item.id);
+        control.wordId = !dialog.extended;
         control.style = item.style;
         control.exStyle = item.exStyle;
         control.kind = kindOf(item);

@@ -19,12 +19,14 @@ enum class ControlKind { PushButton, Edit, StaticText, StaticImage, Other };
 
 struct Control {
     int id = 0;
+    bool wordId = false;  // a classic template holds 16-bit ids
     DWORD style = 0;
     DWORD exStyle = 0;
     ControlKind kind = ControlKind::Other;
     QPointer<QWidget> widget;
     QString text;  // the window text as set; edits hold theirs in the widget
 
+    bool hasId(int other) const;
     bool isTabStop() const;  // WS_TABSTOP, visible and enabled
     bool isDefaultButtonStyle() const;
 };

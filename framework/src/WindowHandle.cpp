@@ -81,7 +81,7 @@ fw::CaptionBar* HWND__::caption() const { return m_window->caption(); }
 
 fw::Control* HWND__::control(int id) {
     for (fw::Control& control : m_controls) {
-        if (control.id == id)
+        if (control.hasId(id))
             return &control;
     }
     return nullptr;
@@ -158,7 +158,7 @@ void HWND__::updateDefaultButton() {
         if (control.kind != fw::ControlKind::PushButton)
             continue;
         auto* button = static_cast<QPushButton*>(control.widget.data());
-        button->setDefault(onButton ? &control == focused : control.id == m_defaultId);
+        button->setDefault(onButton ? &control == focused : control.hasId(m_defaultId));
     }
 }
 

@@ -112,6 +112,9 @@ TEST(DialogLayout, StaticTextShowsMnemonicsUnlessNoPrefix) {
         const QList<QLabel*> labels = fwtest::clientOf(&wnd)->findChildren<QLabel*>();
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels.front()->text(), QStringLiteral("A & B"));
+        char text[16];  // a classic template's 16-bit IDC_STATIC answers to -1
+        EXPECT_EQ(wnd.GetDlgItemText(IDC_STATIC, text, sizeof text), 5);
+        EXPECT_STREQ(text, "A & B");
     });
 }
 
