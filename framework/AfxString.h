@@ -16,10 +16,7 @@ public:
     BOOL LoadString(UINT nID);
 
     BOOL IsEmpty() const { return m_text.empty(); }
-    int GetLength() const { return static_cast<int>(m_text.size()); }
     operator LPCTSTR() const { return m_text.c_str(); }
-
-    bool operator==(const CString&) const = default;
 
 private:
     std::string m_text;

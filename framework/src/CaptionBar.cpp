@@ -1,5 +1,6 @@
 #include "CaptionBar.h"
 
+#include "DialogFont.h"
 #include "IconHandle.h"
 #include "WinApp.h"
 #include "WindowHandle.h"
@@ -24,9 +25,8 @@ const QColor kInactiveCaptionText(192, 192, 192);
 }  // namespace
 
 CaptionBar::CaptionBar(HWND__& handle, QWidget* window) : QWidget(window), m_handle(handle) {
-    QFont captionFont = font();
-    captionFont.setBold(true);
-    setFont(captionFont);
+    // The system's caption font: the classic sans-serif face, bold, 8 points.
+    setFont(substituteFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold, false, screenDpi()));
 }
 
 void CaptionBar::setTitle(const QString& title) {

@@ -1,6 +1,5 @@
 #include "DialogControls.h"
 
-#include "IconHandle.h"
 #include "ResourceImages.h"
 #include "ToolkitSetup.h"
 #include "WinApp.h"

@@ -15,7 +15,6 @@ class KeyboardMove : public QObject {
 public:
     explicit KeyboardMove(QWidget* window);
     void start();
-    bool isActive() const { return m_active; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

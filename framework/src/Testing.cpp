@@ -7,7 +7,6 @@
 #include "WindowHandle.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <deque>

@@ -34,11 +34,8 @@ HWND__::HWND__(CWnd& wnd, const fw::res::DialogTemplate& dialog, HWND owner)
     const fw::BaseUnits units = fw::measureBaseUnits(font);
     QWidget* clientArea = client();
     clientArea->setFont(font);
-    if (fw::CaptionBar* bar = caption()) {
-        QFont captionFont = fw::substituteFont(QString::fromStdU16String(dialog.typeface), 8, QFont::Bold, false, dpi);
-        bar->setFont(captionFont);
+    if (fw::CaptionBar* bar = caption())
         bar->setTitle(QString::fromStdU16String(dialog.caption));
-    }
     m_window->setWindowTitle(QString::fromStdU16String(dialog.caption));
     m_window->setClientSize(fw::dialogUnitsToPixels(0, 0, dialog.cx, dialog.cy, units).size());
 
