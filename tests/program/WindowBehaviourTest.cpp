@@ -1,0 +1,129 @@
+// How the calculator window behaves around the calculations: how it ends,
+// where the focus goes, and the About box.
+#include "CalculatorDriver.h"
+#include "FrameworkTesting.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+void clickCaption(CWnd& window, UINT box)
+{
+    const QRect rect = fwtest::captionBoxRect(&window, box);
+    ASSERT_FALSE(rect.isEmpty()) << "caption box " << box;
+    QTest::mouseClick(fwtest::captionOf(&window), Qt::LeftButton, {}, rect.center());
+}
+
+TEST(WindowBehaviour, ExitEnterEscapeAndTheCloseBoxEndTheWindow)
+{
+    struct Ending {
+        const char* name;
+        void (*act)(CWnd& window);
+        INT_PTR result;
+    };
+    const Ending endings[] = {
+        {"Exit", [](CWnd& window) { click(window, IDOK); }, IDOK},
+        {"Enter in an edit",
+         [](CWnd& window) {
+             typeInto(window, IDC_ATTEN_DB, "6");
+             QTest::keyClick(focusWidget(), Qt::Key_Return);
+         },
+         IDOK},
+        {"Escape in an edit",
+         [](CWnd& window) {
+             typeInto(window, IDC_INPUT_DBM, "10");
+             QTest::keyClick(focusWidget(), Qt::Key_Escape);
+         },
+         IDCANCEL},
+        {"close box", [](CWnd& window) { clickCaption(window, SC_CLOSE); }, IDCANCEL},
+    };
+    for (const Ending& ending : endings) {
+        const INT_PTR result = runCalculator([&ending](CWnd& window) {
+            ending.act(window);
+            // Only the buttons calculate: R1 stays empty.
+            EXPECT_EQ(field(window, IDC_R1)->text(), "") << ending.name;
+        });
+        EXPECT_EQ(result, ending.result) << ending.name;
+    }
+}
+
+TEST(WindowBehaviour, FocusStartsOnExitAndTabSkipsTheMilliwattField)
+{
+    runCalculator([](CWnd& window) {
+        for (const auto& [id, text] : fieldTexts(window))
+            EXPECT_EQ(text, "") << "field " << id;
+        EXPECT_EQ(focusWidget(), control(window, IDOK));
+
+        // A click on the mW field leaves the focus where it was.
+        QTest::mouseClick(field(window, IDC_INPUT_MW), Qt::LeftButton);
+        EXPECT_EQ(focusWidget(), control(window, IDOK));
+
+        const std::vector<int> tabOrder = {IDC_ABOUT,     IDC_ATTEN_TO_RES, IDC_R2_OUT,     IDC_R2_IN,
+                                           IDC_R1,        IDC_ATTEN_DB,     IDC_INPUT_DBM,  IDC_PD_R1,
+                                           IDC_PD_R2_IN,  IDC_PD_R2_OUT,    IDC_OUTPUT_DBM, IDC_PD_TOTAL,
+                                           IDC_RES_TO_ATTEN, IDC_ZO,        IDOK};
+        for (int id : tabOrder) {
+            QTest::keyClick(focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(focusWidget(), control(window, id)) << "Tab to " << id;
+        }
+    });
+}
+
+std::vector<QString> menuTexts(const QMenu* menu)
+{
+    std::vector<QString> texts;
+    for (const QAction* action : menu->actions())
+        texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+TEST(WindowBehaviour, AboutBoxOpensFromItsButtonAndTheSystemMenuAndLeavesTheFields)
+{
+    struct Opening {
+        const char* name;
+        void (*open)(CWnd& window);
+    };
+    const Opening openings[] = {
+        {"About button", [](CWnd& window) { click(window, IDC_ABOUT); }},
+        {"system menu",
+         [](CWnd& window) {
+             clickCaption(window, SC_MOUSEMENU);
+             QMenu* menu = fwtest::systemMenuPopup(&window);
+             ASSERT_NE(menu, nullptr);
+             const std::vector<QString> texts = menuTexts(menu);
+             ASSERT_GE(texts.size(), 2u);
+             EXPECT_EQ(texts[texts.size() - 2], "-");  // after the standard items
+             QAction* about = menu->actions().back();
+             EXPECT_EQ(about->text(), "&About Brenloc...");
+             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
+         }},
+    };
+    for (const Opening& opening : openings) {
+        runCalculator([&opening](CWnd& window) {
+            typeInto(window, IDC_ATTEN_DB, "6");
+            typeInto(window, IDC_INPUT_DBM, "10");
+            click(window, IDC_ATTEN_TO_RES);
+            typeInto(window, IDC_R2_OUT, "typed");
+            const std::map<int, std::string> before = fieldTexts(window);
+
+            bool shown = false;
+            fwtest::whenModal([&](CWnd& about) {
+                shown = true;
+                EXPECT_EQ(fwtest::windowOf(&about)->windowTitle(), "About Tavrin") << opening.name;
+                click(about, IDOK);
+            });
+            opening.open(window);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown && fwtest::activeModalWnd() == &window; }))
+                << opening.name << ": the About box did not open and close";
+            EXPECT_EQ(fieldTexts(window), before) << opening.name;
+        });
+    }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Drives the built calculator from outside, as a user would: its own Xvfb,
+# real X key and mouse events from xdotool, results read back through the
+# clipboard with xclip.
+#
+#     blackbox.sh BRENLOC SCENARIO
+#
+# SCENARIO: design | analysis | design-german | exit | enter | escape
+set -euo pipefail
+
+brenloc=$1
+scenario=$2
+caption='Tavrin V2.0'
+tmp=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+    [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+mkdir -m 700 "$tmp/runtime"
+export XDG_RUNTIME_DIR="$tmp/runtime"
+
+fail() {
+    echo "FAIL ($scenario): $*" >&2
+    exit 1
+}
+
+# An X server of our own on a display it picks itself, so parallel tests
+# never compete for one.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$tmp/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$tmp/display")"
+}
+
+# Starts the program and waits for its window; sets app_pid and window.
+start_app() {
+    "$brenloc" >"$tmp/app.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) \
+        || fail "no window \"$caption\": $(cat "$tmp/app.log")"
+    xdotool windowfocus --sync "$window"
+}
+
+# The tab stops of the window in tab order (the disabled mW field is none);
+# the focus starts on the first, Exit. Every control is reached with the Tab
+# key, so the script needs no pixel positions.
+tab_stops=(exit about atten_to_res 1019 1020 1021 1022 1027 1029 1028 1030 1034 1035
+           res_to_atten 1039)
+focus_index=0
+
+focus() {  # name from tab_stops
+    local i
+    for i in "${!tab_stops[@]}"; do
+        [ "${tab_stops[$i]}" = "$1" ] || continue
+        local steps=$(( (i - focus_index + ${#tab_stops[@]}) % ${#tab_stops[@]} ))
+        [ "$steps" -gt 0 ] && xdotool key --delay 5 $(printf 'Tab %.0s' $(seq "$steps"))
+        focus_index=$i
+        return
+    done
+    fail "no tab stop $1"
+}
+
+type_into() {  # id text
+    focus "$1"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 5 "$2"
+}
+
+press() {  # button: Space clicks the focused push button
+    focus "$1"
+    xdotool key space
+}
+
+# The text of a field, copied by the program itself (select all, copy). A
+# marker put on the clipboard first tells a stale clipboard from the copy.
+marker='<nothing copied>'
+clipboard() {
+    timeout 2 xclip -selection clipboard -o 2>/dev/null || true
+}
+read_field() {  # id: sets field_text (no subshell, so the focus is tracked)
+    printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
+    until [ "$(clipboard)" = "$marker" ]; do sleep 0.02; done
+    focus "$1"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    for _ in $(seq 100); do
+        field_text=$(clipboard)
+        [ "$field_text" != "$marker" ] && break
+        sleep 0.02
+    done
+}
+
+expect_fields() {  # id=text ...
+    local pair id want
+    for pair in "$@"; do
+        id=${pair%%=*}
+        want=${pair#*=}
+        read_field "$id"
+        [ "$field_text" = "$want" ] || fail "field $id shows '$field_text', expected '$want'"
+    done
+}
+
+# Waits for the program to end and checks that it ended with status 0.
+expect_exit_0() {
+    local status
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "still running"
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$tmp/app.log")"
+}
+
+design() {
+    type_into 1022 6
+    type_into 1027 10
+    press atten_to_res
+    # The mW input-power field (1038) takes no focus, so it cannot be copied.
+    expect_fields 1021=37.4 1020=150.5 1019=150.5 1039=50.0 1034=4.0 \
+        1029=3.3 1028=3.3 1030=0.8 1035=7.5
+}
+
+analysis() {
+    type_into 1021 37.4
+    type_into 1020 150.5
+    type_into 1027 10
+    press res_to_atten
+    expect_fields 1019=150.5 1022=6.0 1039=50.0 1034=4.0 1035=7.5
+}
+
+start_xvfb
+case $scenario in
+    design) start_app; design ;;
+    analysis) start_app; analysis ;;
+    design-german)
+        locale -a | grep -qi '^de_DE\.utf-\?8$' || fail "the de_DE.UTF-8 locale is not generated"
+        export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+        start_app; design ;;
+    exit) start_app; press exit; expect_exit_0 ;;
+    enter) start_app; type_into 1022 6; xdotool key Return; expect_exit_0 ;;
+    escape) start_app; xdotool key Escape; expect_exit_0 ;;
+    *) fail "unknown scenario" ;;
+esac
+if [ -n "$app_pid" ]; then
+    xdotool key Escape
+    expect_exit_0
+fi
+echo "PASS ($scenario)"
