@@ -94,6 +94,12 @@ std::optional<Run> runOnce(const char* program)
     return Run{static_cast<double>(*painted - start) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
+const char* nameOf(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -144,7 +150,7 @@ int main(int argc, char** argv)
     std::printf("%d runs each, medians\n\n", rounds);
     std::printf("| program | start to first paint | peak memory |\n|---|---|---|\n");
     for (int i = 0; i < 2; ++i)
-        std::printf("| %s | %.1f ms | %.1f MiB |\n", series[i].program, time[i], memory[i]);
+        std::printf("| %s | %.1f ms | %.1f MiB |\n", nameOf(series[i].program), time[i], memory[i]);
     std::printf("| ratio | %.3f (target <= 1.15) | %.3f (target <= 1.05) |\n",
                 time[0] / time[1], memory[0] / memory[1]);
     return 0;

@@ -5,7 +5,7 @@
 #
 #     blackbox.sh BRENLOC SCENARIO
 #
-# SCENARIO: design | analysis | design-german | exit | enter | escape
+# SCENARIO: design | analysis | design-german | exit | enter | escape | help
 set -euo pipefail
 
 brenloc=$1
@@ -157,6 +157,25 @@ analysis() {
     expect_fields 1019=150.5 1022=6.0 1039=50.0 1034=4.0 1035=7.5
 }
 
+# F1 hands the help page beside the executable to the desktop's opener; a
+# stand-in opener records what it was given.
+help_page() {
+    mkdir "$tmp/bin"
+    printf '#!/bin/sh\nprintf "%%s" "$1" >"%s/opened"\n' "$tmp" >"$tmp/bin/xdg-open"
+    chmod +x "$tmp/bin/xdg-open"
+    export PATH="$tmp/bin:$PATH"
+    start_app
+    xdotool key F1
+    for _ in $(seq 100); do
+        [ -s "$tmp/opened" ] && break
+        sleep 0.05
+    done
+    local want
+    want="file://$(cd "$(dirname "$brenloc")" && pwd -P)/brenloc.html"
+    [ "$(cat "$tmp/opened" 2>/dev/null)" = "$want" ] \
+        || fail "F1 opened '$(cat "$tmp/opened" 2>/dev/null)', expected '$want'"
+}
+
 start_xvfb
 suppress_dbus_leak
 case $scenario in
@@ -169,6 +188,7 @@ case $scenario in
     exit) start_app; press exit; expect_exit_0 ;;
     enter) start_app; type_into 1022 6; xdotool key Return; expect_exit_0 ;;
     escape) start_app; xdotool key Escape; expect_exit_0 ;;
+    help) help_page ;;
     *) fail "unknown scenario" ;;
 esac
 if [ -n "$app_pid" ]; then
