@@ -43,22 +43,6 @@ start_xvfb() {
     export DISPLAY=":$(head -n 1 "$tmp/display")"
 }
 
-# Qt's X11 platform loads libdbus, which keeps memory until exit on purpose:
-# a leak-checking build hears so on top of the list it was given.
-suppress_dbus_leak() {
-    local given=""
-    if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
-        given=${LSAN_OPTIONS##*suppressions=}
-        given=${given%%:*}
-    fi
-    { [ -n "$given" ] && cat "$given"; echo "leak:libdbus-1"; } >"$tmp/lsan.supp"
-    if [ -n "$given" ]; then
-        export LSAN_OPTIONS="${LSAN_OPTIONS/suppressions=$given/suppressions=$tmp/lsan.supp}"
-    else
-        export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$tmp/lsan.supp"
-    fi
-}
-
 # Starts the program and waits for its window; sets app_pid and window.
 start_app() {
     "$brenloc" >"$tmp/app.log" 2>&1 &
@@ -177,7 +161,6 @@ help_page() {
 }
 
 start_xvfb
-suppress_dbus_leak
 case $scenario in
     design) start_app; design ;;
     analysis) start_app; analysis ;;
