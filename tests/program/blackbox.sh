@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the built calculator from outside, as a user would: its own Xvfb,
-# real X key and mouse events from xdotool, results read back through the
+# real X key events from xdotool (XTEST), results read back through the
 # clipboard with xclip.
 #
 #     blackbox.sh BRENLOC SCENARIO
@@ -22,6 +22,7 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR="$tmp/runtime"
 
@@ -90,7 +91,10 @@ clipboard() {
 }
 read_field() {  # id: sets field_text (no subshell, so the focus is tracked)
     printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
-    until [ "$(clipboard)" = "$marker" ]; do sleep 0.02; done
+    for _ in $(seq 100); do
+        [ "$(clipboard)" = "$marker" ] && break
+        sleep 0.02
+    done
     focus "$1"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     for _ in $(seq 100); do
