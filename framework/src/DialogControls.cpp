@@ -178,6 +178,36 @@ void applyEdges(const res::DialogItemTemplate& item, QWidget* widget) {
     }
 }
 
+bool isStatic(const Control& control) {
+    return control.kind == ControlKind::StaticText || control.kind == ControlKind::StaticImage;
+}
+
+// The classic window system paints overlapping child windows from the top
+// of the Z-order (the first in the template) down, so a later sibling paints
+// over an earlier one, except that a WS_EX_TRANSPARENT window waits for the
+// siblings beneath it and so shows over them. Statics let mouse input through
+// to what lies beneath unless they ask for it (SS_NOTIFY), so the controls that
+// take input stay on top in Z-order, the first in the template first.
+void stackLikeClassicPainting(std::vector<Control>& controls) {
+    // Each raise() puts its widget above all raised before it.
+    for (Control& control : controls) {
+        if (isStatic(control) && !(control.exStyle & WS_EX_TRANSPARENT))
+            control.widget->raise();
+    }
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (isStatic(*it) && (it->exStyle & WS_EX_TRANSPARENT))
+            it->widget->raise();
+    }
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (!isStatic(*it))
+            it->widget->raise();
+    }
+    for (Control& control : controls) {
+        if (isStatic(control) && !(control.style & SS_NOTIFY))
+            control.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+}
+
 }  // namespace
 
 bool Control::hasId(int other) const {
@@ -245,11 +275,9 @@ std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* 
             }
         }
     }
-    for (Control& control : controls) {
+    for (Control& control : controls)
         setControlText(control, control.text);
-        // Lowering each in turn leaves the first on top.
-        control.widget->lower();
-    }
+    stackLikeClassicPainting(controls);
     return controls;
 }
 

@@ -67,18 +67,43 @@ TEST(DialogLayout, ControlsArePlacedInDialogUnitsOfTheMeasuredFont) {
     });
 }
 
-TEST(DialogLayout, FirstControlInTheTemplateLiesOnTopAndPicturesTakeTheirImageSize) {
+// The test picture: a blue frame around yellow.
+bool isPicturePixel(QColor colour) {
+    return colour == QColor(0, 0, 255) || colour == QColor(255, 255, 0);
+}
+
+TEST(DialogLayout, OverlappingStaticsPaintAsTheClassicWindowSystemPaintsThem) {
     TestDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
         QWidget* picture = fwtest::controlOf(&wnd, IDC_PICTURE);
         EXPECT_EQ(picture->size(), QSize(40, 30));  // not the template's 10 x 10
-        QWidget* client = fwtest::clientOf(&wnd);
         QWidget* over = fwtest::controlOf(&wnd, IDC_OVER);
         QWidget* under = fwtest::controlOf(&wnd, IDC_UNDER);
-        ASSERT_TRUE(picture->geometry().intersects(over->geometry()));
-        ASSERT_TRUE(picture->geometry().intersects(under->geometry()));
-        EXPECT_EQ(client->childAt(picture->geometry().intersected(over->geometry()).center()), over);
-        EXPECT_EQ(client->childAt(picture->geometry().intersected(under->geometry()).center()), picture);
+        const QRect overOverlap = picture->geometry().intersected(over->geometry());
+        const QRect underOverlap = picture->geometry().intersected(under->geometry());
+        ASSERT_FALSE(overOverlap.isEmpty());
+        ASSERT_FALSE(underOverlap.isEmpty());
+
+        const QImage shot = fwtest::clientOf(&wnd)->grab().toImage();
+        // "Over" comes first and is transparent: it paints after the picture
+        // beneath it, its text on the picture's own pixels.
+        int overText = 0, overPicture = 0;
+        for (int y = overOverlap.top(); y <= overOverlap.bottom(); ++y) {
+            for (int x = overOverlap.left(); x <= overOverlap.right(); ++x) {
+                const QColor colour = shot.pixelColor(x, y);
+                ++(isPicturePixel(colour) ? overPicture : overText);
+            }
+        }
+        EXPECT_GT(overText, 0);
+        EXPECT_GT(overPicture, 0);
+        // "Under" comes after the picture and is opaque: it paints later and
+        // hides the picture where they overlap.
+        for (int y = underOverlap.top(); y <= underOverlap.bottom(); ++y) {
+            for (int x = underOverlap.left(); x <= underOverlap.right(); ++x)
+                EXPECT_FALSE(isPicturePixel(shot.pixelColor(x, y))) << x << "," << y;
+        }
+        // Statics let the mouse through to what lies beneath them.
+        EXPECT_EQ(fwtest::clientOf(&wnd)->childAt(overOverlap.center()), nullptr);
     });
 }
 

@@ -138,33 +138,34 @@ TEST(Layout, ControlsLieWhereTheTemplatePutsThemAndThePictureUnderTheLabels)
             drawn.push_back(widget->geometry());
         }
 
-        // Where a control overlaps the picture, the one earlier in the
-        // template is on top: it gets the click and it is drawn.
+        // Every control that overlaps the picture is drawn over it: the
+        // edits and the R1/R2 labels listed before it are transparent, so
+        // they paint after it, and the labels listed after it paint later
+        // anyway. The fields there still take the clicks.
         const std::size_t pictureIndex = 19;
         const QRect picture = drawn[pictureIndex];
         const QImage shot = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             const QRect overlap = drawn[i].intersected(picture);
-            if (i == pictureIndex || overlap.isEmpty())
+            if (i == pictureIndex || overlap.isEmpty() || kTemplate[i].kind != Kind::Edit)
                 continue;
-            EXPECT_EQ(client->childAt(overlap.center()), widgets[i < pictureIndex ? i : pictureIndex])
-                << "\"" << kTemplate[i].text << "\" (id " << kTemplate[i].id << ")"
-                << (i < pictureIndex ? " should lie over the picture" : " should lie under the picture");
+            EXPECT_EQ(client->childAt(overlap.center()), widgets[i]) << "id " << kTemplate[i].id;
         }
         // The picture shows the bitmap pixel for pixel wherever nothing lies over it ...
         int differing = 0;
         for (int y = picture.top(); y <= picture.bottom(); ++y) {
             for (int x = picture.left(); x <= picture.right(); ++x) {
                 bool covered = false;
-                for (std::size_t i = 0; i < pictureIndex; ++i)
-                    covered = covered || drawn[i].contains(x, y);
+                for (std::size_t i = 0; i < drawn.size(); ++i)
+                    covered = covered || (i != pictureIndex && drawn[i].contains(x, y));
                 if (!covered && shot.pixel(x, y) != bitmap.pixel(x - picture.left(), y - picture.top()))
                     ++differing;
             }
         }
         EXPECT_EQ(differing, 0) << "pixels of the picture that are not the bitmap's";
-        // ... and the R1 and R2 labels are drawn over it.
-        for (std::size_t i : {5u, 6u, 9u}) {
+        // ... and the R1 and R2 labels, and the "Ohms" and "mW" beside the
+        // input-side R2 field, are drawn over it.
+        for (std::size_t i : {5u, 6u, 9u, 20u, 21u}) {
             const QRect label = drawn[i].intersected(picture);
             bool textDrawn = false;
             for (int y = label.top(); y <= label.bottom() && !textDrawn; ++y)
