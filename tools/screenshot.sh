@@ -5,10 +5,12 @@
 #
 #     tools/screenshot.sh [BRENLOC] [OUTPUT.png]
 #
-# Defaults: build/app/brenloc and docs/screenshot.png. Needs the Debian
-# packages xvfb, xdotool and imagemagick.
+# Defaults: build/app/brenloc and docs/screenshot.png. Installs the Debian
+# packages it needs (xvfb, xdotool, imagemagick) where they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. ./deps.sh
+install_packages xvfb xauth xdotool imagemagick
 
 brenloc=${1:-build/app/brenloc}
 output=${2:-docs/screenshot.png}
