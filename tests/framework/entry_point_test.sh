@@ -42,16 +42,6 @@ toolkit-options)
     expect_first_paint $?
     ;;
 x-server)
-    # Qt's X11 platform loads libdbus, which keeps memory until exit on
-    # purpose; a leak-checking build is told so on top of its own list.
-    if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
-        supp=$(mktemp)
-        trap 'rm -f "$err" "$supp"' EXIT
-        list=${LSAN_OPTIONS##*suppressions=}
-        list=${list%%:*}
-        { cat "$list" 2>/dev/null; echo "leak:libdbus-1"; } >"$supp"
-        export LSAN_OPTIONS="${LSAN_OPTIONS/suppressions=$list/suppressions=$supp}"
-    fi
     xvfb-run -a -s "-screen 0 1024x768x24" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM FW_BENCH_FIRST_PAINT=1 \
         "$program" 2>"$err"
     expect_first_paint $?
