@@ -23,6 +23,17 @@ struct NumberText {
     const char* c_str() const { return chars.data(); }
 };
 
+// Both commands show the power split the same way, in this order.
+void WritePowerBudget(FieldPanel& panel, const PowerBudget& power)
+{
+    WriteField(panel, IDC_INPUT_MW, power.Pin_mW);
+    WriteField(panel, IDC_OUTPUT_DBM, power.Pout_dBm);
+    WriteField(panel, IDC_PD_R1, power.Pd_R1);
+    WriteField(panel, IDC_PD_R2_IN, power.Pd_R2_in);
+    WriteField(panel, IDC_PD_R2_OUT, power.Pd_R2_out);
+    WriteField(panel, IDC_PD_TOTAL, power.Pd_total);
+}
+
 }  // namespace
 
 void WriteField(FieldPanel& panel, int id, double value)
@@ -47,12 +58,7 @@ void OnAttenToRes(FieldPanel& panel)
     const PowerBudget power = PowerSplit(Pin_dBm, A, pad.R1, pad.R2);
 
     WriteField(panel, IDC_ZO, Zo);
-    WriteField(panel, IDC_INPUT_MW, power.Pin_mW);
-    WriteField(panel, IDC_OUTPUT_DBM, power.Pout_dBm);
-    WriteField(panel, IDC_PD_R1, power.Pd_R1);
-    WriteField(panel, IDC_PD_R2_IN, power.Pd_R2_in);
-    WriteField(panel, IDC_PD_R2_OUT, power.Pd_R2_out);
-    WriteField(panel, IDC_PD_TOTAL, power.Pd_total);
+    WritePowerBudget(panel, power);
 }
 
 void OnResToAtten(FieldPanel& panel)
@@ -72,10 +78,5 @@ void OnResToAtten(FieldPanel& panel)
     const double Pin_dBm = ReadField(panel, IDC_INPUT_DBM).number;
     const PowerBudget power = PowerSplit(Pin_dBm, pad.A, R1, r2.number);
 
-    WriteField(panel, IDC_INPUT_MW, power.Pin_mW);
-    WriteField(panel, IDC_OUTPUT_DBM, power.Pout_dBm);
-    WriteField(panel, IDC_PD_R1, power.Pd_R1);
-    WriteField(panel, IDC_PD_R2_IN, power.Pd_R2_in);
-    WriteField(panel, IDC_PD_R2_OUT, power.Pd_R2_out);
-    WriteField(panel, IDC_PD_TOTAL, power.Pd_total);
+    WritePowerBudget(panel, power);
 }
