@@ -10,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ./deps.sh
+. tools/own-xvfb.sh
 install_packages xvfb xauth xdotool imagemagick
 
 brenloc=${1:-build/app/brenloc}
@@ -30,14 +31,7 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 
 [ -x "$brenloc" ] || { echo "$brenloc: not built (cmake --build build --target brenloc)" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.05
-done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+start_own_xvfb "$tmp"
 
 "$brenloc" &
 app_pid=$!

@@ -7,6 +7,7 @@
 #
 # SCENARIO: design | analysis | design-german | exit | enter | escape | help
 set -euo pipefail
+. "$(dirname "$0")/../../tools/own-xvfb.sh"
 
 brenloc=$1
 scenario=$2
@@ -29,19 +30,6 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 fail() {
     echo "FAIL ($scenario): $*" >&2
     exit 1
-}
-
-# An X server of our own on a display it picks itself, so parallel tests
-# never compete for one.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$tmp/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$tmp/display")"
 }
 
 # Starts the program and waits for its window; sets app_pid and window.
@@ -164,7 +152,7 @@ help_page() {
         || fail "F1 opened '$(cat "$tmp/opened" 2>/dev/null)', expected '$want'"
 }
 
-start_xvfb
+start_own_xvfb "$tmp" || fail "no X server"
 case $scenario in
     design) start_app; design ;;
     analysis) start_app; analysis ;;
