@@ -18,7 +18,10 @@ int runApplication(int argc, char** argv) {
     const std::string program = argc > 0 && argv[0] ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
                                                      : std::string("program");
     if (!displayAvailable(argc, argv)) {
-        std::fprintf(stderr, "%s: cannot connect to a display (set DISPLAY or WAYLAND_DISPLAY)\n", program.c_str());
+        std::fprintf(stderr,
+                     "%s: cannot connect to a display (set DISPLAY or WAYLAND_DISPLAY, or start it under Xvfb: "
+                     "xvfb-run -a %s)\n",
+                     program.c_str(), argc > 0 && argv[0] ? argv[0] : program.c_str());
         return 1;
     }
     QApplication application(argc, argv);
