@@ -17,8 +17,8 @@ install_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# What the program needs to build and run.
-BUILD_PACKAGES=(cmake g++ make clang llvm qt6-base-dev libgl-dev fonts-liberation)
+# What the program needs to build and run (the project configures its tests too).
+BUILD_PACKAGES=(cmake g++ make clang llvm qt6-base-dev libgl-dev fonts-liberation libgtest-dev libbenchmark-dev)
 
 build_jobs() {
     local jobs

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
 
-install_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev locales python3 libclang-rt-14-dev \
+install_packages "${BUILD_PACKAGES[@]}" locales python3 libclang-rt-14-dev \
     xvfb xauth xdotool xclip x11-utils
 
 # The core's tests run once under a comma-decimal locale.
