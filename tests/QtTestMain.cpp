@@ -1,13 +1,12 @@
-// Runs the calculator's in-process tests inside one QApplication, set up as
-// the framework's entry point sets it up, with the program's own
-// application object (its dialog colours and help command) in place.
+// Runs in-process window tests inside one QApplication, set up as the
+// framework's entry point sets it up, on Qt's offscreen platform unless told
+// otherwise. A program's own application object, where linked in, is in place.
 #include "FrameworkTesting.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
