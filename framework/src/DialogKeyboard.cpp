@@ -44,6 +44,31 @@ void DialogKeyboard::moveFocus(bool forward) {
     }
 }
 
+// The arrow keys move within the focused control's group: from the control
+// with WS_GROUP that starts it to the one before the next such control,
+// around again, over the visible and enabled controls that take the focus.
+void DialogKeyboard::moveInGroup(const Control& current, bool forward) {
+    std::vector<Control>& controls = m_handle.controls();
+    const auto at = static_cast<std::size_t>(&current - controls.data());
+    std::size_t first = at;
+    while (first > 0 && !(controls[first].style & WS_GROUP))
+        --first;
+    std::size_t end = at + 1;
+    while (end < controls.size() && !(controls[end].style & WS_GROUP))
+        ++end;
+    const std::size_t size = end - first;
+    for (std::size_t step = 1; step < size; ++step) {
+        const std::size_t offset = forward ? step : size - step;
+        Control& candidate = controls[first + (at - first + offset) % size];
+        const bool takesFocus = candidate.kind == ControlKind::PushButton || candidate.kind == ControlKind::Edit;
+        if (takesFocus && candidate.widget && candidate.widget->isVisibleTo(candidate.widget->parentWidget()) &&
+            candidate.widget->isEnabled()) {
+            m_handle.focusControl(candidate, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
 bool DialogKeyboard::handleKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool alt = modifiers == Qt::AltModifier;
@@ -99,9 +124,12 @@ bool DialogKeyboard::handleKey(const QKeyEvent& key) {
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Right: {
-        // Arrows belong to edit fields; buttons do not move the focus with them.
+        // Arrows belong to edit fields; on a button they move in its group.
         Control* focused = m_handle.focusedControl();
-        return focused && focused->kind == ControlKind::PushButton;
+        if (focused == nullptr || focused->kind != ControlKind::PushButton || modifiers != Qt::NoModifier)
+            return false;
+        moveInGroup(*focused, key.key() == Qt::Key_Down || key.key() == Qt::Key_Right);
+        return true;
     }
     default:
         return false;

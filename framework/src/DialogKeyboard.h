@@ -2,7 +2,8 @@
 // its controls: Tab and Shift+Tab over the tab stops in template order,
 // Enter for the default command or the focused push button, Escape for
 // IDCANCEL, Alt+Space for the system menu, Alt+F4 to close and F1 for help.
-// Space on a push button presses it through the button itself.
+// Space on a push button presses it through the button itself; the arrow
+// keys on a push button move the focus within its group.
 #ifndef FRAMEWORK_DIALOGKEYBOARD_H
 #define FRAMEWORK_DIALOGKEYBOARD_H
 
@@ -12,6 +13,8 @@ class QKeyEvent;
 struct HWND__;
 
 namespace fw {
+
+struct Control;
 
 class DialogKeyboard : public QObject {
 public:
@@ -25,6 +28,7 @@ protected:
 private:
     bool handleKey(const QKeyEvent& key);
     void moveFocus(bool forward);
+    void moveInGroup(const Control& current, bool forward);
 
     HWND__& m_handle;
 };

@@ -33,6 +33,26 @@ TEST(DialogKeyboard, FocusStartsOnTheFirstTabStopAndTabSkipsDisabledControls) {
     });
 }
 
+TEST(DialogKeyboard, ArrowsOnAButtonMoveWithinItsGroup) {
+    TestDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        control(wnd, IDOK)->setFocus(Qt::TabFocusReason);
+        // The group runs from the "Under" label to the end: statics and the
+        // disabled button are passed over, and it wraps around.
+        const std::vector<std::pair<Qt::Key, int>> moves = {
+            {Qt::Key_Down, IDCANCEL}, {Qt::Key_Right, IDC_COUNT}, {Qt::Key_Up, IDCANCEL},
+            {Qt::Key_Left, IDOK},     {Qt::Key_Up, IDC_AMOUNT},
+        };
+        for (const auto& [key, id] : moves) {
+            press(key);
+            EXPECT_EQ(focused(), control(wnd, id)) << "arrow " << key << " to " << id;
+        }
+        // In an edit the arrows move the cursor, not the focus.
+        press(Qt::Key_Down);
+        EXPECT_EQ(focused(), control(wnd, IDC_AMOUNT));
+    });
+}
+
 TEST(DialogKeyboard, TabbingIntoAnEditSelectsAllOfItsText) {
     TestDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
