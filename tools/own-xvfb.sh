@@ -1,18 +1,38 @@
-# Starts an X server of our own on a display it picks itself, so that
-# parallel runs never compete for one. Sourced; needs the Xvfb package.
+# A private X session for scripts that drive the calculator from outside:
+# a scratch directory, a runtime directory of its own, and an X server on a
+# display it picks itself, so that parallel runs never compete for one.
+# Sourced; needs the Xvfb package.
 #
-#     start_own_xvfb DIR    sets xvfb_pid and exports DISPLAY; logs in DIR
-start_own_xvfb() {
-    local dir=$1
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+#     begin_x_session   sets tmp, exports XDG_RUNTIME_DIR and DISPLAY, and on
+#                       exit kills $app_pid (if set) and the server, and
+#                       removes $tmp
+tmp=""
+xvfb_pid=""
+app_pid=""
+
+end_x_session() {
+    [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    [ -n "$tmp" ] && rm -rf "$tmp"
+}
+
+begin_x_session() {
+    tmp=$(mktemp -d)
+    trap end_x_session EXIT
+    trap 'exit 1' INT TERM
+    mkdir -m 700 "$tmp/runtime"
+    export XDG_RUNTIME_DIR="$tmp/runtime"
+
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
-        [ -s "$dir/display" ] && break
+        [ -s "$tmp/display" ] && break
         sleep 0.05
     done
-    if [ ! -s "$dir/display" ]; then
-        echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2
+    if [ ! -s "$tmp/display" ]; then
+        echo "Xvfb did not start: $(cat "$tmp/xvfb.log")" >&2
         return 1
     fi
-    export DISPLAY=":$(head -n 1 "$dir/display")"
+    export DISPLAY=":$(head -n 1 "$tmp/display")"
 }

@@ -15,23 +15,9 @@ install_packages xvfb xauth xdotool imagemagick
 
 brenloc=${1:-build/app/brenloc}
 output=${2:-docs/screenshot.png}
-tmp=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-mkdir -m 700 "$tmp/runtime"
-export XDG_RUNTIME_DIR="$tmp/runtime"
-
 [ -x "$brenloc" ] || { echo "$brenloc: not built (cmake --build build --target brenloc)" >&2; exit 1; }
 
-start_own_xvfb "$tmp"
+begin_x_session
 
 "$brenloc" &
 app_pid=$!

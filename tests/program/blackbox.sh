@@ -12,20 +12,6 @@ set -euo pipefail
 brenloc=$1
 scenario=$2
 caption='Tavrin V2.0'
-tmp=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-
-cleanup() {
-    [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-mkdir -m 700 "$tmp/runtime"
-export XDG_RUNTIME_DIR="$tmp/runtime"
 
 fail() {
     echo "FAIL ($scenario): $*" >&2
@@ -152,7 +138,7 @@ help_page() {
         || fail "F1 opened '$(cat "$tmp/opened" 2>/dev/null)', expected '$want'"
 }
 
-start_own_xvfb "$tmp" || fail "no X server"
+begin_x_session || fail "no X server"
 case $scenario in
     design) start_app; design ;;
     analysis) start_app; analysis ;;
