@@ -12,31 +12,14 @@
 #include <QStringList>
 #include <QStyle>
 
-#include <utility>
-
 namespace fw {
 
 namespace {
 
 constexpr DWORD kButtonTypeMask = 0x0F;
 
-// The predefined class an item names, by ordinal or by name.
-std::uint16_t classOrdinal(const res::NameOrOrdinal& windowClass) {
-    if (windowClass.isOrdinal)
-        return windowClass.ordinal;
-    static const std::pair<const char*, std::uint16_t> classes[] = {
-        {"Button", CLASS_BUTTON},       {"Edit", CLASS_EDIT},           {"Static", CLASS_STATIC},
-        {"ListBox", CLASS_LISTBOX},     {"ScrollBar", CLASS_SCROLLBAR}, {"ComboBox", CLASS_COMBOBOX}};
-    const QString name = QString::fromStdU16String(windowClass.name);
-    for (const auto& [className, ordinal] : classes) {
-        if (name.compare(QLatin1String(className), Qt::CaseInsensitive) == 0)
-            return ordinal;
-    }
-    return 0;
-}
-
 ControlKind kindOf(const res::DialogItemTemplate& item) {
-    switch (classOrdinal(item.windowClass)) {
+    switch (res::predefinedClass(item.windowClass)) {
     case CLASS_BUTTON: {
         const DWORD type = item.style & kButtonTypeMask;
         return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? ControlKind::PushButton : ControlKind::Other;
