@@ -61,9 +61,11 @@ function(fw_add_resources target rcfile)
   add_custom_command(
     OUTPUT "${res}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/${target}"
-    # llvm-rc runs clang from PATH as its preprocessor.
+    # llvm-rc runs clang from PATH as its preprocessor. It also takes a
+    # leading "/" as its option prefix, so an absolute script path such as
+    # /usr/... or /lib/... would read as an option: "--" ends the options.
     COMMAND ${CMAKE_COMMAND} -E env "PATH=${preprocessor_dir}:$ENV{PATH}"
-            "${FW_LLVM_RC}" ${include_flags} /FO "${res}" "${rcfile}"
+            "${FW_LLVM_RC}" ${include_flags} /FO "${res}" -- "${rcfile}"
     DEPENDS "${rcfile}" ${inputs}
     WORKING_DIRECTORY "${rc_dir}"
     COMMENT "Compiling resources ${rc_name}.rc"
