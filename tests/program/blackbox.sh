@@ -132,10 +132,12 @@ help_page() {
         [ -s "$tmp/opened" ] && break
         sleep 0.05
     done
-    local want
+    # The opener gets a URL, so a space in the path arrives as %20.
+    local want opened
     want="file://$(cd "$(dirname "$brenloc")" && pwd -P)/brenloc.html"
-    [ "$(cat "$tmp/opened" 2>/dev/null)" = "$want" ] \
-        || fail "F1 opened '$(cat "$tmp/opened" 2>/dev/null)', expected '$want'"
+    opened=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(sys.argv[1]))' \
+        "$(cat "$tmp/opened" 2>/dev/null)")
+    [ "$opened" = "$want" ] || fail "F1 opened '$opened', expected '$want'"
 }
 
 begin_x_session || fail "no X server"
