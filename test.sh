@@ -29,7 +29,7 @@ echo "== sanitizer build and test"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRENLOC_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+LSAN_OPTIONS="suppressions='$PWD/tests/lsan.supp'" \
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
 
 if [ -f tests/resources/CMakeLists.txt ]; then
