@@ -36,3 +36,18 @@ begin_x_session() {
     fi
     export DISPLAY=":$(head -n 1 "$tmp/display")"
 }
+
+# Starts openbox on the session's display and waits until it manages the
+# screen; its process is ended with the session.
+wm_pid=""
+start_window_manager() {
+    openbox --sm-disable --config-file /dev/null >"$tmp/wm.log" 2>&1 &
+    wm_pid=$!
+    trap 'kill "$wm_pid" 2>/dev/null || true; end_x_session' EXIT
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not start: $(cat "$tmp/wm.log")" >&2
+    return 1
+}

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTitleBar>
+#include <QTimer>
 #include <QWindow>
 
 namespace fw {
@@ -65,7 +66,7 @@ QStyleOptionTitleBar CaptionBar::option() const {
             opt.subControls |= QStyle::SC_TitleBarMaxButton;
         }
     }
-    const bool active = window()->isActiveWindow();
+    const bool active = window()->isActiveWindow() != (m_flashesLeft % 2 == 1);
     opt.titleBarState = window()->windowState();
     if (active)
         opt.state |= QStyle::State_Active;
@@ -80,6 +81,22 @@ QStyleOptionTitleBar CaptionBar::option() const {
         opt.state |= QStyle::State_Sunken;
     }
     return opt;
+}
+
+void CaptionBar::flash() {
+    constexpr int kInversions = 6;
+    constexpr int kIntervalMs = 70;
+    if (m_flashesLeft > 0)
+        return;
+    m_flashesLeft = kInversions;
+    update();
+    auto* timer = new QTimer(this);
+    QObject::connect(timer, &QTimer::timeout, this, [this, timer] {
+        if (--m_flashesLeft == 0)
+            timer->deleteLater();
+        update();
+    });
+    timer->start(kIntervalMs);
 }
 
 QSize CaptionBar::sizeHint() const {

@@ -27,6 +27,9 @@ public:
     // Where the icon (SC_MOUSEMENU), SC_MINIMIZE, SC_MAXIMIZE or SC_CLOSE
     // box lies; empty when the caption has none.
     QRect boxRect(UINT command) const;
+    // Shows the caption inactive and active again a few times, to draw the
+    // eye to the window.
+    void flash();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +48,7 @@ private:
     bool m_pressedInside = false;
     bool m_dragging = false;
     QPoint m_dragOffset;
+    int m_flashesLeft = 0;  // each one inverts the caption's active look
 };
 
 }  // namespace fw

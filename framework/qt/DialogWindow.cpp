@@ -19,7 +19,8 @@ ClientArea::ClientArea(HWND__& handle, QWidget* parent) : QWidget(parent), m_han
 void ClientArea::paintEvent(QPaintEvent*) { m_handle.paintClient(); }
 
 DialogWindow::DialogWindow(HWND__& handle, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), m_handle(handle) {
+    // An owned window is a transient of its owner: the desktop keeps it above.
+    : QWidget(owner, (owner ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint), m_handle(handle) {
     setPalette(systemPalette());
     setAutoFillBackground(true);
     const DWORD style = handle.style;

@@ -1,10 +1,10 @@
 #include "ToolkitSetup.h"
 
+#include "ClassicStyle.h"
 #include "DialogFont.h"
+#include "ModalActivation.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <utility>
 
@@ -76,13 +76,13 @@ QPalette dialogPalette() {
 }
 
 void setUpToolkit() {
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(systemPalette());
     // Menus and message boxes use the classic 8-point sans-serif face.
     QApplication::setFont(substituteFont(QStringLiteral("MS Sans Serif"), 8, 0, false, screenDpi()));
     // Dialogs quit nothing: each modal loop ends its own dialog.
     QApplication::setQuitOnLastWindowClosed(false);
+    keepModalDialogsInFront();
 }
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include "TestDialog.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -66,18 +67,31 @@ TEST(DialogKeyboard, TabbingIntoAnEditSelectsAllOfItsText) {
     });
 }
 
+// The default frame is the black line around the button's raised edge; an
+// ordinary button's top edge is its white highlight.
+bool drawsDefaultFrame(QWidget* button) {
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(image.width() / 2, 0) == QColor(0, 0, 0) &&
+           image.pixelColor(image.width() / 2, 1) == QColor(255, 255, 255);
+}
+
 TEST(DialogKeyboard, FocusedPushButtonShowsTheDefaultFrame) {
     TestDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
         auto* ok = static_cast<QPushButton*>(control(wnd, IDOK));
         auto* count = static_cast<QPushButton*>(control(wnd, IDC_COUNT));
         EXPECT_TRUE(ok->isDefault());  // focus on an edit: the default button
+        EXPECT_TRUE(drawsDefaultFrame(ok));
+        EXPECT_FALSE(drawsDefaultFrame(count));
         count->setFocus(Qt::MouseFocusReason);
         EXPECT_TRUE(count->isDefault());
         EXPECT_FALSE(ok->isDefault());
+        EXPECT_TRUE(drawsDefaultFrame(count));
+        EXPECT_FALSE(drawsDefaultFrame(ok));
         control(wnd, IDC_NAME)->setFocus(Qt::MouseFocusReason);
         EXPECT_TRUE(ok->isDefault());
         EXPECT_FALSE(count->isDefault());
+        EXPECT_TRUE(drawsDefaultFrame(ok));
         EXPECT_FALSE(ok->autoDefault());
     });
 }
