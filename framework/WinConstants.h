@@ -204,9 +204,23 @@
 
 // Message box styles
 #define MB_OK               0x0000
+#define MB_OKCANCEL         0x0001
+#define MB_ABORTRETRYIGNORE 0x0002
+#define MB_YESNOCANCEL      0x0003
+#define MB_YESNO            0x0004
+#define MB_RETRYCANCEL      0x0005
+#define MB_TYPEMASK         0x000F
 #define MB_ICONHAND         0x0010
+#define MB_ICONQUESTION     0x0020
 #define MB_ICONEXCLAMATION  0x0030
 #define MB_ICONINFORMATION  0x0040
+#define MB_ICONMASK         0x00F0
+
+// System icons (LoadIcon with no instance)
+#define IDI_HAND            32513
+#define IDI_QUESTION        32514
+#define IDI_EXCLAMATION     32515
+#define IDI_ASTERISK        32516
 
 // Appended for the framework layer.
 // System command of a click on the caption icon (opens the system menu).

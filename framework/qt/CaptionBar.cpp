@@ -6,7 +6,9 @@
 #include "WindowHandle.h"
 #include "WinConstants.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTitleBar>
@@ -126,6 +128,32 @@ QStyle::SubControl CaptionBar::hitTest(QPoint pos) const {
     return opt.subControls & hit ? hit : QStyle::SC_TitleBarLabel;
 }
 
+void CaptionBar::iconPressed() {
+    if (m_sinceIconPress.isValid() && m_sinceIconPress.elapsed() <= QApplication::doubleClickInterval()) {
+        m_sinceIconPress.invalidate();
+        if (QMenu* popup = m_handle.systemMenuPopup())
+            popup->close();
+        m_handle.sendSysCommand(SC_CLOSE);
+        return;
+    }
+    m_sinceIconPress.start();
+    m_handle.sendSysCommand(SC_MOUSEMENU);
+    // The menu now takes the mouse: the second click reaches it, not us.
+    if (QMenu* popup = m_handle.systemMenuPopup())
+        popup->installEventFilter(this);
+}
+
+bool CaptionBar::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint pos = mapFromGlobal(mouse->globalPosition().toPoint());
+    if (mouse->button() != Qt::LeftButton || !rect().contains(pos) || hitTest(pos) != QStyle::SC_TitleBarSysMenu)
+        return false;
+    iconPressed();
+    return true;
+}
+
 void CaptionBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QStyleOptionTitleBar opt = option();
@@ -138,7 +166,7 @@ void CaptionBar::mousePressEvent(QMouseEvent* event) {
     const QStyle::SubControl hit = hitTest(event->position().toPoint());
     switch (hit) {
     case QStyle::SC_TitleBarSysMenu:
-        m_handle.sendSysCommand(SC_MOUSEMENU);
+        iconPressed();
         return;
     case QStyle::SC_TitleBarMinButton:
     case QStyle::SC_TitleBarMaxButton:

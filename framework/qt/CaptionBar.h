@@ -7,6 +7,7 @@
 
 #include "AfxTypes.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPoint>
 #include <QStyle>
@@ -32,6 +33,7 @@ public:
     void flash();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -40,6 +42,9 @@ protected:
 private:
     QStyleOptionTitleBar option() const;
     QStyle::SubControl hitTest(QPoint pos) const;
+    // A click on the icon opens the system menu; a second one within the
+    // double-click time closes the window.
+    void iconPressed();
 
     HWND__& m_handle;
     QString m_title;
@@ -48,6 +53,7 @@ private:
     bool m_pressedInside = false;
     bool m_dragging = false;
     QPoint m_dragOffset;
+    QElapsedTimer m_sinceIconPress;
     int m_flashesLeft = 0;  // each one inverts the caption's active look
 };
 

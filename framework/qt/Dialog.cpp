@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "FrameworkTestingHooks.h"
+#include "ModalDialog.h"
 #include "ResourceFile.h"
 #include "WinApp.h"
 #include "WindowHandle.h"
@@ -23,23 +24,29 @@ INT_PTR CDialog::DoModal() {
         fw::res::loadDialogTemplate(fw::res::embeddedResources(), static_cast<std::uint16_t>(m_nIDTemplate));
     if (!dialog)
         return -1;
+    return fw::runModalDialog(*this, *dialog, m_pParentWnd);
+}
+
+INT_PTR fw::runModalDialog(CDialog& dialog, const res::DialogTemplate& dialogTemplate, CWnd* parent) {
+    if (dialog.m_hWnd != nullptr || QApplication::instance() == nullptr)
+        return -1;
     // Without a parent the main window owns the dialog.
-    CWnd* owner = m_pParentWnd;
+    CWnd* owner = parent;
     if (owner == nullptr) {
         CWinApp* app = AfxGetApp();
-        if (app && app->m_pMainWnd != this)
+        if (app && app->m_pMainWnd != &dialog && app->m_pMainWnd && app->m_pMainWnd->m_hWnd)
             owner = app->m_pMainWnd;
     }
-    auto handle = std::make_unique<HWND__>(*this, *dialog, owner ? owner->m_hWnd : nullptr);
-    m_hWnd = handle.get();
+    auto handle = std::make_unique<HWND__>(dialog, dialogTemplate, owner ? owner->m_hWnd : nullptr);
+    dialog.m_hWnd = handle.get();
     handle->centre();
-    if (SendMessage(WM_INITDIALOG, 0, 0))
+    if (dialog.SendMessage(WM_INITDIALOG, 0, 0))
         handle->focusFirstTabStop();
     if (!handle->modalEnded())
         handle->show();
     const int result = handle->runModalLoop();
     handle.reset();
-    m_hWnd = nullptr;
+    dialog.m_hWnd = nullptr;
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "WinApp.h"
 #include "WinConstants.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,11 +125,26 @@ QWidget* createStaticText(const res::DialogItemTemplate& item, QWidget* client) 
     return label;
 }
 
+// The system's own icons, which a template names by their ordinals.
+QIcon systemIcon(const res::NameOrOrdinal& name) {
+    if (!name.isOrdinal)
+        return {};
+    switch (name.ordinal) {
+    case IDI_HAND: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    case IDI_QUESTION: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+    case IDI_EXCLAMATION: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    case IDI_ASTERISK: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    default: return {};
+    }
+}
+
 QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize) {
     const res::NameOrOrdinal& name = item.text;
     if ((item.style & SS_TYPEMASK) == SS_BITMAP)
         return QPixmap::fromImage(res::loadBitmap(res::embeddedResources(), name));
-    const QIcon icon = res::loadIcon(res::embeddedResources(), name);
+    QIcon icon = res::loadIcon(res::embeddedResources(), name);
+    if (icon.isNull())
+        icon = systemIcon(name);
     if (icon.isNull())
         return {};
     if (item.style & SS_REALSIZEIMAGE) {

@@ -1,13 +1,11 @@
 #include "WinApp.h"
 
-#include "AnsiCodePage.h"
 #include "DialogFont.h"
 #include "IconHandle.h"
 #include "ToolkitSetup.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 namespace {
@@ -41,23 +39,6 @@ BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }
 CWinApp* AfxGetApp() { return theApplication; }
 
 void AfxEnableControlContainer() {}
-
-int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
-    if (QApplication::instance() == nullptr)
-        return IDOK;
-    const CWinApp* app = AfxGetApp();
-    QMessageBox box;
-    box.setWindowTitle(QString::fromStdU16String(fw::ansiToUtf16(app && app->m_pszAppName ? app->m_pszAppName : "")));
-    box.setText(QString::fromStdU16String(fw::ansiToUtf16(lpszText ? lpszText : "")));
-    switch (nType & 0xF0) {
-    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
-    }
-    box.exec();
-    return IDOK;
-}
 
 int GetSystemMetrics(int nIndex) {
     const int dpi = fw::screenDpi();

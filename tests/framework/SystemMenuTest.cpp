@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,22 @@ TEST(SystemMenu, OpensFromIconRightClickAndAltSpaceWithItsItemsAndStates) {
         });
         EXPECT_EQ(result, kLeftRunning) << opening.name;
     }
+}
+
+// The first click opens the menu, which then takes the mouse; the second
+// click on the icon closes the window as Cancel does.
+TEST(SystemMenu, DoubleClickOnTheCaptionIconCloses) {
+    TestDlg dialog;
+    const INT_PTR result = runModal(dialog, [](CWnd& wnd) {
+        QWidget* caption = fwtest::captionOf(&wnd);
+        const QPoint icon = fwtest::captionBoxRect(&wnd, SC_MOUSEMENU).center();
+        clickCaption(wnd, Qt::LeftButton, icon);
+        const QPointer<QMenu> menu = fwtest::systemMenuPopup(&wnd);
+        ASSERT_NE(menu, nullptr);
+        QTest::mousePress(menu, Qt::LeftButton, {}, menu->mapFromGlobal(caption->mapToGlobal(icon)));
+        EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+    });
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST(SystemMenu, DialogWithoutBoxesHasOnlyMoveAndClose) {

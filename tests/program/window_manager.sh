@@ -4,7 +4,7 @@
 #
 #     window_manager.sh BRENLOC SCENARIO
 #
-# SCENARIO: about-stays-in-front
+# SCENARIO: about-stays-in-front | message-box | icon-double-click
 set -euo pipefail
 . "$(dirname "$0")/../../tools/own-xvfb.sh"
 
@@ -80,11 +80,42 @@ about_stays_in_front() {
     expect_exit_0
 }
 
+# F1 with no help page beside the program: the message box that says so is
+# the framework's own dialog, its caption drawn by the program and no title
+# bar of the window manager's, and stays in front of the calculator.
+message_box() {
+    xdotool key F1
+    box=$(wait_for_window brenloc) || fail "no message box"
+    xprop -id "$box" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$window")" \
+        || fail "the message box is not transient for the calculator"
+    xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0' \
+        || fail "the window manager framed the message box: $(xprop -id "$box" _NET_FRAME_EXTENTS)"
+    click_in "$window" 20 150
+    eventually test "$(active_window)" = "$box" || fail "the message box is not active"
+    xdotool key Escape
+    eventually bash -c "! xdotool search --onlyvisible --name '^brenloc\$' >/dev/null" \
+        || fail "Escape did not close the message box"
+    xdotool key Escape
+    expect_exit_0
+}
+
+# A double click on the caption's icon closes the window.
+icon_double_click() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 10)) $((Y + 11)) click --repeat 2 --delay 80 1
+    expect_exit_0
+}
+
 begin_x_session || fail "no X server"
 start_window_manager || fail "no window manager"
+# A copy of the program without its help page beside it.
+cp "$brenloc" "$tmp/brenloc"
+brenloc=$tmp/brenloc
 start_app
 case $scenario in
     about-stays-in-front) about_stays_in_front ;;
+    message-box) message_box ;;
+    icon-double-click) icon_double_click ;;
     *) fail "unknown scenario" ;;
 esac
 echo "PASS ($scenario)"
