@@ -1,5 +1,6 @@
 #include "DialogControls.h"
 
+#include "ClassicEdit.h"
 #include "ResourceImages.h"
 #include "ToolkitSetup.h"
 #include "WinApp.h"
@@ -92,7 +93,7 @@ QWidget* createPushButton(const res::DialogItemTemplate& item, QWidget* client) 
 }
 
 QWidget* createEdit(const res::DialogItemTemplate& item, QWidget* client) {
-    auto* edit = new QLineEdit(client);
+    auto* edit = new ClassicEdit(client);
     edit->setFrame((item.style & WS_BORDER) || (item.exStyle & WS_EX_CLIENTEDGE));
     Qt::Alignment horizontal = Qt::AlignLeft;
     if ((item.style & ES_RIGHT) || (item.exStyle & WS_EX_RIGHT))
