@@ -69,7 +69,29 @@ void DialogKeyboard::moveInGroup(const Control& current, bool forward) {
     }
 }
 
+// Shown as its icon, the window has no controls to work on: Enter restores
+// it, and only the system menu's keys do anything else.
+bool DialogKeyboard::handleIconKey(const QKeyEvent& key) {
+    const bool alt = (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: m_handle.sendSysCommand(SC_RESTORE); break;
+    case Qt::Key_Space:
+        if (alt)
+            m_handle.sendSysCommand(SC_KEYMENU, ' ');
+        break;
+    case Qt::Key_F4:
+        if (alt)
+            m_handle.sendSysCommand(SC_CLOSE);
+        break;
+    default: break;
+    }
+    return true;
+}
+
 bool DialogKeyboard::handleKey(const QKeyEvent& key) {
+    if (m_handle.window()->showsIcon())
+        return handleIconKey(key);
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool alt = modifiers == Qt::AltModifier;
     switch (key.key()) {

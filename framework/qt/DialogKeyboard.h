@@ -27,6 +27,7 @@ protected:
 
 private:
     bool handleKey(const QKeyEvent& key);
+    bool handleIconKey(const QKeyEvent& key);
     void moveFocus(bool forward);
     void moveInGroup(const Control& current, bool forward);
 

@@ -4,19 +4,54 @@
 #include "KeyboardMove.h"
 #include "ToolkitSetup.h"
 #include "WindowHandle.h"
+#include "WinApp.h"
 #include "WinConstants.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 #include <qdrawutil.h>
 
 namespace fw {
 
-ClientArea::ClientArea(HWND__& handle, QWidget* parent) : QWidget(parent), m_handle(handle) {
+ClientArea::ClientArea(HWND__& handle, QWidget* parent)
+    : QWidget(parent), m_handle(handle), m_menuDelay(new QTimer(this)) {
     setPalette(dialogPalette());
+    m_menuDelay->setSingleShot(true);
+    m_menuDelay->setInterval(QApplication::doubleClickInterval());
+    connect(m_menuDelay, &QTimer::timeout, this, [this] { m_handle.openSystemMenu(QCursor::pos()); });
 }
 
 void ClientArea::paintEvent(QPaintEvent*) { m_handle.paintClient(); }
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (!m_handle.window()->showsIcon())
+        QWidget::mousePressEvent(event);
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_handle.window()->showsIcon()) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (event->button() == Qt::RightButton)
+        m_handle.openSystemMenu(event->globalPosition().toPoint());
+    else if (event->button() == Qt::LeftButton)
+        m_menuDelay->start();
+}
+
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!m_handle.window()->showsIcon() || event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    m_menuDelay->stop();
+    m_handle.sendSysCommand(SC_RESTORE);
+}
 
 DialogWindow::DialogWindow(HWND__& handle, QWidget* owner)
     // An owned window is a transient of its owner: the desktop keeps it above.
@@ -44,6 +79,8 @@ DialogWindow::DialogWindow(HWND__& handle, QWidget* owner)
 DialogWindow::~DialogWindow() = default;
 
 QMargins DialogWindow::frameMargins() const {
+    if (m_showsIcon)
+        return {};
     const int side = m_borderWidth + m_edgeWidth;
     const int top = side + (m_caption ? m_caption->sizeHint().height() : 0);
     return QMargins(side, top, side, side);
@@ -64,7 +101,55 @@ void DialogWindow::resizeEvent(QResizeEvent*) {
     m_client->setGeometry(rect().marginsRemoved(margins));
 }
 
+void DialogWindow::showAsIcon() {
+    if (m_showsIcon)
+        return;
+    m_restoredGeometry = geometry();
+    m_restoredFocus = focusWidget();
+    m_hiddenControls.clear();
+    for (QWidget* control : m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisibleTo(m_client)) {
+            m_hiddenControls.emplace_back(control);
+            control->hide();
+        }
+    }
+    m_showsIcon = true;
+    if (m_caption)
+        m_caption->hide();
+    setFocus(Qt::OtherFocusReason);
+    // Where the classic desktop lines up its icons: the bottom left, the
+    // icon centred in its cell.
+    const QSize icon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    const int margin = icon.width() / 2;
+    QRect area = QRect(QPoint(0, 0), icon * 2);
+    if (const QScreen* screen = this->screen())
+        area = screen->availableGeometry();
+    setFixedSize(icon);
+    move(area.left() + margin, area.bottom() + 1 - icon.height() - margin);
+    update();
+}
+
+void DialogWindow::restoreFromIcon() {
+    if (!m_showsIcon)
+        return;
+    m_showsIcon = false;
+    if (m_caption)
+        m_caption->show();
+    for (const QPointer<QWidget>& control : m_hiddenControls) {
+        if (control)
+            control->show();
+    }
+    m_hiddenControls.clear();
+    setFixedSize(m_restoredGeometry.size());
+    move(m_restoredGeometry.topLeft());
+    if (m_restoredFocus)
+        m_restoredFocus->setFocus(Qt::OtherFocusReason);
+    update();
+}
+
 void DialogWindow::paintEvent(QPaintEvent*) {
+    if (m_showsIcon)
+        return;
     QPainter painter(this);
     const QPalette& pal = palette();
     if (m_borderWidth == 1) {

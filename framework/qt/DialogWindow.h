@@ -6,7 +6,12 @@
 
 #include "AfxTypes.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
+
+class QTimer;
 
 struct HWND__;
 
@@ -22,9 +27,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Shown as its icon, a click opens the system menu and a double click
+    // restores the window.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     HWND__& m_handle;
+    QTimer* m_menuDelay;  // tells a click from the first half of a double click
 };
 
 class DialogWindow : public QWidget {
@@ -38,6 +49,13 @@ public:
     // SC_MOVE from the keyboard: arrows move the window, Enter keeps it
     // there, Escape puts it back.
     void startKeyboardMove();
+
+    // Minimising where no window manager does it: the window becomes its
+    // icon, a borderless icon-sized client area at the bottom left of the
+    // screen with the controls hidden, and back again.
+    void showAsIcon();
+    void restoreFromIcon();
+    bool showsIcon() const { return m_showsIcon; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +72,11 @@ private:
     CaptionBar* m_caption = nullptr;
     ClientArea* m_client = nullptr;
     KeyboardMove* m_keyboardMove = nullptr;
+
+    bool m_showsIcon = false;
+    QRect m_restoredGeometry;
+    std::vector<QPointer<QWidget>> m_hiddenControls;
+    QPointer<QWidget> m_restoredFocus;
 };
 
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "IconHandle.h"
 #include "SystemMenu.h"
 #include "WinConstants.h"
+#include "WindowManagerCheck.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -93,7 +94,9 @@ fw::Control* HWND__::focusedControl() {
     return nullptr;
 }
 
-bool HWND__::isIconic() const { return m_window->isMinimized() || fw::testing::iconicOverride(); }
+bool HWND__::isIconic() const {
+    return m_window->isMinimized() || m_window->showsIcon() || fw::testing::iconicOverride();
+}
 
 void HWND__::revertSystemMenu() {
     fw::SystemMenu::reset(m_systemMenu, style);
@@ -259,14 +262,23 @@ LRESULT HWND__::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
         switch (wParam & 0xFFF0) {
         case SC_MOVE: m_window->startKeyboardMove(); break;
         case SC_MINIMIZE:
-            if (style & WS_MINIMIZEBOX)
+            if (!(style & WS_MINIMIZEBOX))
+                break;
+            if (fw::windowManagerRunning())
                 m_window->showMinimized();
+            else
+                m_window->showAsIcon();
             break;
         case SC_MAXIMIZE:
             if (style & WS_MAXIMIZEBOX)
                 m_window->showMaximized();
             break;
-        case SC_RESTORE: m_window->showNormal(); break;
+        case SC_RESTORE:
+            if (m_window->showsIcon())
+                m_window->restoreFromIcon();
+            else
+                m_window->showNormal();
+            break;
         case SC_CLOSE: wnd.SendMessage(WM_CLOSE); break;
         case SC_KEYMENU:
         case SC_MOUSEMENU: {

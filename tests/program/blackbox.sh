@@ -5,7 +5,8 @@
 #
 #     blackbox.sh BRENLOC SCENARIO
 #
-# SCENARIO: design | analysis | design-german | exit | enter | escape | help
+# SCENARIO: design | analysis | design-german | exit | enter | escape | help |
+#           minimise
 set -euo pipefail
 . "$(dirname "$0")/../../tools/own-xvfb.sh"
 
@@ -140,6 +141,38 @@ help_page() {
     [ "$opened" = "$want" ] || fail "F1 opened '$opened', expected '$want'"
 }
 
+# With no window manager, minimising shows the window as its icon at the
+# bottom left of the screen, drawn by the program; a double click brings the
+# window back with its fields as they were.
+minimise() {
+    local icon_png=$1
+    start_app
+    type_into 1022 6
+    xdotool key alt+space n
+    local geometry
+    for _ in $(seq 40); do
+        geometry=$(xdotool getwindowgeometry --shell "$window")
+        eval "$geometry"
+        [ "$WIDTH" -eq 32 ] && break
+        sleep 0.05
+    done
+    [ "$WIDTH" -eq 32 ] && [ "$HEIGHT" -eq 32 ] || fail "minimised to ${WIDTH}x$HEIGHT"
+    [ "$X" -lt 64 ] && [ "$Y" -gt 600 ] || fail "the icon is at $X,$Y, not at the bottom left"
+    sleep 0.2
+    # The icon on the dialog's grey, as the program's minimised painting draws it.
+    convert "$icon_png" -background 'rgb(192,192,192)' -flatten -depth 8 rgb:"$tmp/want.rgb"
+    import -window "$window" -depth 8 rgb:"$tmp/shown.rgb"
+    cmp -s "$tmp/want.rgb" "$tmp/shown.rgb" || fail "the minimised window does not show the icon"
+    xdotool mousemove $((X + 16)) $((Y + 16)) click --repeat 2 --delay 60 1
+    for _ in $(seq 40); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" -gt 32 ] && break
+        sleep 0.05
+    done
+    [ "$WIDTH" -gt 32 ] || fail "a double click did not restore the window"
+    expect_fields 1022=6
+}
+
 begin_x_session || fail "no X server"
 case $scenario in
     design) start_app; design ;;
@@ -152,6 +185,7 @@ case $scenario in
     enter) start_app; type_into 1022 6; xdotool key Return; expect_exit_0 ;;
     escape) start_app; xdotool key Escape; expect_exit_0 ;;
     help) help_page ;;
+    minimise) minimise "$3" ;;
     *) fail "unknown scenario" ;;
 esac
 if [ -n "$app_pid" ]; then
