@@ -1,7 +1,8 @@
-// Hooks for tests and benchmarks (not for the program): the toolkit widgets
-// behind the framework's windows, the running modal dialogs, the system
-// menu popup, and an application object set up as the entry point sets it
-// up, so that a test can drive dialogs with real key and mouse events.
+// Support for tests and benchmarks, in a library of its own that the program
+// never links: the toolkit widgets behind the framework's windows, the
+// running modal dialogs, the system menu popup, and an application object
+// set up as the entry point sets it up, so that a test can drive dialogs
+// with real key and mouse events.
 #ifndef FRAMEWORK_FRAMEWORKTESTING_H
 #define FRAMEWORK_FRAMEWORKTESTING_H
 
@@ -44,9 +45,9 @@ void whenModal(std::function<void(CWnd& dialog)> callback);
 // The system menu popup the window has open, or nullptr.
 QMenu* systemMenuPopup(const CWnd* wnd);
 
-// Makes IsIconic() report TRUE for every window (and FALSE again), so that
-// a test can paint the minimised window where the desktop shows none.
-void setIconic(bool iconic);
+// Minimises or restores the window through its system commands and waits
+// until IsIconic() says so; FALSE if it never does.
+bool setIconic(CWnd& wnd, bool iconic);
 
 }  // namespace fwtest
 

@@ -1,18 +1,14 @@
 // The start-up baseline: a plain Qt dialog with the calculator window's 36
 // controls built directly in code at fixed pixel positions, no resources
-// parsed and no font measured. With FW_BENCH_FIRST_PAINT=1 it reports its
-// first paint the way the framework does and closes itself.
+// parsed and no font measured.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
+#include <iterator>
 
 namespace {
 
@@ -98,37 +94,6 @@ QWidget* makeControl(const Control& control, QDialog* dialog)
     return nullptr;
 }
 
-// Reports the moment the first paint of the dialog has been delivered:
-// the zero timer started by the first paint event runs once the whole
-// window, children included, has been painted and flushed.
-class FirstPaintProbe : public QObject {
-public:
-    explicit FirstPaintProbe(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !armed_) {
-            armed_ = true;
-            QTimer::singleShot(0, dialog_, [this] { report(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void report()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::fprintf(stderr, "first-paint-ns %lld\n",
-                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        dialog_->reject();
-    }
-
-    QDialog* dialog_;
-    bool armed_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -142,9 +107,6 @@ int main(int argc, char** argv)
     }
     dialog.setFixedSize(px(337), py(221));
 
-    const char* bench = std::getenv("FW_BENCH_FIRST_PAINT");
-    if (bench != nullptr && bench[0] == '1')
-        dialog.installEventFilter(new FirstPaintProbe(&dialog));
     dialog.exec();
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "Dialog.h"
 
-#include "FrameworkTestingHooks.h"
 #include "ModalDialog.h"
 #include "ResourceFile.h"
 #include "WinApp.h"

@@ -43,6 +43,7 @@ public:
     DialogWindow(HWND__& handle, QWidget* owner);
     ~DialogWindow() override;
 
+    HWND__& handle() const { return m_handle; }
     ClientArea* client() const { return m_client; }
     CaptionBar* caption() const { return m_caption; }
     void setClientSize(QSize size);

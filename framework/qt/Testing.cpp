@@ -2,19 +2,19 @@
 
 #include "CaptionBar.h"
 #include "DialogWindow.h"
-#include "FrameworkTestingHooks.h"
 #include "ToolkitSetup.h"
 #include "WindowHandle.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
 namespace {
 
-bool forcedIconic = false;
 std::deque<std::function<void(CWnd&)>>& pendingCallbacks() {
     static std::deque<std::function<void(CWnd&)>> callbacks;
     return callbacks;
@@ -37,35 +37,46 @@ void runWhenActive(CWnd* dialog, std::function<void(CWnd&)> callback, int attemp
     QTimer::singleShot(5, window, [dialog, callback, attempt] { runWhenActive(dialog, callback, attempt + 1); });
 }
 
+// Every dialog of the framework is modal: its window is shown just before
+// its modal loop starts and hidden as the loop ends. Watching those shows
+// and hides from outside keeps the framework itself free of test hooks.
+class ModalWatcher : public QObject {
+public:
+    explicit ModalWatcher(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->spontaneous() || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
+            return false;
+        const auto* window = dynamic_cast<fw::DialogWindow*>(watched);
+        if (window == nullptr)
+            return false;
+        CWnd& dialog = window->handle().wnd;
+        std::vector<CWnd*>& modals = runningModals();
+        if (event->type() == QEvent::Hide) {
+            std::erase(modals, &dialog);
+            return false;
+        }
+        if (std::find(modals.begin(), modals.end(), &dialog) != modals.end())
+            return false;
+        modals.push_back(&dialog);
+        if (!pendingCallbacks().empty()) {
+            std::function<void(CWnd&)> callback = std::move(pendingCallbacks().front());
+            pendingCallbacks().pop_front();
+            QTimer::singleShot(0, window, [dialog = &dialog, callback] { runWhenActive(dialog, callback, 0); });
+        }
+        return false;
+    }
+};
+
 }  // namespace
-
-namespace fw::testing {
-
-bool iconicOverride() { return forcedIconic; }
-
-void modalLoopStarting(CWnd& dialog) {
-    runningModals().push_back(&dialog);
-    if (pendingCallbacks().empty())
-        return;
-    std::function<void(CWnd&)> callback = std::move(pendingCallbacks().front());
-    pendingCallbacks().pop_front();
-    QTimer::singleShot(0, fwtest::windowOf(&dialog),
-                       [dialog = &dialog, callback] { runWhenActive(dialog, callback, 0); });
-}
-
-void modalLoopEnded(CWnd& dialog) {
-    std::vector<CWnd*>& modals = runningModals();
-    if (!modals.empty() && modals.back() == &dialog)
-        modals.pop_back();
-}
-
-}  // namespace fw::testing
 
 namespace fwtest {
 
 std::unique_ptr<QApplication> createApplication(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
     fw::setUpToolkit();
+    application->installEventFilter(new ModalWatcher(application.get()));
     return application;
 }
 
@@ -95,6 +106,9 @@ void whenModal(std::function<void(CWnd&)> callback) { pendingCallbacks().push_ba
 
 QMenu* systemMenuPopup(const CWnd* wnd) { return wnd && wnd->m_hWnd ? wnd->m_hWnd->systemMenuPopup() : nullptr; }
 
-void setIconic(bool iconic) { forcedIconic = iconic; }
+bool setIconic(CWnd& wnd, bool iconic) {
+    wnd.SendMessage(WM_SYSCOMMAND, iconic ? SC_MINIMIZE : SC_RESTORE, 0);
+    return QTest::qWaitFor([&wnd, iconic] { return (wnd.IsIconic() != FALSE) == iconic; });
+}
 
 }  // namespace fwtest

@@ -3,7 +3,6 @@
 #include "CaptionBar.h"
 #include "DialogKeyboard.h"
 #include "DialogWindow.h"
-#include "FrameworkTestingHooks.h"
 #include "IconHandle.h"
 #include "SystemMenu.h"
 #include "WinConstants.h"
@@ -16,10 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
-#include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -95,7 +91,7 @@ fw::Control* HWND__::focusedControl() {
 }
 
 bool HWND__::isIconic() const {
-    return m_window->isMinimized() || m_window->showsIcon() || fw::testing::iconicOverride();
+    return m_window->isMinimized() || m_window->showsIcon();
 }
 
 void HWND__::revertSystemMenu() {
@@ -183,7 +179,6 @@ void HWND__::paintClient() {
     wnd.SendMessage(WM_PAINT);
     m_inPaint = false;
     m_dc.reset();
-    reportFirstPaint();
 }
 
 HDC HWND__::beginPaint() {
@@ -210,10 +205,8 @@ int HWND__::runModalLoop() {
     if (!m_ended) {
         QEventLoop loop;
         m_loop = &loop;
-        fw::testing::modalLoopStarting(wnd);
         loop.exec(QEventLoop::DialogExec);
         m_loop = nullptr;
-        fw::testing::modalLoopEnded(wnd);
     }
     return m_result;
 }
@@ -223,25 +216,6 @@ void HWND__::endModal(int result) {
     m_ended = true;
     if (m_loop)
         m_loop->exit();
-}
-
-// FW_BENCH_FIRST_PAINT=1: the start-up benchmark's mark, taken once the
-// first dialog's first paint has been flushed to the screen.
-void HWND__::reportFirstPaint() {
-    static bool reported = false;
-    if (reported || m_owner)
-        return;
-    reported = true;
-    if (qEnvironmentVariable("FW_BENCH_FIRST_PAINT") != QLatin1String("1"))
-        return;
-    QTimer::singleShot(0, m_window.get(), [this] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::fprintf(stderr, "first-paint-ns %lld\n",
-                     static_cast<long long>(now.tv_sec) * 1000000000LL + static_cast<long long>(now.tv_nsec));
-        std::fflush(stderr);
-        endModal(IDCANCEL);
-    });
 }
 
 LRESULT HWND__::setIcon(WPARAM which, HICON icon) {

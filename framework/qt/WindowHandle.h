@@ -88,7 +88,6 @@ struct HWND__ {
 private:
     LRESULT setIcon(WPARAM which, HICON icon);
     void eraseBackground(HDC dc);
-    void reportFirstPaint();
 
     std::unique_ptr<fw::DialogWindow> m_window;
     std::vector<fw::Control> m_controls;

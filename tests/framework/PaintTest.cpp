@@ -31,27 +31,14 @@ TEST(Paint, MinimisedWindowDrawsItsIconCentredOnTheErasedBackground) {
         const IconPlace normal = paintClient(wnd);
         EXPECT_EQ(normal.client.pixelColor(normal.origin + QPoint(16, 16)), kDialogGrey);
 
-        fwtest::setIconic(true);
+        ASSERT_TRUE(fwtest::setIconic(wnd, true));
         const IconPlace iconic = paintClient(wnd);
-        fwtest::setIconic(false);
         EXPECT_EQ(iconic.client.pixelColor(iconic.origin + QPoint(16, 16)), kRed);
         EXPECT_EQ(iconic.client.pixelColor(iconic.origin + QPoint(4, 4)), kRed);
         EXPECT_EQ(iconic.client.pixelColor(iconic.origin + QPoint(3, 3)), kDialogGrey);  // transparent margin
         EXPECT_EQ(iconic.client.pixelColor(iconic.origin + QPoint(28, 28)), kDialogGrey);
         EXPECT_EQ(iconic.client.pixelColor(2, 2), kDialogGrey);
-    });
-}
-
-TEST(Paint, ActuallyMinimisedWindowIsIconicAndPaintsTheSame) {
-    TestDlg dialog;
-    runModal(dialog, [](CWnd& wnd) {
-        EXPECT_FALSE(wnd.IsIconic());
-        wnd.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&wnd] { return wnd.IsIconic() != FALSE; }));
-        const IconPlace iconic = paintClient(wnd);
-        EXPECT_EQ(iconic.client.pixelColor(iconic.origin + QPoint(16, 16)), kRed);
-        wnd.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
-        EXPECT_TRUE(QTest::qWaitFor([&wnd] { return wnd.IsIconic() == FALSE; }));
+        EXPECT_TRUE(fwtest::setIconic(wnd, false));
     });
 }
 

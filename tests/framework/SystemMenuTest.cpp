@@ -176,13 +176,13 @@ TEST(Caption, DraggingTheMinimisedWindowShowsItsDragIcon) {
     TestDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
         QWidget* caption = fwtest::captionOf(&wnd);
-        fwtest::setIconic(true);
+        ASSERT_TRUE(fwtest::setIconic(wnd, true));
         QTest::mousePress(caption, Qt::LeftButton, {}, caption->rect().center());
         EXPECT_EQ(caption->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(caption->cursor().pixmap().size(), QSize(32, 32));
         QTest::mouseRelease(caption, Qt::LeftButton, {}, caption->rect().center());
-        fwtest::setIconic(false);
         EXPECT_EQ(caption->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_TRUE(fwtest::setIconic(wnd, false));
     });
 }
 

@@ -18,7 +18,7 @@ fail() {
 
 expect_first_paint() {
     [ "$1" -eq 0 ] || fail "exit status $1, expected 0"
-    grep -Eq '^first-paint-ns [0-9]+$' "$err" || fail "no first-paint line"
+    grep -q '^painted$' "$err" || fail "the dialog did not paint"
 }
 
 without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
@@ -38,12 +38,11 @@ no-display)
     done
     ;;
 toolkit-options)
-    "${without_display[@]}" FW_BENCH_FIRST_PAINT=1 "$program" -platform offscreen 2>"$err"
+    "${without_display[@]}" "$program" -platform offscreen 2>"$err"
     expect_first_paint $?
     ;;
 x-server)
-    xvfb-run -a -s "-screen 0 1024x768x24" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM FW_BENCH_FIRST_PAINT=1 \
-        "$program" 2>"$err"
+    xvfb-run -a -s "-screen 0 1024x768x24" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>"$err"
     expect_first_paint $?
     ;;
 *)

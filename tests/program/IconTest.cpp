@@ -21,9 +21,9 @@ TEST(Icon, OneIconForTheCaptionTheMinimisedWindowAndTheDragCursor)
         // The window's own painting, without the controls, which a
         // minimised window does not show.
         QImage shot(client->size(), QImage::Format_RGB32);
-        fwtest::setIconic(true);
+        ASSERT_TRUE(fwtest::setIconic(window, true));
         client->render(&shot, {}, {}, QWidget::DrawWindowBackground);
-        fwtest::setIconic(false);
+        EXPECT_TRUE(fwtest::setIconic(window, false));
         // Centred with truncating divisions.
         const QPoint origin((client->width() - 32 + 1) / 2, (client->height() - 32 + 1) / 2);
         const QRgb background = shot.pixel(0, 0);
