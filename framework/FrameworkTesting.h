@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QApplication;
 class QMenu;
@@ -29,6 +31,9 @@ QWidget* windowOf(const CWnd* wnd);
 QWidget* clientOf(const CWnd* wnd);
 QWidget* captionOf(const CWnd* wnd);
 QWidget* controlOf(const CWnd* wnd, int id);
+// Every control of a window in template order: its id and its rectangle in
+// client coordinates.
+std::vector<std::pair<int, QRect>> controlGeometry(const CWnd* wnd);
 // Where the caption shows its icon (SC_MOUSEMENU), minimise box
 // (SC_MINIMIZE) or close box (SC_CLOSE), in caption coordinates.
 QRect captionBoxRect(const CWnd* wnd, UINT command);

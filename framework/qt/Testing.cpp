@@ -93,6 +93,15 @@ QWidget* controlOf(const CWnd* wnd, int id) {
     return control ? control->widget.data() : nullptr;
 }
 
+std::vector<std::pair<int, QRect>> controlGeometry(const CWnd* wnd) {
+    std::vector<std::pair<int, QRect>> geometry;
+    if (wnd == nullptr || wnd->m_hWnd == nullptr)
+        return geometry;
+    for (const fw::Control& control : wnd->m_hWnd->controls())
+        geometry.emplace_back(control.id, control.widget ? control.widget->geometry() : QRect());
+    return geometry;
+}
+
 QRect captionBoxRect(const CWnd* wnd, UINT command) {
     const fw::CaptionBar* caption = wnd && wnd->m_hWnd ? wnd->m_hWnd->caption() : nullptr;
     return caption ? caption->boxRect(command) : QRect();
