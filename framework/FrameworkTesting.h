@@ -38,8 +38,10 @@ std::vector<std::pair<int, QRect>> controlGeometry(const CWnd* wnd);
 // (SC_MINIMIZE) or close box (SC_CLOSE), in caption coordinates.
 QRect captionBoxRect(const CWnd* wnd, UINT command);
 
-// The innermost running modal dialog, and its top-level widget.
+// The innermost running modal dialog, and its top-level widget; all that
+// run, the outermost first.
 CWnd* activeModalWnd();
+std::vector<CWnd*> runningModalWnds();
 QWidget* activeModalDialog();
 
 // Queues a callback for the next modal loop that starts: it runs inside

@@ -111,6 +111,8 @@ CWnd* activeModalWnd() { return runningModals().empty() ? nullptr : runningModal
 
 QWidget* activeModalDialog() { return windowOf(activeModalWnd()); }
 
+std::vector<CWnd*> runningModalWnds() { return runningModals(); }
+
 void whenModal(std::function<void(CWnd&)> callback) { pendingCallbacks().push_back(std::move(callback)); }
 
 QMenu* systemMenuPopup(const CWnd* wnd) { return wnd && wnd->m_hWnd ? wnd->m_hWnd->systemMenuPopup() : nullptr; }

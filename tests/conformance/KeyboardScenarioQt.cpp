@@ -1,0 +1,128 @@
+// Plays the keyboard scenario on the calculator window in this process, on
+// the Qt layer, with real key events, and reports what it sees after every
+// key.
+#include "BrenlocDlg.h"
+#include "FrameworkTesting.h"
+#include "KeyboardScenario.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// Let the key's effects (focus, new windows, menus) settle before looking.
+constexpr int kSettleMs = 30;
+
+void sendKey(Key key) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr)
+        target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = fwtest::activeModalDialog();
+    if (target == nullptr)
+        return;
+    switch (key) {
+    case Key::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
+    case Key::ShiftTab: QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier); break;
+    case Key::Up: QTest::keyClick(target, Qt::Key_Up); break;
+    case Key::Down: QTest::keyClick(target, Qt::Key_Down); break;
+    case Key::Left: QTest::keyClick(target, Qt::Key_Left); break;
+    case Key::Right: QTest::keyClick(target, Qt::Key_Right); break;
+    case Key::Enter: QTest::keyClick(target, Qt::Key_Return); break;
+    case Key::Space: QTest::keyClick(target, Qt::Key_Space); break;
+    case Key::Escape: QTest::keyClick(target, Qt::Key_Escape); break;
+    case Key::AltSpace: QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier); break;
+    case Key::AltF4: QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier); break;
+    case Key::Digit1: QTest::keyClick(target, Qt::Key_1); break;
+    case Key::Digit6: QTest::keyClick(target, Qt::Key_6); break;
+    case Key::Digit0: QTest::keyClick(target, Qt::Key_0); break;
+    case Key::LetterA: QTest::keyClick(target, Qt::Key_A); break;
+    }
+}
+
+Observation observe() {
+    Observation seen;
+    const std::vector<CWnd*> modals = fwtest::runningModalWnds();
+    for (CWnd* wnd : modals) {
+        if (const QWidget* window = fwtest::windowOf(wnd); window && window->isVisible())
+            seen.windows.push_back(window->windowTitle().toStdString());
+    }
+    if (!modals.empty()) {
+        CWnd* active = modals.back();
+        for (const auto& [id, rect] : fwtest::controlGeometry(active)) {
+            const QWidget* control = fwtest::controlOf(active, id);
+            if (control && control == QApplication::focusWidget())
+                seen.focusId = id;
+        }
+        for (CWnd* wnd : modals) {
+            const QMenu* menu = fwtest::systemMenuPopup(wnd);
+            if (menu == nullptr || !menu->isVisible())
+                continue;
+            for (const QAction* action : menu->actions())
+                seen.menu.push_back(action->isSeparator() ? "-"
+                                                          : action->text().toStdString() +
+                                                                (action->isEnabled() ? "" : " (grey)"));
+        }
+    }
+    return seen;
+}
+
+void reportFields(CWnd& window) {
+    for (int id : reportedFields()) {
+        char text[256];
+        window.GetDlgItemText(id, text, sizeof text);
+        reportField(id, text);
+    }
+}
+
+// Sends the run's keys one at a time from the event loop, so that they go
+// on inside the nested loops the keys open; each next key is queued before
+// the current one is sent.
+void playFrom(CWnd& window, const KeyRun& run, std::size_t at) {
+    if (at >= run.keys.size())
+        return;
+    const Key key = run.keys[at];
+    QWidget* context = fwtest::windowOf(&window);
+    if (at + 1 == run.keys.size()) {
+        reportFields(window);
+    } else {
+        QTimer::singleShot(kSettleMs / 2, context, [key] { reportStep(keyName(key), observe()); });
+        QTimer::singleShot(kSettleMs, context, [&window, &run, at] { playFrom(window, run, at + 1); });
+    }
+    sendKey(key);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int toolkitArgc = 1;
+    const std::unique_ptr<QApplication> application = fwtest::createApplication(toolkitArgc, argv);
+    (void)argc;
+    for (const KeyRun& run : keyboardScenario()) {
+        reportRun(run.name);
+        CBrenlocDlg dialog;
+        AfxGetApp()->m_pMainWnd = &dialog;
+        bool ended = true;
+        fwtest::whenModal([&](CWnd& window) {
+            reportStep("start", observe());
+            playFrom(window, run, 0);
+            // Whatever the run leaves open is closed after its last key.
+            QTimer::singleShot(kSettleMs * static_cast<int>(run.keys.size() + 2), fwtest::windowOf(&window),
+                               [&dialog, &ended] {
+                                   ended = false;
+                                   dialog.EndDialog(IDCANCEL);
+                               });
+        });
+        dialog.DoModal();
+        AfxGetApp()->m_pMainWnd = nullptr;
+        reportEnd(ended);
+    }
+    return 0;
+}
