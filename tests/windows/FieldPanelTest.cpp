@@ -1,0 +1,51 @@
+// The core reaches the calculator window's fields through FieldPanel, by
+// the names it was compiled with: windows.h (which the core never sees)
+// must not turn the window's overrides into other functions.
+#include "BrenlocDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The real calculator window, driven through the core while it is being
+// created, then closed before it is shown.
+class CoreDrivenDialog : public CBrenlocDlg {
+public:
+    std::string r1, zo, attenuation;
+
+protected:
+    BOOL OnInitDialog() override {
+        CBrenlocDlg::OnInitDialog();
+        FieldPanel& panel = *this;
+        panel.SetDlgItemText(IDC_ATTEN_DB, "6");
+        panel.SetDlgItemText(IDC_INPUT_DBM, "10");
+        ::OnAttenToRes(panel);
+        r1 = controlText(IDC_R1);
+        zo = controlText(IDC_ZO);
+        ::OnResToAtten(panel);
+        attenuation = controlText(IDC_ATTEN_DB);
+        EndDialog(IDOK);
+        return TRUE;
+    }
+
+private:
+    // Straight from the edit control, past the framework.
+    std::string controlText(int id) const {
+        char text[64] = {};
+        GetDlgItemTextA(m_hWnd, id, text, sizeof text);
+        return text;
+    }
+};
+
+TEST(FieldPanel, CoreCommandsReadAndWriteTheWindowsEditControls) {
+    CWinApp app("Brenloc");
+    CoreDrivenDialog dialog;
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.r1, "37.4");
+    EXPECT_EQ(dialog.zo, "50.0");
+    EXPECT_EQ(dialog.attenuation, "6.0");
+}
+
+}  // namespace
