@@ -7,6 +7,8 @@
 # without them the dialog font falls back to another face, the dialog base
 # units change and every control moves. With no window manager Wine draws
 # the captions and hands out the focus itself (Decorated and Managed off).
+# Web pages open with Wine's browser bridge (the desktop's opener), as its
+# HTML engine, which would register that, is left out.
 make_wine_prefix() {
     export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     if [ ! -f "$WINEPREFIX/.brenloc-ready" ]; then
@@ -16,6 +18,7 @@ make_wine_prefix() {
         local key='HKCU\Software\Wine\X11 Driver'
         wine reg add "$key" /v Decorated /d N /f >/dev/null 2>&1
         wine reg add "$key" /v Managed /d N /f >/dev/null 2>&1
+        wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
         wineserver -w
         touch "$WINEPREFIX/.brenloc-ready"
     fi
