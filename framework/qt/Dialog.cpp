@@ -16,13 +16,7 @@ INT_PTR CDialog::DoModal() {
         fw::res::loadDialogTemplate(fw::res::embeddedResources(), static_cast<std::uint16_t>(m_nIDTemplate));
     if (!dialog)
         return -1;
-    // Without a parent the main window owns the dialog.
-    CWnd* owner = m_pParentWnd;
-    if (owner == nullptr) {
-        CWinApp* app = AfxGetApp();
-        if (app && app->m_pMainWnd != this)
-            owner = app->m_pMainWnd;
-    }
+    CWnd* owner = ModalOwner();
     auto handle = std::make_unique<HWND__>(*this, *dialog, owner ? owner->m_hWnd : nullptr);
     m_hWnd = handle.get();
     handle->centre();
