@@ -1,6 +1,9 @@
 // The core reaches the calculator window's fields through FieldPanel, by
 // the names it was compiled with: windows.h (which the core never sees)
-// must not turn the window's overrides into other functions.
+// must not turn the window's overrides into other functions. A program may
+// include windows.h before the class library's headers.
+#include <windows.h>
+
 #include "BrenlocDlg.h"
 
 #include <gtest/gtest.h>
