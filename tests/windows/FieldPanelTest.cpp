@@ -1,7 +1,7 @@
-// The core reaches the calculator window's fields through FieldPanel, by
-// the names it was compiled with: windows.h (which the core never sees)
-// must not turn the window's overrides into other functions. A program may
-// include windows.h before the class library's headers.
+// The calculation core, built without windows.h, drives the real
+// calculator window through FieldPanel: its commands read and write the
+// window's edit controls. A program may include windows.h before the class
+// library's headers, and the window's overrides keep their names then.
 #include <windows.h>
 
 #include "BrenlocDlg.h"
