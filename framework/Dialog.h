@@ -26,10 +26,6 @@ protected:
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
 
-    // The window that owns the running dialog: the parent given, else the
-    // application's main window (unless this dialog is the main window).
-    CWnd* ModalOwner() const;
-
     DECLARE_MESSAGE_MAP()
 };
 

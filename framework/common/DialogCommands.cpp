@@ -1,8 +1,6 @@
-// What every modal dialog does, whatever runs its loop: WM_INITDIALOG to
-// OnInitDialog, OK and Cancel to their handlers, and who owns it.
+// What every modal dialog does with its messages, whatever runs its loop:
+// WM_INITDIALOG to OnInitDialog, OK and Cancel to their handlers.
 #include "Dialog.h"
-
-#include "WinApp.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
@@ -10,13 +8,6 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
-
-CWnd* CDialog::ModalOwner() const {
-    if (m_pParentWnd != nullptr)
-        return m_pParentWnd;
-    CWinApp* app = AfxGetApp();
-    return app && app->m_pMainWnd != this ? app->m_pMainWnd : nullptr;
-}
 
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);

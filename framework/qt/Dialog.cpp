@@ -16,7 +16,13 @@ INT_PTR CDialog::DoModal() {
         fw::res::loadDialogTemplate(fw::res::embeddedResources(), static_cast<std::uint16_t>(m_nIDTemplate));
     if (!dialog)
         return -1;
-    CWnd* owner = ModalOwner();
+    // Without a parent the main window owns the dialog.
+    CWnd* owner = m_pParentWnd;
+    if (owner == nullptr) {
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd != this)
+            owner = app->m_pMainWnd;
+    }
     auto handle = std::make_unique<HWND__>(*this, *dialog, owner ? owner->m_hWnd : nullptr);
     m_hWnd = handle.get();
     handle->centre();
