@@ -12,7 +12,13 @@ install_packages() {
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     echo "Installing: ${missing[*]}"
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    # Another apt run may hold the lists lock for a while: try again.
+    local attempt
+    for attempt in 1 2 3 4 5 6; do
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq && break
+        [ "$attempt" -eq 6 ] && return 1
+        sleep 10
+    done
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
 }
@@ -25,4 +31,14 @@ build_jobs() {
     jobs=$(nproc 2>/dev/null || echo 2)
     [ "$jobs" -gt 8 ] && jobs=8
     echo "$jobs"
+}
+
+# The comma-decimal locale some tests run under, generated once.
+generate_german_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds, and runs every test:
 # the normal build, a build with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a bounded fuzzing run of the resource reader.
+# a bounded fuzzing run of the resource reader, and the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
@@ -41,5 +41,8 @@ if [ -f tests/resources/CMakeLists.txt ]; then
     build-fuzz/tests/resources/fuzz_resources -max_total_time=60 -print_final_stats=1 \
         build-fuzz/corpus build-fuzz/tests/resources/seeds
 fi
+
+# The 32-bit Windows build, cross-built and run under Wine.
+bash tests/windows/run.sh
 
 echo "== all tests passed"

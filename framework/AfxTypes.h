@@ -3,6 +3,9 @@
 #ifndef FRAMEWORK_AFXTYPES_H
 #define FRAMEWORK_AFXTYPES_H
 
+#ifdef _WIN32
+#include "WinConstants.h"  // brings the platform's own types with windows.h
+#else
 #include <cstdint>
 
 using BOOL = int;
@@ -26,9 +29,6 @@ using LPTSTR = char*;
 #ifndef FALSE
 #define FALSE 0
 #endif
-
-// Marks message handlers in class declarations; expands to nothing.
-#define afx_msg
 
 // Opaque handles; the framework defines the structures behind them.
 struct HWND__;
@@ -63,6 +63,10 @@ struct RECT {
 };
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
+#endif
+
+// Marks message handlers in class declarations; expands to nothing.
+#define afx_msg
 
 class CRect : public RECT {
 public:

@@ -52,6 +52,9 @@ CWinApp* AfxGetApp();
 // Hosting of ActiveX controls; no dialog here holds one, so nothing to do.
 void AfxEnableControlContainer();
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+#ifndef _WIN32
+// On Windows the window system's own function.
 int GetSystemMetrics(int nIndex);
+#endif
 
 #endif

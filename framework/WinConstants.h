@@ -5,6 +5,21 @@
 #ifndef FRAMEWORK_WINCONSTANTS_H
 #define FRAMEWORK_WINCONSTANTS_H
 
+#if defined(_WIN32) && !defined(RC_INVOKED)
+// A Windows program takes the constants, types and helpers from the window
+// system's own headers (ANSI: UNICODE stays undefined).
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// CWnd names two member functions like these API macros; the API itself
+// stays reachable as GetDlgItemTextA and SetDlgItemTextA. Without this, a
+// class that includes this header would override GetDlgItemTextA while the
+// calculation core, which never sees windows.h, calls GetDlgItemText.
+#undef GetDlgItemText
+#undef SetDlgItemText
+#else
+
 // Window styles
 #define WS_OVERLAPPED       0x00000000
 #define WS_POPUP            0x80000000
@@ -97,14 +112,6 @@
 #define SS_REALSIZEIMAGE    0x0800
 #define SS_SUNKEN           0x1000
 
-// Predefined control class ordinals in dialog templates
-#define CLASS_BUTTON        0x0080
-#define CLASS_EDIT          0x0081
-#define CLASS_STATIC        0x0082
-#define CLASS_LISTBOX       0x0083
-#define CLASS_SCROLLBAR     0x0084
-#define CLASS_COMBOBOX      0x0085
-
 // Dialog box command ids
 #define IDOK                1
 #define IDCANCEL            2
@@ -113,8 +120,6 @@
 #define IDIGNORE            5
 #define IDYES               6
 #define IDNO                7
-#define IDC_STATIC          (-1)
-#define ID_HELP             0xE146
 
 // Resource type ordinals
 #define RT_CURSOR           1
@@ -225,5 +230,20 @@
 // Appended for the framework layer.
 // System command of a click on the caption icon (opens the system menu).
 #define SC_MOUSEMENU        0xF090
+
+#endif
+
+// What the window system's headers leave to the class library.
+// Predefined control class ordinals in dialog templates
+#define CLASS_BUTTON        0x0080
+#define CLASS_EDIT          0x0081
+#define CLASS_STATIC        0x0082
+#define CLASS_LISTBOX       0x0083
+#define CLASS_SCROLLBAR     0x0084
+#define CLASS_COMBOBOX      0x0085
+
+// Dialog ids
+#define IDC_STATIC          (-1)
+#define ID_HELP             0xE146
 
 #endif

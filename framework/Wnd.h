@@ -13,6 +13,7 @@ class CWnd;
 
 namespace fw {
 class SystemMenu;
+class DialogProcedure;
 }
 
 // A window's system menu: the standard items, then what the program appends.
@@ -28,12 +29,16 @@ public:
 
 private:
     friend class fw::SystemMenu;
+#ifdef _WIN32
+    HMENU m_hMenu = nullptr;  // the window's own system menu
+#else
     struct Item {
         UINT flags;
         UINT id;
         std::string text;  // ANSI; '\t' separates the shortcut text
     };
     std::vector<Item> m_items;
+#endif
 };
 
 // Data exchange between a dialog's controls and its members.
@@ -86,6 +91,10 @@ protected:
     afx_msg HCURSOR OnQueryDragIcon();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // On Windows the dialog procedure hands the window's messages to WindowProc.
+    friend class fw::DialogProcedure;
 };
 
 // A device context: where a window's painting goes.
@@ -112,6 +121,9 @@ public:
 
 protected:
     CWnd* m_pWnd;
+#ifdef _WIN32
+    PAINTSTRUCT m_ps{};
+#endif
 };
 
 #endif

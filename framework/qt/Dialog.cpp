@@ -9,13 +9,6 @@
 
 #include <memory>
 
-BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, &CDialog::OnOK)
-    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
-END_MESSAGE_MAP()
-
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
-
 INT_PTR CDialog::DoModal() {
     if (m_hWnd != nullptr || QApplication::instance() == nullptr || m_nIDTemplate > 0xFFFF)
         return -1;
@@ -52,23 +45,4 @@ INT_PTR fw::runModalDialog(CDialog& dialog, const res::DialogTemplate& dialogTem
 void CDialog::EndDialog(int nResult) {
     if (m_hWnd)
         m_hWnd->endModal(nResult);
-}
-
-BOOL CDialog::OnInitDialog() {
-    UpdateData(FALSE);
-    return TRUE;
-}
-
-void CDialog::OnOK() {
-    if (!UpdateData(TRUE))
-        return;
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
-
-LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG)
-        return OnInitDialog();
-    return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -8,37 +8,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
-CWinApp* theApplication = nullptr;
-}
-
-BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
-END_MESSAGE_MAP()
-
-CWinApp::CWinApp(LPCTSTR lpszAppName) {
-    theApplication = this;
-    if (lpszAppName) {
-        m_appName = lpszAppName;
-        m_pszAppName = m_appName.c_str();
-    }
-}
-
-CWinApp::~CWinApp() {
-    if (theApplication == this)
-        theApplication = nullptr;
-}
-
-BOOL CWinApp::InitInstance() { return TRUE; }
-
 HICON CWinApp::LoadIcon(UINT nIDResource) const { return fw::loadIconResource(nIDResource); }
 
 void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText) { fw::setDialogColors(clrCtlBk, clrCtlText); }
-
-BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }
-
-CWinApp* AfxGetApp() { return theApplication; }
-
-void AfxEnableControlContainer() {}
 
 int GetSystemMetrics(int nIndex) {
     const int dpi = fw::screenDpi();

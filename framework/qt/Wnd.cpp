@@ -7,11 +7,6 @@
 #include <algorithm>
 #include <cstring>
 
-BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-END_MESSAGE_MAP()
-
-CWnd::~CWnd() = default;
-
 int CWnd::GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const {
     if (lpStr == nullptr || nMaxCount <= 0)
         return 0;
@@ -44,11 +39,6 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
     return &m_hWnd->systemMenu();
 }
 
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
-}
-
 BOOL CWnd::IsIconic() const { return m_hWnd && m_hWnd->isIconic() ? TRUE : FALSE; }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
@@ -63,37 +53,6 @@ void CWnd::GetClientRect(LPRECT lpRect) const {
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); }
 
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
-    CDataExchange dx(this, bSaveAndValidate);
-    DoDataExchange(&dx);
-    return TRUE;
-}
-
-void CWnd::DoDataExchange(CDataExchange*) {}
-
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND)
-        return OnCommand(wParam, lParam) ? 0 : DefWindowProc(message, wParam, lParam);
-    if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message))
-        return entry->pfn(*this, wParam, lParam);
-    return DefWindowProc(message, wParam, lParam);
-}
-
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return m_hWnd ? m_hWnd->defaultProc(message, wParam, lParam) : 0;
 }
-
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
-    const UINT id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    if (OnCmdMsg(id, code))
-        return TRUE;
-    CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(id, code);
-}
-
-void CWnd::OnSysCommand(UINT nID, LPARAM lParam) { DefWindowProc(WM_SYSCOMMAND, nID, lParam); }
-
-void CWnd::OnPaint() { DefWindowProc(WM_PAINT, 0, 0); }
-
-HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(DefWindowProc(WM_QUERYDRAGICON, 0, 0)); }

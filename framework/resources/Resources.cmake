@@ -2,8 +2,9 @@
 #
 # Compiles a resource script with llvm-rc into a standard .res file at build
 # time and makes <target> a static library whose object carries those bytes
-# under the symbols that fw::res::embeddedResources() reads. Link exactly one
-# such library into a program. The .res path is left in the target property
+# under the symbols that fw::res::embeddedResources() reads; on Windows, a
+# library that links the same bytes in as the executable's PE resources.
+# Link exactly one such library into a program. The .res path is left in the target property
 # FW_RES_FILE (for tests and fuzz corpora).
 #
 # The .res is rebuilt when the script, any header it includes or any file it
@@ -70,6 +71,26 @@ function(fw_add_resources target rcfile)
     WORKING_DIRECTORY "${rc_dir}"
     COMMENT "Compiling resources ${rc_name}.rc"
     VERBATIM)
+
+  if(WIN32)
+    # On Windows the resources are the executable's own PE resources: the
+    # .res as a COFF object, named on the link line so that it is linked in
+    # whole (nothing refers to a symbol in it).
+    find_program(FW_WINDRES NAMES ${CMAKE_RC_COMPILER} windres REQUIRED)
+    set(object "${CMAKE_CURRENT_BINARY_DIR}/${target}/${rc_name}_res.o")
+    add_custom_command(
+      OUTPUT "${object}"
+      COMMAND "${FW_WINDRES}" -J res -O coff -i "${res}" -o "${object}"
+      DEPENDS "${res}"
+      COMMENT "Converting ${rc_name}.res to an object"
+      VERBATIM)
+    add_custom_target(${target}_res DEPENDS "${object}")
+    add_library(${target} INTERFACE)
+    add_dependencies(${target} ${target}_res)
+    target_link_libraries(${target} INTERFACE "${object}")
+    set_target_properties(${target} PROPERTIES FW_RES_FILE "${res}")
+    return()
+  endif()
 
   # A C file whose top-level assembly pulls the .res bytes in with .incbin.
   string(REPLACE "\\" "\\\\" res_path "${res}")

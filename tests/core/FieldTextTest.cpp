@@ -107,9 +107,16 @@ class CommaDecimalLocale : public ::testing::Test {
 protected:
     void SetUp() override
     {
+#ifdef _WIN32
+        // The C runtime names locales by language and country; this
+        // toolchain's C++ library knows only the classic locale.
+        if (std::setlocale(LC_ALL, "German_Germany.1252") == nullptr)
+            FAIL() << "the C runtime has no German locale";
+#else
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
             FAIL() << "the de_DE.UTF-8 locale is missing: generate it (test.sh does)";
         std::locale::global(std::locale("de_DE.UTF-8"));
+#endif
         char text[16];
         std::snprintf(text, sizeof text, "%.1f", 1.5);
         ASSERT_STREQ(text, "1,5") << "the locale did not take effect";

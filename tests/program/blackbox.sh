@@ -5,14 +5,24 @@
 #
 #     blackbox.sh BRENLOC SCENARIO
 #
-# SCENARIO: design | analysis | design-german | exit | enter | escape | help |
-#           minimise
+# SCENARIO: design | analysis | design-german | about-button | about-menu |
+#           exit | enter | escape | help | minimise
+#
+# BRENLOC may be the Windows build (brenloc.exe): it runs under Wine, in the
+# prefix WINEPREFIX names, and its classic edit controls select their text
+# with End, Shift+Home (Ctrl+A is no shortcut of theirs).
 set -euo pipefail
 . "$(dirname "$0")/../../tools/own-xvfb.sh"
 
 brenloc=$1
 scenario=$2
 caption='Tavrin V2.0'
+launcher=()
+select_all=(ctrl+a)
+if [[ $brenloc == *.exe ]]; then
+    launcher=(wine)
+    select_all=(End shift+Home)
+fi
 
 fail() {
     echo "FAIL ($scenario): $*" >&2
@@ -21,7 +31,10 @@ fail() {
 
 # Starts the program and waits for its window; sets app_pid and window.
 start_app() {
-    "$brenloc" >"$tmp/app.log" 2>&1 &
+    # Wine's desktop process, which also serves the clipboard, talks to the X
+    # server of the run that started it: wait until an earlier run's is gone.
+    [ ${#launcher[@]} -eq 0 ] || wineserver -w
+    "${launcher[@]}" "$brenloc" >"$tmp/app.log" 2>&1 &
     app_pid=$!
     window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) \
         || fail "no window \"$caption\": $(cat "$tmp/app.log")"
@@ -49,7 +62,7 @@ focus() {  # name from tab_stops
 
 type_into() {  # id text
     focus "$1"
-    xdotool key --clearmodifiers ctrl+a
+    xdotool key --clearmodifiers "${select_all[@]}"
     xdotool type --delay 5 "$2"
 }
 
@@ -71,7 +84,7 @@ read_field() {  # id: sets field_text (no subshell, so the focus is tracked)
         sleep 0.02
     done
     focus "$1"
-    xdotool key --clearmodifiers ctrl+a ctrl+c
+    xdotool key --clearmodifiers "${select_all[@]}" ctrl+c
     for _ in $(seq 100); do
         field_text=$(clipboard)
         [ "$field_text" != "$marker" ] && break
@@ -118,6 +131,18 @@ analysis() {
     type_into 1027 10
     press res_to_atten
     expect_fields 1019=150.5 1022=6.0 1039=50.0 1034=4.0 1035=7.5
+}
+
+# The About box, once opened, shows and closes with Enter (its OK button).
+expect_about_box() {
+    timeout 10 xdotool search --sync --onlyvisible --name '^About Tavrin$' >/dev/null \
+        || fail "no About box"
+    xdotool key Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^About Tavrin$' >/dev/null || return 0
+        sleep 0.05
+    done
+    fail "the About box stays open"
 }
 
 # F1 hands the help page beside the executable to the desktop's opener; a
@@ -181,6 +206,9 @@ case $scenario in
         locale -a | grep -qi '^de_DE\.utf-\?8$' || fail "the de_DE.UTF-8 locale is not generated"
         export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
         start_app; design ;;
+    about-button) start_app; press about; expect_about_box ;;
+    # The About entry is the last of the system menu: Up wraps round to it.
+    about-menu) start_app; xdotool key alt+space; sleep 0.3; xdotool key Up Return; expect_about_box ;;
     exit) start_app; press exit; expect_exit_0 ;;
     enter) start_app; type_into 1022 6; xdotool key Return; expect_exit_0 ;;
     escape) start_app; xdotool key Escape; expect_exit_0 ;;

@@ -1,0 +1,7 @@
+// The program's WinMain, supplied by the framework: a program defines only
+// its application object.
+#include "WinApp.h"
+
+#include <cstdlib>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return fw::runApplication(__argc, __argv); }

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The Windows build: installs MinGW-w64 and Wine, cross-builds brenloc.exe
+# and its tests (build-win32), and runs them under Wine in a private 32-bit
+# prefix on an X server of its own. Run by test.sh; runs alone as well.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+. ./deps.sh
+. tools/own-xvfb.sh
+. tests/windows/wine-prefix.sh
+
+# Wine's 32-bit half comes from the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo dpkg --add-architecture i386
+fi
+install_packages cmake make llvm clang python3 locales googletest g++-mingw-w64-i686 \
+    wine wine32:i386 fonts-wine xvfb xauth xdotool xclip binutils-mingw-w64-i686
+generate_german_locale
+
+jobs=$(build_jobs)
+echo "== Windows build"
+cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake >/dev/null
+cmake --build build-win32 -j "$jobs"
+
+begin_x_session || { echo "no X server" >&2; exit 1; }
+trap 'wineserver -k 2>/dev/null || true; end_x_session' EXIT
+make_wine_prefix "$tmp/wine"
+
+echo "== Windows tests under Wine"
+# One Wine server and its services for the whole run, started apart from
+# ctest: test listing then need not wait for them to end.
+wineserver -p
+wine cmd /c exit >/dev/null 2>&1
+ctest --test-dir build-win32 --output-on-failure --no-tests=error -E program_blackbox
+wineserver -k
+
+# Each scenario has an X server and a Wine server of its own.
+echo "== Windows black-box scenarios under Wine"
+ctest --test-dir build-win32 --output-on-failure --no-tests=error -R program_blackbox
