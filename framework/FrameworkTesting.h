@@ -34,6 +34,8 @@ QWidget* controlOf(const CWnd* wnd, int id);
 // Every control of a window in template order: its id and its rectangle in
 // client coordinates.
 std::vector<std::pair<int, QRect>> controlGeometry(const CWnd* wnd);
+// The id of the window's control that has the focus; 0 when none has.
+int focusedControlId(const CWnd* wnd);
 // Where the caption shows its icon (SC_MOUSEMENU), minimise box
 // (SC_MINIMIZE) or close box (SC_CLOSE), in caption coordinates.
 QRect captionBoxRect(const CWnd* wnd, UINT command);

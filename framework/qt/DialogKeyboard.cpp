@@ -5,8 +5,11 @@
 #include "WindowHandle.h"
 #include "Wnd.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace fw {
 
@@ -20,6 +23,10 @@ bool DialogKeyboard::eventFilter(QObject*, QEvent* event) {
         return handleKey(*static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
         m_handle.updateDefaultButton();
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowDeactivate:
+        m_handle.setMenuMode(false);
         return false;
     default:
         return false;
@@ -44,24 +51,28 @@ void DialogKeyboard::moveFocus(bool forward) {
     }
 }
 
-// The arrow keys move within the focused control's group: from the control
-// with WS_GROUP that starts it to the one before the next such control,
-// around again, over the visible and enabled controls that take the focus.
+// The arrow keys move within the focused control's group: from the nearest
+// control with WS_GROUP at or before it (searching back around the end of
+// the template) to the one before the next such control, around again, over
+// the visible and enabled controls, whatever their kind.
 void DialogKeyboard::moveInGroup(const Control& current, bool forward) {
     std::vector<Control>& controls = m_handle.controls();
+    const std::size_t count = controls.size();
     const auto at = static_cast<std::size_t>(&current - controls.data());
     std::size_t first = at;
-    while (first > 0 && !(controls[first].style & WS_GROUP))
-        --first;
-    std::size_t end = at + 1;
-    while (end < controls.size() && !(controls[end].style & WS_GROUP))
-        ++end;
-    const std::size_t size = end - first;
-    for (std::size_t step = 1; step < size; ++step) {
-        const std::size_t offset = forward ? step : size - step;
-        Control& candidate = controls[first + (at - first + offset) % size];
-        const bool takesFocus = candidate.kind == ControlKind::PushButton || candidate.kind == ControlKind::Edit;
-        if (takesFocus && candidate.widget && candidate.widget->isVisibleTo(candidate.widget->parentWidget()) &&
+    for (std::size_t step = 0; step < count && !(controls[first].style & WS_GROUP); ++step)
+        first = (first + count - 1) % count;
+    std::vector<std::size_t> group;
+    std::size_t index = first;
+    do {
+        group.push_back(index);
+        index = (index + 1) % count;
+    } while (index != first && !(controls[index].style & WS_GROUP));
+    const auto here = static_cast<std::size_t>(std::find(group.begin(), group.end(), at) - group.begin());
+    for (std::size_t step = 1; step < group.size(); ++step) {
+        const std::size_t offset = forward ? step : group.size() - step;
+        Control& candidate = controls[group[(here + offset) % group.size()]];
+        if (candidate.widget && candidate.widget->isVisibleTo(candidate.widget->parentWidget()) &&
             candidate.widget->isEnabled()) {
             m_handle.focusControl(candidate, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
@@ -89,9 +100,32 @@ bool DialogKeyboard::handleIconKey(const QKeyEvent& key) {
     return true;
 }
 
+// In menu mode the keys belong to the (closed) system menu: Escape or Alt
+// leaves the mode, Enter, Space or an arrow opens the menu again, and any
+// other key only beeps.
+bool DialogKeyboard::handleMenuModeKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Alt: m_handle.setMenuMode(false); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Up:
+    case Qt::Key_Down: m_handle.sendSysCommand(SC_KEYMENU, ' '); break;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Left:
+    case Qt::Key_Right: break;
+    default: QApplication::beep(); break;
+    }
+    return true;
+}
+
 bool DialogKeyboard::handleKey(const QKeyEvent& key) {
     if (m_handle.window()->showsIcon())
         return handleIconKey(key);
+    if (m_handle.inMenuMode())
+        return handleMenuModeKey(key);
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool alt = modifiers == Qt::AltModifier;
     switch (key.key()) {
@@ -146,9 +180,10 @@ bool DialogKeyboard::handleKey(const QKeyEvent& key) {
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Right: {
-        // Arrows belong to edit fields; on a button they move in its group.
+        // Arrows belong to edit fields; on any other control they move in
+        // its group.
         Control* focused = m_handle.focusedControl();
-        if (focused == nullptr || focused->kind != ControlKind::PushButton || modifiers != Qt::NoModifier)
+        if (focused == nullptr || focused->kind == ControlKind::Edit || modifiers != Qt::NoModifier)
             return false;
         moveInGroup(*focused, key.key() == Qt::Key_Down || key.key() == Qt::Key_Right);
         return true;

@@ -3,7 +3,7 @@
 // Enter for the default command or the focused push button, Escape for
 // IDCANCEL, Alt+Space for the system menu, Alt+F4 to close and F1 for help.
 // Space on a push button presses it through the button itself; the arrow
-// keys on a push button move the focus within its group.
+// keys, except in an edit field, move the focus within the control's group.
 #ifndef FRAMEWORK_DIALOGKEYBOARD_H
 #define FRAMEWORK_DIALOGKEYBOARD_H
 
@@ -28,6 +28,7 @@ protected:
 private:
     bool handleKey(const QKeyEvent& key);
     bool handleIconKey(const QKeyEvent& key);
+    bool handleMenuModeKey(const QKeyEvent& key);
     void moveFocus(bool forward);
     void moveInGroup(const Control& current, bool forward);
 

@@ -102,6 +102,11 @@ std::vector<std::pair<int, QRect>> controlGeometry(const CWnd* wnd) {
     return geometry;
 }
 
+int focusedControlId(const CWnd* wnd) {
+    const fw::Control* control = wnd && wnd->m_hWnd ? wnd->m_hWnd->focusedControl() : nullptr;
+    return control ? control->id : 0;
+}
+
 QRect captionBoxRect(const CWnd* wnd, UINT command) {
     const fw::CaptionBar* caption = wnd && wnd->m_hWnd ? wnd->m_hWnd->caption() : nullptr;
     return caption ? caption->boxRect(command) : QRect();

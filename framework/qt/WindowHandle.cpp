@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -115,12 +116,35 @@ void HWND__::sendSysCommand(UINT command, LPARAM lParam) {
     wnd.SendMessage(WM_SYSCOMMAND, command, lParam);
 }
 
-void HWND__::openSystemMenu(QPoint globalPos) {
+namespace {
+
+// Escape in a menu opened from the keyboard puts its window in menu mode.
+class MenuModeOnEscape : public QObject {
+public:
+    MenuModeOnEscape(HWND__& handle, QObject* menu) : QObject(menu), m_handle(handle) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            m_handle.setMenuMode(true);
+        return false;
+    }
+
+private:
+    HWND__& m_handle;
+};
+
+}  // namespace
+
+void HWND__::openSystemMenu(QPoint globalPos, bool fromKeyboard) {
+    m_menuMode = false;
     if (!(style & WS_SYSMENU) || m_menuPopup)
         return;
     fw::SystemMenu::updateStates(m_systemMenu, style, isIconic(), m_window->isMaximized());
     m_menuPopup = fw::SystemMenu::popup(m_systemMenu, m_window.get(), globalPos,
                                         [this](UINT id) { sendSysCommand(id); });
+    if (fromKeyboard)
+        m_menuPopup->installEventFilter(new MenuModeOnEscape(*this, m_menuPopup));
 }
 
 int HWND__::defaultCommandId() {
@@ -258,7 +282,7 @@ LRESULT HWND__::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_MOUSEMENU: {
             const fw::CaptionBar* bar = caption();
             const QWidget* anchor = bar ? static_cast<const QWidget*>(bar) : client();
-            openSystemMenu(anchor->mapToGlobal(QPoint(0, anchor->height())));
+            openSystemMenu(anchor->mapToGlobal(QPoint(0, anchor->height())), (wParam & 0xFFF0) == SC_KEYMENU);
             break;
         }
         default: break;

@@ -59,7 +59,12 @@ struct HWND__ {
     // The dialog manager's simulated click: a disabled button only beeps.
     void clickDialogButton(int id);
     void sendSysCommand(UINT command, LPARAM lParam = 0);
-    void openSystemMenu(QPoint globalPos);
+    // From the keyboard, Escape closes the menu and leaves the window in
+    // menu mode, as the classic window system does: the next key is the
+    // menu's (Escape leaves the mode, Enter or an arrow opens the menu again).
+    void openSystemMenu(QPoint globalPos, bool fromKeyboard = false);
+    bool inMenuMode() const { return m_menuMode; }
+    void setMenuMode(bool on) { m_menuMode = on; }
     // The id Enter sends: DM_GETDEFID, or IDOK when there is none.
     int defaultCommandId();
     // Gives the focus to a control as the dialog manager does (selecting
@@ -97,6 +102,7 @@ private:
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     int m_defaultId = 0;
+    bool m_menuMode = false;
 
     bool m_inPaint = false;
     std::unique_ptr<HDC__> m_dc;

@@ -27,14 +27,14 @@ inline std::vector<KeyRun> keyboardScenario() {
     using K = Key;
     std::vector<K> walk(15, K::Tab);
     walk.insert(walk.end(), {K::ShiftTab, K::ShiftTab, K::ShiftTab, K::Tab, K::Tab, K::Tab,
-                             K::Right, K::Right, K::Right, K::Left, K::Down, K::Up, K::Escape});
+                             K::Right, K::Down, K::Left, K::Up, K::Up, K::Escape});
     return {
         {"walk", walk},
         {"design", {K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Digit6, K::Tab, K::Digit1, K::Digit0,
                     K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Space,
                     K::Enter, K::Escape}},
-        {"about-and-menu", {K::Tab, K::Enter, K::Tab, K::Escape, K::AltSpace, K::Escape, K::AltSpace, K::LetterA,
-                            K::Enter, K::AltF4}},
+        {"about-and-menu", {K::Tab, K::Enter, K::Tab, K::Escape, K::AltSpace, K::Escape, K::Escape, K::AltSpace,
+                            K::Up, K::Enter, K::Enter, K::AltF4}},
         {"enter-in-a-field", {K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Digit6, K::Enter}},
         {"enter-on-exit", {K::Enter}},
     };

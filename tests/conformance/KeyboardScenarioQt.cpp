@@ -54,12 +54,7 @@ Observation observe() {
             seen.windows.push_back(window->windowTitle().toStdString());
     }
     if (!modals.empty()) {
-        CWnd* active = modals.back();
-        for (const auto& [id, rect] : fwtest::controlGeometry(active)) {
-            const QWidget* control = fwtest::controlOf(active, id);
-            if (control && control == QApplication::focusWidget())
-                seen.focusId = id;
-        }
+        seen.focusId = fwtest::focusedControlId(modals.back());
         for (CWnd* wnd : modals) {
             const QMenu* menu = fwtest::systemMenuPopup(wnd);
             if (menu == nullptr || !menu->isVisible())

@@ -1,16 +1,36 @@
 #!/usr/bin/env bash
-# The Qt layer against the real dialog manager: the client size and every
-# control's rectangle of the calculator window (102) and the About box (100)
-# must be the same, pixel for pixel. Needs a Wine prefix set up as the
-# Windows test run sets it up (the dialog font installed).
+# The Qt layer against the real dialog manager, on the reports both builds
+# give in one form (tests/conformance): the client size and every control's
+# rectangle of the calculator window (102) and the About box (100), and the
+# keyboard scenario's focus, windows, system menu, field texts and endings.
+# Needs the X server and Wine prefix the Windows test run sets up.
 #
-#     compare.sh LINUX_CONTROL_RECTS WINDOWS_CONTROL_RECTS_EXE
+#     compare.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR
 set -euo pipefail
-linux=$1
-windows=$2
-if ! diff -u --label "Qt layer" --label "dialog manager" \
-        <("$linux" 102 100) <(wine "$windows" 102 100 2>/dev/null | tr -d '\r'); then
-    echo "FAIL: the Qt layer lays the dialogs out differently from the dialog manager" >&2
-    exit 1
-fi
-echo "PASS: control rectangles of templates 102 and 100"
+linux=$1/tests/conformance
+windows=$2/tests/windows/conformance
+status=0
+
+compare() {  # what linux-report windows-report
+    if diff -u --label "Qt layer" --label "dialog manager" "$2" "$3"; then
+        echo "PASS: $1"
+    else
+        echo "FAIL: $1 differs between the Qt layer and the dialog manager" >&2
+        status=1
+    fi
+}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+"$linux/control_rects" 102 100 >"$tmp/rects-qt"
+wine "$windows/control_rects.exe" 102 100 2>/dev/null | tr -d '\r' >"$tmp/rects-win"
+compare "control rectangles" "$tmp/rects-qt" "$tmp/rects-win"
+
+"$linux/keyboard_scenario" 2>/dev/null >"$tmp/keys-qt"
+runs=$(grep -c '^run ' "$tmp/keys-qt")
+for ((run = 0; run < runs; run++)); do
+    timeout 60 wine "$windows/keyboard_scenario.exe" "$run" 2>/dev/null | tr -d '\r' || true
+done >"$tmp/keys-win"
+compare "keyboard scenario" "$tmp/keys-qt" "$tmp/keys-win"
+exit $status

@@ -38,11 +38,12 @@ TEST(DialogKeyboard, ArrowsOnAButtonMoveWithinItsGroup) {
     TestDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
         control(wnd, IDOK)->setFocus(Qt::TabFocusReason);
-        // The group runs from the "Under" label to the end: statics and the
-        // disabled button are passed over, and it wraps around.
+        // The group runs from the "Under" label to the end: the disabled
+        // button is passed over, a static takes the focus as any control
+        // does, and it wraps around.
         const std::vector<std::pair<Qt::Key, int>> moves = {
             {Qt::Key_Down, IDCANCEL}, {Qt::Key_Right, IDC_COUNT}, {Qt::Key_Up, IDCANCEL},
-            {Qt::Key_Left, IDOK},     {Qt::Key_Up, IDC_AMOUNT},
+            {Qt::Key_Left, IDOK},     {Qt::Key_Up, IDC_UNDER},    {Qt::Key_Up, IDC_AMOUNT},
         };
         for (const auto& [key, id] : moves) {
             press(key);

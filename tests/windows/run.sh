@@ -33,6 +33,11 @@ echo "== Windows tests under Wine"
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1
 ctest --test-dir build-win32 --output-on-failure --no-tests=error -E program_blackbox
+
+echo "== the Qt layer against the dialog manager"
+cmake -S . -B build >/dev/null
+cmake --build build -j "$jobs" --target control_rects keyboard_scenario >/dev/null
+bash tests/conformance/compare.sh build build-win32
 wineserver -k
 
 # Each scenario has an X server and a Wine server of its own.

@@ -1,0 +1,186 @@
+// Plays one run of the keyboard scenario on the calculator window as the
+// real dialog manager runs it: the program's own application object runs on
+// the main thread as in brenloc.exe, and a second thread sends the keys with
+// SendInput and looks at the window between them.
+//
+//     keyboard_scenario.exe RUN      (RUN: the run's index in the scenario)
+#include <windows.h>
+
+#include "KeyboardScenario.h"
+#include "WinApp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kSettleMs = 150;
+constexpr DWORD kPatienceMs = 10000;
+// The item the emulator adds to every system menu, which Windows has not.
+constexpr const char* kEmulatorItem = "&About Wine";
+
+DWORD mainThread = 0;
+HANDLE driverThread = nullptr;
+std::size_t runIndex = 0;
+
+void press(std::vector<INPUT>& inputs, WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+}
+
+void sendKey(Key key) {
+    WORD modifier = 0;
+    WORD code = 0;
+    switch (key) {
+    case Key::Tab: code = VK_TAB; break;
+    case Key::ShiftTab: modifier = VK_SHIFT; code = VK_TAB; break;
+    case Key::Up: code = VK_UP; break;
+    case Key::Down: code = VK_DOWN; break;
+    case Key::Left: code = VK_LEFT; break;
+    case Key::Right: code = VK_RIGHT; break;
+    case Key::Enter: code = VK_RETURN; break;
+    case Key::Space: code = VK_SPACE; break;
+    case Key::Escape: code = VK_ESCAPE; break;
+    case Key::AltSpace: modifier = VK_MENU; code = VK_SPACE; break;
+    case Key::AltF4: modifier = VK_MENU; code = VK_F4; break;
+    case Key::Digit1: code = '1'; break;
+    case Key::Digit6: code = '6'; break;
+    case Key::Digit0: code = '0'; break;
+    case Key::LetterA: code = 'A'; break;
+    }
+    std::vector<INPUT> inputs;
+    if (modifier)
+        press(inputs, modifier, false);
+    press(inputs, code, false);
+    press(inputs, code, true);
+    if (modifier)
+        press(inputs, modifier, true);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+std::string windowText(HWND window) {
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+BOOL CALLBACK collectCaptioned(HWND window, LPARAM list) {
+    if (IsWindowVisible(window) && (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION)
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+// The program's captioned top-level windows, those without an owner first.
+std::vector<HWND> openWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(mainThread, collectCaptioned, reinterpret_cast<LPARAM>(&windows));
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr; });
+    return windows;
+}
+
+HWND mainWindow() {
+    const std::vector<HWND> windows = openWindows();
+    return windows.empty() ? nullptr : windows.front();
+}
+
+Observation observe() {
+    Observation seen;
+    for (HWND window : openWindows())
+        seen.windows.push_back(windowText(window));
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(mainThread, &info))
+        return seen;
+    if (info.hwndFocus)
+        seen.focusId = GetDlgCtrlID(info.hwndFocus);
+    // The menu counts while its popup shows, as for the user.
+    HWND popup = FindWindowA("#32768", nullptr);
+    if (popup && IsWindowVisible(popup) && info.hwndActive) {
+        HMENU menu = GetSystemMenu(info.hwndActive, FALSE);
+        const int count = menu ? GetMenuItemCount(menu) : 0;
+        for (int i = 0; i < count; ++i) {
+            const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+            char text[128] = {};
+            if (!(state & MF_SEPARATOR))
+                GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            // Wine adds an item of its own, with a separator before it.
+            if (std::string(text).rfind(kEmulatorItem, 0) == 0) {
+                seen.menu.pop_back();
+                continue;
+            }
+            seen.menu.push_back(state & MF_SEPARATOR ? "-"
+                                                     : std::string(text) + (state & (MF_GRAYED | MF_DISABLED) ? " (grey)" : ""));
+        }
+    }
+    return seen;
+}
+
+bool waitFor(bool (*condition)()) {
+    for (DWORD waited = 0; waited < kPatienceMs; waited += 20) {
+        if (condition())
+            return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+DWORD WINAPI playRun(LPVOID) {
+    const KeyRun run = keyboardScenario().at(runIndex);
+    reportRun(run.name);
+    if (!waitFor([] { return mainWindow() != nullptr && GetForegroundWindow() == mainWindow(); })) {
+        std::printf("  the calculator window never became active\n");
+        return 1;
+    }
+    Sleep(kSettleMs);
+    reportStep("start", observe());
+    HWND calculator = mainWindow();
+    for (std::size_t at = 0; at < run.keys.size(); ++at) {
+        if (at + 1 == run.keys.size()) {
+            for (int id : reportedFields()) {
+                char text[256] = {};
+                GetDlgItemTextA(calculator, id, text, sizeof text);
+                reportField(id, text);
+            }
+        }
+        sendKey(run.keys[at]);
+        Sleep(kSettleMs);
+        if (at + 1 < run.keys.size())
+            reportStep(keyName(run.keys[at]), observe());
+    }
+    static HWND ending = calculator;
+    const bool ended = waitFor([] { return !IsWindow(ending); });
+    reportEnd(ended);
+    std::fflush(stdout);
+    if (!ended)
+        PostMessageA(calculator, WM_COMMAND, IDCANCEL, 0);
+    return 0;
+}
+
+// The program ends when its window closes; its report must be complete first.
+void waitForDriver() {
+    if (driverThread)
+        WaitForSingleObject(driverThread, kPatienceMs);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return 2;
+    runIndex = static_cast<std::size_t>(std::atoi(argv[1]));
+    if (runIndex >= keyboardScenario().size())
+        return 2;
+    mainThread = GetCurrentThreadId();
+    driverThread = CreateThread(nullptr, 0, playRun, nullptr, 0, nullptr);
+    std::atexit(waitForDriver);
+    char* programName[] = {argv[0], nullptr};
+    return fw::runApplication(1, programName);
+}
