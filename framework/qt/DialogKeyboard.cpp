@@ -25,7 +25,6 @@ bool DialogKeyboard::eventFilter(QObject*, QEvent* event) {
         m_handle.updateDefaultButton();
         return false;
     case QEvent::MouseButtonPress:
-    case QEvent::WindowDeactivate:
         m_handle.setMenuMode(false);
         return false;
     default:

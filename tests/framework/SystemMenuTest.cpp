@@ -81,6 +81,28 @@ TEST(SystemMenu, OpensFromIconRightClickAndAltSpaceWithItsItemsAndStates) {
     }
 }
 
+// Escape closes a menu opened from the keyboard but leaves the window in
+// menu mode: the next Escape only leaves the mode, the one after that is the
+// dialog's again.
+TEST(SystemMenu, EscapeFromTheKeyboardMenuLeavesMenuModeFirst) {
+    TestDlg dialog;
+    const INT_PTR result = runModal(dialog, [&dialog](CWnd& wnd) {
+        press(Qt::Key_Space, Qt::AltModifier);
+        QMenu* menu = fwtest::systemMenuPopup(&wnd);
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&wnd] { return fwtest::systemMenuPopup(&wnd) == nullptr; }));
+        press(Qt::Key_Down);  // opens the menu again
+        ASSERT_NE(fwtest::systemMenuPopup(&wnd), nullptr);
+        QTest::keyClick(fwtest::systemMenuPopup(&wnd), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&wnd] { return fwtest::systemMenuPopup(&wnd) == nullptr; }));
+        press(Qt::Key_Escape);
+        EXPECT_EQ(fwtest::activeModalWnd(), &dialog);
+        press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 // The first click opens the menu, which then takes the mouse; the second
 // click on the icon closes the window as Cancel does.
 TEST(SystemMenu, DoubleClickOnTheCaptionIconCloses) {
