@@ -31,9 +31,15 @@ QWidget* windowOf(const CWnd* wnd);
 QWidget* clientOf(const CWnd* wnd);
 QWidget* captionOf(const CWnd* wnd);
 QWidget* controlOf(const CWnd* wnd, int id);
-// Every control of a window in template order: its id and its rectangle in
-// client coordinates.
-std::vector<std::pair<int, QRect>> controlGeometry(const CWnd* wnd);
+// Every control of a window in template order: its id, kind ("button",
+// "edit", "static" for text, "picture" for a bitmap or icon, "other") and
+// rectangle in client coordinates.
+struct ControlGeometry {
+    int id;
+    const char* kind;
+    QRect rect;
+};
+std::vector<ControlGeometry> controlGeometry(const CWnd* wnd);
 // The id of the window's control that has the focus; 0 when none has.
 int focusedControlId(const CWnd* wnd);
 // Where the caption shows its icon (SC_MOUSEMENU), minimise box

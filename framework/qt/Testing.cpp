@@ -93,12 +93,21 @@ QWidget* controlOf(const CWnd* wnd, int id) {
     return control ? control->widget.data() : nullptr;
 }
 
-std::vector<std::pair<int, QRect>> controlGeometry(const CWnd* wnd) {
-    std::vector<std::pair<int, QRect>> geometry;
+std::vector<ControlGeometry> controlGeometry(const CWnd* wnd) {
+    std::vector<ControlGeometry> geometry;
     if (wnd == nullptr || wnd->m_hWnd == nullptr)
         return geometry;
-    for (const fw::Control& control : wnd->m_hWnd->controls())
-        geometry.emplace_back(control.id, control.widget ? control.widget->geometry() : QRect());
+    for (const fw::Control& control : wnd->m_hWnd->controls()) {
+        const char* kind = "other";
+        switch (control.kind) {
+        case fw::ControlKind::PushButton: kind = "button"; break;
+        case fw::ControlKind::Edit: kind = "edit"; break;
+        case fw::ControlKind::StaticText: kind = "static"; break;
+        case fw::ControlKind::StaticImage: kind = "picture"; break;
+        case fw::ControlKind::Other: break;
+        }
+        geometry.push_back({control.id, kind, control.widget ? control.widget->geometry() : QRect()});
+    }
     return geometry;
 }
 

@@ -15,7 +15,7 @@ namespace {
 // The standard scheme of the era.
 const QColor kFace(192, 192, 192);
 const QColor kHighlight3D(255, 255, 255);
-const QColor kLight3D(223, 223, 223);
+const QColor kLight3D(192, 192, 192);  // the face itself in the standard scheme
 const QColor kShadow3D(128, 128, 128);
 const QColor kDarkShadow3D(0, 0, 0);
 const QColor kWindow(255, 255, 255);

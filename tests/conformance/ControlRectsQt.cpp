@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
             const QWidget* client = fwtest::clientOf(&wnd);
             reportDialog(templateId, client->width(), client->height());
             int index = 0;
-            for (const auto& [id, rect] : fwtest::controlGeometry(&wnd))
-                reportControl(++index, id, rect.x(), rect.y(), rect.width(), rect.height());
+            for (const fwtest::ControlGeometry& control : fwtest::controlGeometry(&wnd)) {
+                const QRect& rect = control.rect;
+                reportControl(++index, control.id, control.kind, rect.x(), rect.y(), rect.width(), rect.height());
+            }
             dialog.EndDialog(IDOK);
         });
         if (dialog.DoModal() != IDOK)

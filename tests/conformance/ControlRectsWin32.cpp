@@ -11,6 +11,21 @@
 
 namespace {
 
+const char* kindOf(HWND control) {
+    char name[64] = {};
+    GetClassNameA(control, name, sizeof name);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    if (lstrcmpiA(name, "Button") == 0)
+        return (style & 0x0F) <= BS_DEFPUSHBUTTON ? "button" : "other";
+    if (lstrcmpiA(name, "Edit") == 0)
+        return "edit";
+    if (lstrcmpiA(name, "Static") == 0) {
+        const LONG type = style & SS_TYPEMASK;
+        return type == SS_BITMAP || type == SS_ICON ? "picture" : "static";
+    }
+    return "other";
+}
+
 INT_PTR CALLBACK defaultDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 }  // namespace
@@ -31,7 +46,7 @@ int main(int argc, char** argv) {
             RECT rect;
             GetWindowRect(child, &rect);
             MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
-            reportControl(++index, GetDlgCtrlID(child), rect.left, rect.top, rect.right - rect.left,
+            reportControl(++index, GetDlgCtrlID(child), kindOf(child), rect.left, rect.top, rect.right - rect.left,
                           rect.bottom - rect.top);
         }
         DestroyWindow(dialog);

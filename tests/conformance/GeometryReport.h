@@ -10,8 +10,9 @@ inline void reportDialog(int templateId, int clientWidth, int clientHeight) {
     std::printf("dialog %d client %dx%d\n", templateId, clientWidth, clientHeight);
 }
 
-inline void reportControl(int index, int id, int x, int y, int width, int height) {
-    std::printf("  control %2d id %5d at %d,%d size %dx%d\n", index, id, x, y, width, height);
+// kind: button, edit, static (text), picture (bitmap or icon) or other.
+inline void reportControl(int index, int id, const char* kind, int x, int y, int width, int height) {
+    std::printf("  control %2d id %5d %-7s at %d,%d size %dx%d\n", index, id, kind, x, y, width, height);
 }
 
 #endif

@@ -1,12 +1,16 @@
 // Plays the keyboard scenario on the calculator window in this process, on
 // the Qt layer, with real key events, and reports what it sees after every
-// key.
+// key; with a folder given, it also saves the client area before each run's
+// last key there, as RUN.ppm.
+//
+//     keyboard_scenario [CAPTURE_FOLDER]
 #include "BrenlocDlg.h"
 #include "FrameworkTesting.h"
 #include "KeyboardScenario.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +72,16 @@ Observation observe() {
     return seen;
 }
 
+QString captureDir;
+
+// The client area as drawn, for the pixel comparison with the dialog manager.
+void capture(CWnd& window, const char* run) {
+    if (captureDir.isEmpty())
+        return;
+    fwtest::clientOf(&window)->grab().toImage().convertToFormat(QImage::Format_RGB888).save(
+        captureDir + QLatin1Char('/') + QLatin1String(run) + QStringLiteral(".ppm"), "PPM");
+}
+
 void reportFields(CWnd& window) {
     for (int id : reportedFields()) {
         char text[256];
@@ -85,6 +99,7 @@ void playFrom(CWnd& window, const KeyRun& run, std::size_t at) {
     const Key key = run.keys[at];
     QWidget* context = fwtest::windowOf(&window);
     if (at + 1 == run.keys.size()) {
+        capture(window, run.name);
         reportFields(window);
     } else {
         QTimer::singleShot(kSettleMs / 2, context, [key] { reportStep(keyName(key), observe()); });
@@ -99,7 +114,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int toolkitArgc = 1;
     const std::unique_ptr<QApplication> application = fwtest::createApplication(toolkitArgc, argv);
-    (void)argc;
+    if (argc > 1)
+        captureDir = QString::fromLocal8Bit(argv[1]);
     for (const KeyRun& run : keyboardScenario()) {
         reportRun(run.name);
         CBrenlocDlg dialog;

@@ -3,7 +3,10 @@
 // the main thread as in brenloc.exe, and a second thread sends the keys with
 // SendInput and looks at the window between them.
 //
-//     keyboard_scenario.exe RUN      (RUN: the run's index in the scenario)
+// With a folder given, it also saves the client area before the run's last
+// key there, as RUN.ppm.
+//
+//     keyboard_scenario.exe RUN [CAPTURE_FOLDER]   (RUN: the run's index)
 #include <windows.h>
 
 #include "KeyboardScenario.h"
@@ -25,6 +28,7 @@ constexpr const char* kEmulatorItem = "&About Wine";
 DWORD mainThread = 0;
 HANDLE driverThread = nullptr;
 std::size_t runIndex = 0;
+const char* captureDir = nullptr;
 
 void press(std::vector<INPUT>& inputs, WORD key, bool up) {
     INPUT input{};
@@ -122,6 +126,44 @@ Observation observe() {
     return seen;
 }
 
+// The client area as the screen shows it, as a binary PPM.
+void capture(HWND window, const char* run) {
+    if (captureDir == nullptr)
+        return;
+    RECT client;
+    GetClientRect(window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const std::string path = std::string(captureDir) + "\\" + run + ".ppm";
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+        const auto* pixel = static_cast<const unsigned char*>(bits);
+        for (int i = 0; i < width * height; ++i, pixel += 4) {
+            const unsigned char rgb[3] = {pixel[2], pixel[1], pixel[0]};
+            std::fwrite(rgb, 1, 3, file);
+        }
+        std::fclose(file);
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+}
+
 bool waitFor(bool (*condition)()) {
     for (DWORD waited = 0; waited < kPatienceMs; waited += 20) {
         if (condition())
@@ -143,6 +185,7 @@ DWORD WINAPI playRun(LPVOID) {
     HWND calculator = mainWindow();
     for (std::size_t at = 0; at < run.keys.size(); ++at) {
         if (at + 1 == run.keys.size()) {
+            capture(calculator, run.name);
             for (int id : reportedFields()) {
                 char text[256] = {};
                 GetDlgItemTextA(calculator, id, text, sizeof text);
@@ -176,6 +219,8 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
     runIndex = static_cast<std::size_t>(std::atoi(argv[1]));
+    if (argc > 2)
+        captureDir = argv[2];
     if (runIndex >= keyboardScenario().size())
         return 2;
     mainThread = GetCurrentThreadId();

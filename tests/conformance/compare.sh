@@ -2,7 +2,9 @@
 # The Qt layer against the real dialog manager, on the reports both builds
 # give in one form (tests/conformance): the client size and every control's
 # rectangle of the calculator window (102) and the About box (100), and the
-# keyboard scenario's focus, windows, system menu, field texts and endings.
+# keyboard scenario's focus, windows, system menu, field texts and endings,
+# and the client area before each run's last key, pixel by pixel outside the
+# text (compare_pixels.py).
 # Needs the X server and Wine prefix the Windows test run sets up.
 #
 #     compare.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR
@@ -27,10 +29,21 @@ trap 'rm -rf "$tmp"' EXIT
 wine "$windows/control_rects.exe" 102 100 2>/dev/null | tr -d '\r' >"$tmp/rects-win"
 compare "control rectangles" "$tmp/rects-qt" "$tmp/rects-win"
 
-"$linux/keyboard_scenario" 2>/dev/null >"$tmp/keys-qt"
+mkdir "$tmp/qt" "$tmp/win"
+"$linux/keyboard_scenario" "$tmp/qt" 2>/dev/null >"$tmp/keys-qt"
 runs=$(grep -c '^run ' "$tmp/keys-qt")
 for ((run = 0; run < runs; run++)); do
-    timeout 60 wine "$windows/keyboard_scenario.exe" "$run" 2>/dev/null | tr -d '\r' || true
+    timeout 60 wine "$windows/keyboard_scenario.exe" "$run" "$(winepath -w "$tmp/win")" 2>/dev/null | tr -d '\r' || true
 done >"$tmp/keys-win"
 compare "keyboard scenario" "$tmp/keys-qt" "$tmp/keys-win"
+
+for capture in "$tmp"/qt/*.ppm; do
+    name=$(basename "$capture" .ppm)
+    if python3 "$(dirname "$0")/compare_pixels.py" "$capture" "$tmp/win/$name.ppm" "$tmp/rects-qt"; then
+        echo "PASS: client area after the run $name"
+    else
+        echo "FAIL: client area after the run $name differs" >&2
+        status=1
+    fi
+done
 exit $status

@@ -9,6 +9,42 @@
 # the captions and hands out the focus itself (Decorated and Managed off).
 # Web pages open with Wine's browser bridge (the desktop's opener), as its
 # HTML engine, which would register that, is left out.
+# The classic standard colour scheme, the one the Qt layer draws with
+# (Wine's own default scheme is a flatter one), so that the two can be
+# compared pixel by pixel.
+set_classic_colours() {
+    local key='HKCU\Control Panel\Colors' name value
+    while read -r name value; do
+        wine reg add "$key" /v "$name" /d "$value" /f >/dev/null 2>&1
+    done <<'COLOURS'
+ButtonFace 192 192 192
+ButtonHilight 255 255 255
+ButtonLight 192 192 192
+ButtonShadow 128 128 128
+ButtonDkShadow 0 0 0
+ButtonText 0 0 0
+Window 255 255 255
+WindowText 0 0 0
+WindowFrame 0 0 0
+GrayText 128 128 128
+Highlight 0 0 128
+HighlightText 255 255 255
+ActiveTitle 0 0 128
+GradientActiveTitle 0 0 128
+InactiveTitle 128 128 128
+GradientInactiveTitle 128 128 128
+TitleText 255 255 255
+InactiveTitleText 192 192 192
+ActiveBorder 192 192 192
+InactiveBorder 192 192 192
+Menu 192 192 192
+MenuText 0 0 0
+Scrollbar 192 192 192
+InfoWindow 255 255 225
+InfoText 0 0 0
+COLOURS
+}
+
 make_wine_prefix() {
     export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     if [ ! -f "$WINEPREFIX/.brenloc-ready" ]; then
@@ -19,6 +55,7 @@ make_wine_prefix() {
         wine reg add "$key" /v Decorated /d N /f >/dev/null 2>&1
         wine reg add "$key" /v Managed /d N /f >/dev/null 2>&1
         wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
+        set_classic_colours
         wineserver -w
         touch "$WINEPREFIX/.brenloc-ready"
     fi
