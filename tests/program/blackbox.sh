@@ -5,8 +5,9 @@
 #
 #     blackbox.sh BRENLOC SCENARIO
 #
-# SCENARIO: design | analysis | design-german | exit | enter | escape | help |
-#           minimise
+# SCENARIO: design | analysis | design-german | exit | enter | escape |
+#           help [PAGE] | minimise ICON_PNG
+# help expects PAGE, by default brenloc.html beside the executable.
 set -euo pipefail
 . "$(dirname "$0")/../../tools/own-xvfb.sh"
 
@@ -120,9 +121,10 @@ analysis() {
     expect_fields 1019=150.5 1022=6.0 1039=50.0 1034=4.0 1035=7.5
 }
 
-# F1 hands the help page beside the executable to the desktop's opener; a
+# F1 hands the help page found from the executable to the desktop's opener; a
 # stand-in opener records what it was given.
 help_page() {
+    local want=${1:-$(cd "$(dirname "$brenloc")" && pwd -P)/brenloc.html}
     mkdir "$tmp/bin"
     printf '#!/bin/sh\nprintf "%%s" "$1" >"%s/opened"\n' "$tmp" >"$tmp/bin/xdg-open"
     chmod +x "$tmp/bin/xdg-open"
@@ -134,8 +136,8 @@ help_page() {
         sleep 0.05
     done
     # The opener gets a URL, so a space in the path arrives as %20.
-    local want opened
-    want="file://$(cd "$(dirname "$brenloc")" && pwd -P)/brenloc.html"
+    local opened
+    want="file://$want"
     opened=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(sys.argv[1]))' \
         "$(cat "$tmp/opened" 2>/dev/null)")
     [ "$opened" = "$want" ] || fail "F1 opened '$opened', expected '$want'"
@@ -184,7 +186,7 @@ case $scenario in
     exit) start_app; press exit; expect_exit_0 ;;
     enter) start_app; type_into 1022 6; xdotool key Return; expect_exit_0 ;;
     escape) start_app; xdotool key Escape; expect_exit_0 ;;
-    help) help_page ;;
+    help) help_page "${3:-}" ;;
     minimise) minimise "$3" ;;
     *) fail "unknown scenario" ;;
 esac
