@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 . ./deps.sh
 
 install_packages "${BUILD_PACKAGES[@]}" locales python3 libclang-rt-14-dev \
-    xvfb xauth xdotool xclip x11-utils openbox imagemagick
+    xvfb xauth xdotool xclip x11-utils openbox imagemagick weston
 
 # The core's tests run once under a comma-decimal locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
