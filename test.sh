@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 install_packages "${BUILD_PACKAGES[@]}" locales python3 libclang-rt-14-dev \
     xvfb xauth xdotool xclip x11-utils openbox imagemagick weston \
-    dpkg-dev file lintian appstream desktop-file-utils man-db
+    dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
 
 # The core's tests run once under a comma-decimal locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
