@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ClassicEdit.h"
+#include "CrispPicture.h"
 #include "ResourceImages.h"
 #include "ToolkitSetup.h"
 #include "WinApp.h"
@@ -170,7 +171,9 @@ QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize) {
 
 QWidget* createStaticImage(const res::DialogItemTemplate& item, QWidget* client) {
     auto* label = new QLabel(client);
-    const QPixmap image = staticImage(item, GetSystemMetrics(SM_CXICON));
+    QPixmap image = staticImage(item, GetSystemMetrics(SM_CXICON));
+    if ((item.style & SS_TYPEMASK) == SS_BITMAP)
+        image = crispForRatio(image, client->devicePixelRatioF());
     label->setPixmap(image);
     if (item.style & SS_REALSIZECONTROL)
         label->setScaledContents(true);
