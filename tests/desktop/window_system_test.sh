@@ -23,6 +23,9 @@ fail() {
 }
 
 begin_x_session || fail "no X server"
+# In a sanitizer build the leak checker's summary of suppressions would be
+# the program's only output; it is not the program's.
+[ -n "${LSAN_OPTIONS:-}" ] && export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 trap '[ -n "$helper_pid" ] && kill "$helper_pid" 2>/dev/null; end_x_session' EXIT
 
 # Runs the program with the given environment changes; it must end with
@@ -98,7 +101,10 @@ wayland)
     [ -S "$XDG_RUNTIME_DIR/brenloc-test" ] || fail "weston did not start: $(cat "$tmp/weston.log")"
     # FW_BENCH_FIRST_PAINT ends the program once its window has drawn itself.
     status=0
+    # Libraries without frame pointers hide what a leak report is about
+    # unless the leak checker unwinds fully.
     timeout 20 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=brenloc-test FW_BENCH_FIRST_PAINT=1 \
+        LSAN_OPTIONS="${LSAN_OPTIONS:-}:fast_unwind_on_malloc=0" \
         "$brenloc" >/dev/null 2>"$tmp/err" || status=$?
     [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$tmp/err")"
     grep -Eq '^first-paint-ns [0-9]+$' "$tmp/err" || fail "the window did not draw: $(cat "$tmp/err")"
