@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
 
-install_packages "${BUILD_PACKAGES[@]}"
+# Xvfb (with xauth for xvfb-run) for the hint the program gives without a display.
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(build_jobs)" --target brenloc

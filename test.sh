@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 . ./deps.sh
 
 install_packages "${BUILD_PACKAGES[@]}" locales python3 libclang-rt-14-dev \
-    xvfb xauth xdotool xclip x11-utils openbox imagemagick
+    xvfb xauth xdotool xclip x11-utils openbox imagemagick weston \
+    dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
 
 # The core's tests run once under a comma-decimal locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
@@ -24,6 +25,9 @@ echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+
+echo "== Debian package"
+bash tests/desktop/package_test.sh build
 
 echo "== sanitizer build and test"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRENLOC_SANITIZE=ON >/dev/null

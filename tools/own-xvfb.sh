@@ -3,9 +3,9 @@
 # display it picks itself, so that parallel runs never compete for one.
 # Sourced; needs the Xvfb package.
 #
-#     begin_x_session   sets tmp, exports XDG_RUNTIME_DIR and DISPLAY, and on
-#                       exit kills $app_pid (if set) and the server, and
-#                       removes $tmp
+#     begin_x_session   sets tmp, exports XDG_RUNTIME_DIR and DISPLAY, unsets
+#                       WAYLAND_DISPLAY, and on exit kills $app_pid (if set)
+#                       and the server, and removes $tmp
 tmp=""
 xvfb_pid=""
 app_pid=""
@@ -35,6 +35,8 @@ begin_x_session() {
         return 1
     fi
     export DISPLAY=":$(head -n 1 "$tmp/display")"
+    # The program prefers a Wayland compositor; the desktop's must not take it.
+    unset WAYLAND_DISPLAY
 }
 
 # Starts openbox on the session's display and waits until it manages the

@@ -2,29 +2,29 @@
 
 #include "DisplayCheck.h"
 #include "ToolkitSetup.h"
+#include "ToolkitStart.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace fw {
 
-// The entry point's work: start the toolkit with the process's arguments
-// (its own options apply; the program ignores its command line), run
-// InitInstance once, and end when it returns.
+// The entry point's work: start the toolkit (the program ignores its
+// command line, so the toolkit sees none of it), run InitInstance once,
+// and end when it returns.
 int runApplication(int argc, char** argv) {
-    const std::string program = argc > 0 && argv[0] ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
-                                                     : std::string("program");
-    if (!displayAvailable(argc, argv)) {
-        std::fprintf(stderr,
-                     "%s: cannot connect to a display (set DISPLAY or WAYLAND_DISPLAY, or start it under Xvfb: "
-                     "xvfb-run -a %s)\n",
-                     program.c_str(), argc > 0 && argv[0] ? argv[0] : program.c_str());
+    const char* path = argc > 0 && argv[0] ? argv[0] : "program";
+    const std::string program = QFileInfo(QString::fromLocal8Bit(path)).fileName().toStdString();
+    const std::optional<std::string> platform = platformToStart();
+    if (!platform) {
+        reportNoDisplay(path);
         return 1;
     }
-    QApplication application(argc, argv);
+    const Toolkit toolkit(path, *platform);
     setUpToolkit();
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {

@@ -1,6 +1,8 @@
 #include "DialogControls.h"
 
+#include "Accessibility.h"
 #include "ClassicEdit.h"
+#include "CrispPicture.h"
 #include "ResourceImages.h"
 #include "ToolkitSetup.h"
 #include "WinApp.h"
@@ -74,6 +76,17 @@ QString withoutPrefixes(const QString& text) {
         result.append(text[i]);
     }
     return result;
+}
+
+bool hasMnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return true;
+            ++i;
+        }
+    }
+    return false;
 }
 
 void applyStaticText(const Control& control, QLabel* label) {
@@ -158,7 +171,9 @@ QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize) {
 
 QWidget* createStaticImage(const res::DialogItemTemplate& item, QWidget* client) {
     auto* label = new QLabel(client);
-    const QPixmap image = staticImage(item, GetSystemMetrics(SM_CXICON));
+    QPixmap image = staticImage(item, GetSystemMetrics(SM_CXICON));
+    if ((item.style & SS_TYPEMASK) == SS_BITMAP)
+        image = crispForRatio(image, client->devicePixelRatioF());
     label->setPixmap(image);
     if (item.style & SS_REALSIZECONTROL)
         label->setScaledContents(true);
@@ -261,12 +276,14 @@ std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* 
         widget->setVisible(item.style & WS_VISIBLE);
         controls.push_back(control);
     }
-    // A static's mnemonic moves the focus to the next tab stop after it.
+    // A static's mnemonic moves the focus to the next tab stop after it. A
+    // static without one labels nothing, so that a screen reader does not
+    // take it for the name of whatever field follows it in the template.
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].kind != ControlKind::StaticText)
             continue;
         auto* label = static_cast<QLabel*>(controls[i].widget.data());
-        if (!(controls[i].style & SS_NOPREFIX)) {
+        if (!(controls[i].style & SS_NOPREFIX) && hasMnemonic(controls[i].text)) {
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 if (controls[j].style & WS_TABSTOP) {
                     label->setBuddy(controls[j].widget);
@@ -278,6 +295,7 @@ std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* 
     for (Control& control : controls)
         setControlText(control, control.text);
     stackLikeClassicPainting(controls);
+    nameControlsFromResources(dialog, controls);
     return controls;
 }
 

@@ -2,10 +2,12 @@
 
 #include <netdb.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,40 +16,58 @@ namespace fw {
 
 namespace {
 
+// A compositor answers at once; one that has hung is no display.
+constexpr time_t kWaylandAnswerSeconds = 3;
+
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
 
-// The value of a toolkit option given as "-name value" or "-name=value".
-std::string option(int argc, char** argv, const char* name) {
-    const std::string flag = std::string("-") + name;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == flag || arg == "-" + flag) && i + 1 < argc)
-            return argv[i + 1];
-        for (const std::string& prefix : {flag + "=", "-" + flag + "="}) {
-            if (arg.rfind(prefix, 0) == 0)
-                return arg.substr(prefix.size());
-        }
-    }
-    return {};
-}
-
-bool connectUnix(const std::string& path, bool abstract) {
+// A connected socket, or -1.
+int openUnix(const std::string& path, bool abstract) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::size_t offset = abstract ? 1 : 0;
     if (path.empty() || path.size() + offset >= sizeof(address.sun_path))
-        return false;
+        return -1;
     std::memcpy(address.sun_path + offset, path.data(), path.size());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
+        return -1;
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
-    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool connectUnix(const std::string& path, bool abstract) {
+    const int fd = openUnix(path, abstract);
+    if (fd >= 0)
+        close(fd);
+    return fd >= 0;
+}
+
+// A socket that accepts connections is not yet a compositor, and the
+// toolkit would wait for its answer forever: ask it for one round trip
+// (wl_display.sync, answered by the new callback's done event).
+bool waylandAnswers(const std::string& path) {
+    const int fd = openUnix(path, false);
+    if (fd < 0)
+        return false;
+    constexpr std::uint32_t kDisplay = 1, kCallback = 2, kSync = 0, kSize = 12;
+    const std::uint32_t request[] = {kDisplay, kSize << 16 | kSync, kCallback};
+    const timeval timeout{kWaylandAnswerSeconds, 0};
+    std::uint32_t event[2] = {};
+    const bool answered =
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) == 0 &&
+        send(fd, request, sizeof request, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request) &&
+        recv(fd, event, sizeof event, MSG_WAITALL) == static_cast<ssize_t>(sizeof event) &&
+        (event[0] == kCallback || event[0] == kDisplay);
     close(fd);
-    return connected;
+    return answered;
 }
 
 bool connectTcp(const std::string& host, int port) {
@@ -91,27 +111,28 @@ bool waylandReachable() {
     if (name.empty())
         return false;
     if (name.front() == '/')
-        return connectUnix(name, false);
+        return waylandAnswers(name);
     const std::string runtime = environment("XDG_RUNTIME_DIR");
-    return !runtime.empty() && connectUnix(runtime + "/" + name, false);
+    return !runtime.empty() && waylandAnswers(runtime + "/" + name);
 }
 
 }  // namespace
 
-bool displayAvailable(int argc, char** argv) {
-    std::string platform = option(argc, argv, "platform");
-    if (platform.empty())
-        platform = environment("QT_QPA_PLATFORM");
-    std::string display = option(argc, argv, "display");
-    if (display.empty())
-        display = environment("DISPLAY");
+std::optional<std::string> platformToStart() {
+    const std::string platform = environment("QT_QPA_PLATFORM");
+    const std::string display = environment("DISPLAY");
     if (platform.rfind("xcb", 0) == 0)
-        return x11Reachable(display);
+        return x11Reachable(display) ? std::optional<std::string>("") : std::nullopt;
     if (platform.rfind("wayland", 0) == 0)
-        return waylandReachable();
+        return waylandReachable() ? std::optional<std::string>("") : std::nullopt;
     if (!platform.empty())
-        return true;
-    return x11Reachable(display) || waylandReachable();
+        return "";
+    // Natively on Wayland where a compositor runs, X11 (or XWayland) otherwise.
+    if (waylandReachable())
+        return "wayland";
+    if (x11Reachable(display))
+        return "xcb";
+    return std::nullopt;
 }
 
 }  // namespace fw

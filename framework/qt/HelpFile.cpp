@@ -1,13 +1,12 @@
 #include "HelpFile.h"
 
 #include "AnsiCodePage.h"
+#include "HelpViewer.h"
 #include "WinApp.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace fw {
 
@@ -24,7 +23,9 @@ QString findHelpFile(const QString& exeName, const QStringList& folders) {
 }
 
 QStringList helpFolders() {
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(FW_INSTALL_DOCDIR)};
+    // Relative to the executable, so that any prefix and any staging folder work.
+    const QDir exeFolder(QCoreApplication::applicationDirPath());
+    return {exeFolder.path(), QDir::cleanPath(exeFolder.filePath(QStringLiteral(FW_DOCDIR_FROM_BINDIR)))};
 }
 
 }  // namespace fw
@@ -32,10 +33,10 @@ QStringList helpFolders() {
 void CWinApp::OnHelp() {
     const QString exeName = QString::fromLocal8Bit(m_pszExeName ? m_pszExeName : "");
     const QString file = fw::findHelpFile(exeName, fw::helpFolders());
-    // The desktop's viewer opens it; no shell is involved.
-    if (!file.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+    if (!file.isEmpty()) {
+        fw::openHelpFile(file);
         return;
-    const QString message = file.isEmpty() ? QStringLiteral("No help file for %1 was found.").arg(exeName)
-                                           : QStringLiteral("The help file %1 could not be opened.").arg(file);
+    }
+    const QString message = QStringLiteral("No help file for %1 was found.").arg(exeName);
     AfxMessageBox(fw::utf16ToAnsi(message.toStdU16String()).c_str(), MB_ICONEXCLAMATION);
 }

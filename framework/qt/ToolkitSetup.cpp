@@ -1,5 +1,6 @@
 #include "ToolkitSetup.h"
 
+#include "Accessibility.h"
 #include "ClassicStyle.h"
 #include "DialogFont.h"
 #include "ModalActivation.h"
@@ -83,6 +84,7 @@ void setUpToolkit() {
     // Dialogs quit nothing: each modal loop ends its own dialog.
     QApplication::setQuitOnLastWindowClosed(false);
     keepModalDialogsInFront();
+    reportDialogsAsDialogs();
 }
 
 }  // namespace fw

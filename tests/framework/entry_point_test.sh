@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The framework's entry point, from outside: without a display the program
-# says so in one line and ends with status 1; the toolkit takes its own
-# options from the command line; and on a real X server the first dialog
-# paints and the program ends with status 0 when InitInstance returns.
+# says so in one line and ends with status 1; the toolkit takes no options
+# from the command line, only from its environment; and on a real X server
+# the first dialog paints and the program ends with status 0 when
+# InitInstance returns.
 # Usage: entry_point_test.sh <program> no-display|toolkit-options|x-server
 set -u
 program=$1
@@ -38,7 +39,11 @@ no-display)
     done
     ;;
 toolkit-options)
-    "${without_display[@]}" "$program" -platform offscreen 2>"$err"
+    "${without_display[@]}" "$program" -platform offscreen >/dev/null 2>"$err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "-platform on the command line: exit status $status, expected 1"
+    grep -q "cannot connect to a display" "$err" || fail "-platform on the command line: unexpected message"
+    "${without_display[@]}" QT_QPA_PLATFORM=offscreen "$program" 2>"$err"
     expect_first_paint $?
     ;;
 x-server)

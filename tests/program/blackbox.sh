@@ -6,7 +6,8 @@
 #     blackbox.sh BRENLOC SCENARIO
 #
 # SCENARIO: design | analysis | design-german | about-button | about-menu |
-#           exit | enter | escape | help | minimise
+#           exit | enter | escape | help [PAGE] | minimise ICON_PNG
+# help expects PAGE, by default brenloc.html beside the executable.
 #
 # BRENLOC may be the Windows build (brenloc.exe): it runs under Wine, in the
 # prefix WINEPREFIX names, and its classic edit controls select their text
@@ -145,9 +146,10 @@ expect_about_box() {
     fail "the About box stays open"
 }
 
-# F1 hands the help page beside the executable to the desktop's opener; a
+# F1 hands the help page found from the executable to the desktop's opener; a
 # stand-in opener records what it was given.
 help_page() {
+    local want=${1:-$(cd "$(dirname "$brenloc")" && pwd -P)/brenloc.html}
     mkdir "$tmp/bin"
     printf '#!/bin/sh\nprintf "%%s" "$1" >"%s/opened"\n' "$tmp" >"$tmp/bin/xdg-open"
     chmod +x "$tmp/bin/xdg-open"
@@ -159,8 +161,8 @@ help_page() {
         sleep 0.05
     done
     # The opener gets a URL, so a space in the path arrives as %20.
-    local want opened
-    want="file://$(cd "$(dirname "$brenloc")" && pwd -P)/brenloc.html"
+    local opened
+    want="file://$want"
     opened=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(sys.argv[1]))' \
         "$(cat "$tmp/opened" 2>/dev/null)")
     [ "$opened" = "$want" ] || fail "F1 opened '$opened', expected '$want'"
@@ -212,7 +214,7 @@ case $scenario in
     exit) start_app; press exit; expect_exit_0 ;;
     enter) start_app; type_into 1022 6; xdotool key Return; expect_exit_0 ;;
     escape) start_app; xdotool key Escape; expect_exit_0 ;;
-    help) help_page ;;
+    help) help_page "${3:-}" ;;
     minimise) minimise "$3" ;;
     *) fail "unknown scenario" ;;
 esac

@@ -1,0 +1,36 @@
+// Starting the toolkit as the program's only contact with the window
+// system. The command line is not the toolkit's: it gets the program's
+// name alone (its environment variables, QT_QPA_PLATFORM, QT_SCALE_FACTOR
+// and DISPLAY among them, still apply). A failure to start ends the program
+// with the one line a missing display gets and status 1, never an abort.
+#ifndef FRAMEWORK_TOOLKITSTART_H
+#define FRAMEWORK_TOOLKITSTART_H
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// The running toolkit and the arguments it keeps for its lifetime.
+class Toolkit {
+public:
+    // platform: the toolkit platform to start on; empty for the toolkit's
+    // own choice.
+    Toolkit(const char* programPath, const std::string& platform);
+
+private:
+    int argc_ = 0;
+    std::vector<std::string> arguments_;
+    std::vector<char*> argv_;
+    std::unique_ptr<QApplication> application_;
+};
+
+// "<name>: cannot connect to a display (...)" on stderr.
+void reportNoDisplay(const char* programPath);
+
+}  // namespace fw
+
+#endif

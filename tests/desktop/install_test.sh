@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# An installed program finds its help page from wherever it lies: installed
+# to a prefix of one's own, and staged below DESTDIR for another prefix.
+#
+#     install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+blackbox="$(dirname "$0")/../program/blackbox.sh"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+tmp=$(cd "$tmp" && pwd -P)
+
+cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+bash "$blackbox" "$tmp/prefix/bin/brenloc" help "$tmp/prefix/share/doc/brenloc/brenloc.html"
+
+DESTDIR="$tmp/stage" cmake --install "$build" --prefix /opt/brenloc >/dev/null
+staged="$tmp/stage/opt/brenloc"
+bash "$blackbox" "$staged/bin/brenloc" help "$staged/share/doc/brenloc/brenloc.html"
+echo "PASS (install)"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built by CPack from a configured
+# build, lintian reports no error and no warning, and once installed with
+# dpkg the program in /usr/bin shows its window and F1 finds the installed
+# help page; the package is removed again at the end.
+#
+#     package_test.sh BUILD_DIR
+# Needs root, or sudo, for dpkg.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+fail() {
+    echo "FAIL (package): $*" >&2
+    exit 1
+}
+
+out="$build/package"
+rm -rf "$out"
+mkdir -p "$out"
+(cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || fail "cpack: $(cat "$out/cpack.log")"
+debs=("$out"/brenloc_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single package: ${debs[*]}"
+deb=${debs[0]}
+want="brenloc_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture).deb"
+[ "$(basename "$deb")" = "$want" ] || fail "the package is $(basename "$deb"), expected $want"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no library dependencies from the binary"
+
+lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) || fail "lintian reported the tags above"
+
+if dpkg-query -W -f='${Status}' brenloc 2>/dev/null | grep -q "install ok installed"; then
+    fail "a brenloc package is installed already; remove it before this test"
+fi
+$sudo dpkg -i "$deb" >/dev/null
+trap '$sudo dpkg --purge brenloc >/dev/null' EXIT
+[ "$(man -w brenloc)" = /usr/share/man/man1/brenloc.1.gz ] || fail "man does not find the manual page"
+bash "$here/../program/blackbox.sh" /usr/bin/brenloc help /usr/share/doc/brenloc/brenloc.html
+$sudo dpkg --purge brenloc >/dev/null
+trap - EXIT
+[ ! -e /usr/bin/brenloc ] || fail "/usr/bin/brenloc is left after removing the package"
+echo "PASS (package)"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The screen reader's view of the calculator, through AT-SPI on a private
+# session bus and X server (screen_reader_names.py says what is checked).
+#
+#     screen_reader_test.sh BRENLOC
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/own-xvfb.sh"
+begin_x_session || { echo "FAIL (screen reader): no X server" >&2; exit 1; }
+# Debian's Python, which has the AT-SPI bindings (python3-pyatspi).
+timeout 60 dbus-run-session -- /usr/bin/python3 "$here/screen_reader_names.py" "$1"

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The program and the window system, from outside:
+#
+#     window_system_test.sh BRENLOC CASE
+#
+# failures      every way the window system can fail to start ends with the
+#               one-line no-display message and status 1, never an abort
+# quiet         a normal run, even without XDG_RUNTIME_DIR, prints nothing
+# wayland       natively on a headless weston, with X11 out of reach (given
+#               the framework's entry-point test program, which says when
+#               its dialog has painted and ends)
+# command-line  toolkit options on the command line change nothing, while
+#               the toolkit's environment variables still apply
+set -euo pipefail
+. "$(dirname "$0")/../../tools/own-xvfb.sh"
+
+brenloc=$1
+case_name=$2
+caption='Tavrin V2.0'
+helper_pid=""
+
+fail() {
+    echo "FAIL ($case_name): $*" >&2
+    exit 1
+}
+
+begin_x_session || fail "no X server"
+# In a sanitizer build the leak checker's summary of suppressions would be
+# the program's only output; it is not the program's.
+[ -n "${LSAN_OPTIONS:-}" ] && export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
+trap '[ -n "$helper_pid" ] && kill "$helper_pid" 2>/dev/null; end_x_session' EXIT
+
+# Runs the program with the given environment changes; it must end with
+# status 1 and the one line that names the missing display.
+expect_no_display() {  # description env-arguments...
+    local what=$1 status=0
+    shift
+    timeout 20 env "$@" "$brenloc" >/dev/null 2>"$tmp/err" || status=$?
+    [ "$status" -eq 1 ] || fail "$what: exit status $status, expected 1: $(cat "$tmp/err")"
+    [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q "cannot connect to a display" "$tmp/err" \
+        || fail "$what: expected the one-line message, got: $(cat "$tmp/err")"
+}
+
+# A socket that accepts connections and never answers, as a hung or
+# mistaken WAYLAND_DISPLAY would.
+start_silent_socket() {  # path
+    python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(8)
+time.sleep(120)' "$1" &
+    helper_pid=$!
+    for _ in $(seq 100); do
+        [ -S "$1" ] && return
+        sleep 0.05
+    done
+    fail "the silent socket did not appear"
+}
+
+# Starts the program with extra arguments, waits for its window, records
+# its geometry and pixels in $tmp/<name>.*, then ends it with Escape.
+snapshot() {  # name [env-assignments...] -- [arguments...]
+    local name=$1 window status
+    shift
+    local environment=()
+    while [ "$1" != "--" ]; do environment+=("$1"); shift; done
+    shift
+    env "${environment[@]}" "$brenloc" "$@" >"$tmp/$name.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) \
+        || fail "$name: no window \"$caption\": $(cat "$tmp/$name.log")"
+    sleep 0.3
+    xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' >"$tmp/$name.geometry"
+    import -window "$window" -depth 8 rgb:"$tmp/$name.rgb"
+    xdotool windowfocus --sync "$window" key Escape
+    status=0
+    timeout 10 tail --pid="$app_pid" -f /dev/null || true
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "$name: exit status $status: $(cat "$tmp/$name.log")"
+}
+
+case $case_name in
+failures)
+    expect_no_display "a screen the X server lacks" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$DISPLAY.5"
+    expect_no_display "an unknown toolkit platform" -u WAYLAND_DISPLAY QT_QPA_PLATFORM=bogus
+    start_silent_socket "$XDG_RUNTIME_DIR/silent-0"
+    expect_no_display "a Wayland socket that is no compositor" -u DISPLAY -u QT_QPA_PLATFORM \
+        WAYLAND_DISPLAY=silent-0
+    ;;
+quiet)
+    snapshot quiet -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM --
+    [ ! -s "$tmp/quiet.log" ] || fail "the program printed: $(cat "$tmp/quiet.log")"
+    ;;
+wayland)
+    weston --backend=headless-backend.so --use-pixman --socket=brenloc-test --idle-time=0 \
+        >"$tmp/weston.log" 2>&1 &
+    helper_pid=$!
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/brenloc-test" ] && break
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/brenloc-test" ] || fail "weston did not start: $(cat "$tmp/weston.log")"
+    status=0
+    # Libraries without frame pointers hide what a leak report is about
+    # unless the leak checker unwinds fully.
+    timeout 20 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=brenloc-test \
+        LSAN_OPTIONS="${LSAN_OPTIONS:-}:fast_unwind_on_malloc=0" \
+        "$brenloc" >/dev/null 2>"$tmp/err" || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$tmp/err")"
+    grep -q '^painted$' "$tmp/err" || fail "the window did not draw: $(cat "$tmp/err")"
+    [ "$(grep -cv '^painted$' "$tmp/err")" -eq 0 ] || fail "the program printed: $(cat "$tmp/err")"
+    ;;
+command-line)
+    plain=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR)
+    snapshot plain "${plain[@]}" --
+    options=("-reverse" "-qwindowtitle Foo" "-style fusion" "-qwindowgeometry 200x100+300+300"
+             "-platform offscreen" "-display :9999" "--reverse" "-stylesheet=QWidget{background:red}")
+    for i in "${!options[@]}"; do
+        read -r -a arguments <<<"${options[$i]}"
+        snapshot "option$i" "${plain[@]}" -- "${arguments[@]}"
+        cmp -s "$tmp/plain.geometry" "$tmp/option$i.geometry" || fail "'${options[$i]}' moved the window"
+        cmp -s "$tmp/plain.rgb" "$tmp/option$i.rgb" || fail "'${options[$i]}' changed the window's pixels"
+    done
+    # The toolkit's own variables are the way to change it.
+    snapshot scaled -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_SCALE_FACTOR=2 --
+    eval "$(sed 's/^/plain_/' "$tmp/plain.geometry")"
+    eval "$(sed 's/^/scaled_/' "$tmp/scaled.geometry")"
+    [ "$scaled_WIDTH" -eq $((2 * plain_WIDTH)) ] \
+        || fail "QT_SCALE_FACTOR=2 made the window $scaled_WIDTH wide, not 2 x $plain_WIDTH"
+    ;;
+*) fail "unknown case" ;;
+esac
+echo "PASS ($case_name)"
