@@ -21,10 +21,10 @@ bool IsDigit(char c)
 
 // Significant digits handed to the converter. 800 are more than any double
 // needs to round correctly; digits beyond them are dropped and counted.
-constexpr std::size_t DIGITS_MAX = 800;
+constexpr std::size_t kDigitsMax = 800;
 
 // Far beyond the exponent of any double, and small enough never to overflow.
-constexpr long long EXPONENT_CAP = 1'000'000;
+constexpr long long kExponentCap = 1'000'000;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ double ReadNumber(std::string_view text)
     }
 
     // The mantissa as an integer of significant digits times a power of ten.
-    std::array<char, DIGITS_MAX + 24> number;  // only the used part is ever read
+    std::array<char, kDigitsMax + 24> number;  // only the used part is ever read
     std::size_t digits = 0;
     long long exponent = 0;
     bool seenDigit = false;
@@ -58,7 +58,7 @@ double ReadNumber(std::string_view text)
         if (digits == 0 && c == '0') {
             if (seenPoint)
                 --exponent;
-        } else if (digits < DIGITS_MAX) {
+        } else if (digits < kDigitsMax) {
             number[digits++] = c;
             if (seenPoint)
                 --exponent;
@@ -79,7 +79,7 @@ double ReadNumber(std::string_view text)
         }
         long long written = 0;
         for (; at < text.size() && IsDigit(text[at]); ++at)
-            written = std::min(written * 10 + (text[at] - '0'), EXPONENT_CAP);
+            written = std::min(written * 10 + (text[at] - '0'), kExponentCap);
         exponent += exponentNegative ? -written : written;
     }
 

@@ -8,8 +8,8 @@
 namespace {
 
 // A bel is a power ratio of ten; a decibel a tenth of a bel.
-constexpr double BEL_POWER_RATIO = 10.0;
-constexpr double DECIBELS_PER_BEL = 10.0;
+constexpr double kBelPowerRatio = 10.0;
+constexpr double kDecibelsPerBel = 10.0;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ PiResistors PiDesign(double A)
 {
     // K = 10^(A/10), so K - 1 = expm1(A ln10 / 10) without cancelling.
     // Adding zero makes -0 dB the same through the chain as 0 dB.
-    const double Km1 = std::expm1((A + 0.0) * (std::numbers::ln10 / DECIBELS_PER_BEL));
+    const double Km1 = std::expm1((A + 0.0) * (std::numbers::ln10 / kDecibelsPerBel));
     // S = sqrt(K) - 1 = (K - 1) / (sqrt(K) + 1), times the conjugate.
     const double S = Km1 / (std::sqrt(1.0 + Km1) + 1.0);
     const double P = ((1.0 + S) * (2.0 * SYSTEM_OHMS)) / (S + 2.0);
@@ -50,15 +50,15 @@ PiAttenuation PiAnalysis(double R1, double R2)
     const double Zo = std::sqrt((R2 * R2 * R1) / c);
     // The power ratio is the square of the voltage ratio; a loss is positive.
     const double G = std::pow(Y / (X + Y + Zo), 2.0);
-    const double A = std::log10(G) * -DECIBELS_PER_BEL;
+    const double A = std::log10(G) * -kDecibelsPerBel;
     return {A, Zo};
 }
 
 PowerBudget PowerSplit(double Pin_dBm, double A, double R1, double R2)
 {
-    const double Pin_mW = std::pow(BEL_POWER_RATIO, Pin_dBm / DECIBELS_PER_BEL);
+    const double Pin_mW = std::pow(kBelPowerRatio, Pin_dBm / kDecibelsPerBel);
     const double Pout_dBm = Pin_dBm - A;
-    const double Pout_mW = std::pow(BEL_POWER_RATIO, Pout_dBm / DECIBELS_PER_BEL);
+    const double Pout_mW = std::pow(kBelPowerRatio, Pout_dBm / kDecibelsPerBel);
     const double Vin = std::sqrt(Pin_mW * SYSTEM_OHMS);
     const double Vout = std::sqrt(Pout_mW * SYSTEM_OHMS);
     const double Pd_R2_in = (Vin / R2) * (Vin / R2) * R2;

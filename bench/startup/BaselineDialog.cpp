@@ -21,7 +21,7 @@ struct Control {
 };
 
 // The calculator window's controls in creation order.
-constexpr Control CONTROLS[] = {
+constexpr Control kControls[] = {
     {Kind::DefaultButton, "Exit", 225, 5, 50, 15},
     {Kind::Button, "About", 281, 5, 50, 15},
     {Kind::Button, "Atten > Res Values", 240, 25, 75, 15},
@@ -59,7 +59,7 @@ constexpr Control CONTROLS[] = {
     {Kind::Label, "dBm", 165, 190, 20, 10},
     {Kind::Label, "mW", 165, 205, 20, 10},
 };
-static_assert(std::size(CONTROLS) == 36);
+static_assert(std::size(kControls) == 36);
 
 // Fixed base units of an 8-point dialog font at 96 dpi.
 constexpr int px(int dluX) { return (dluX * 6 + 2) / 4; }
@@ -101,7 +101,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Tavrin V2.0"));
-    for (const Control& control : CONTROLS) {
+    for (const Control& control : kControls) {
         QWidget* widget = makeControl(control, &dialog);
         widget->setGeometry(px(control.x), py(control.y), px(control.w), py(control.h));
     }

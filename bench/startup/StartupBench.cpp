@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int RUN_TIMEOUT_MS = 20000;
+constexpr int kRunTimeoutMs = 20000;
 
 struct Run {
     double startupMs;  // fork/exec to first paint
@@ -58,27 +58,27 @@ class Display {
 public:
     bool open()
     {
-        connection_ = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection_))
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
             return false;
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(m_connection, &xcb_damage_id);
         if (damage == nullptr || !damage->present)
             return false;
-        damageEvent_ = damage->first_event;
-        reply(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
+        m_damageEvent = damage->first_event;
+        reply(xcb_damage_query_version_reply(m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-        protocols_ = atom("WM_PROTOCOLS");
-        deleteWindow_ = atom("WM_DELETE_WINDOW");
-        xcb_flush(connection_);
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        m_protocols = atom("WM_PROTOCOLS");
+        m_deleteWindow = atom("WM_DELETE_WINDOW");
+        xcb_flush(m_connection);
         return true;
     }
 
     ~Display()
     {
-        if (connection_)
-            xcb_disconnect(connection_);
+        if (m_connection)
+            xcb_disconnect(m_connection);
     }
 
     // Waits for the next top-level window to map and draw itself; returns
@@ -97,14 +97,14 @@ public:
                 if (map->override_redirect)
                     continue;
                 window = map->window;
-                damage = xcb_generate_id(connection_);
-                xcb_damage_create(connection_, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                damage = xcb_generate_id(m_connection);
+                xcb_damage_create(m_connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 // It may have drawn before the damage object existed.
                 if (isDrawn(window))
                     return finish(damage, monotonicNs());
-            } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY && window != XCB_WINDOW_NONE) {
+            } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY && window != XCB_WINDOW_NONE) {
                 const long long at = monotonicNs();
-                xcb_damage_subtract(connection_, damage, XCB_NONE, XCB_NONE);
+                xcb_damage_subtract(m_connection, damage, XCB_NONE, XCB_NONE);
                 if (isDrawn(window))
                     return finish(damage, at);
             }
@@ -119,30 +119,30 @@ public:
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = window;
-        message.type = protocols_;
-        message.data.data32[0] = deleteWindow_;
+        message.type = m_protocols;
+        message.data.data32[0] = m_deleteWindow;
         message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-        xcb_flush(connection_);
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
     }
 
 private:
     xcb_atom_t atom(const char* name)
     {
         const auto answer = reply(xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+            m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
         return answer ? answer->atom : static_cast<xcb_atom_t>(XCB_NONE);
     }
 
     Reply<xcb_generic_event_t> nextEvent(long long deadline)
     {
         for (;;) {
-            if (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
+            if (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
                 return reply(event);
             const long long left = (deadline - monotonicNs()) / 1000000;
-            if (left <= 0 || xcb_connection_has_error(connection_))
+            if (left <= 0 || xcb_connection_has_error(m_connection))
                 return reply<xcb_generic_event_t>(nullptr);
-            pollfd pfd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            pollfd pfd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
             poll(&pfd, 1, static_cast<int>(left));
         }
     }
@@ -150,12 +150,12 @@ private:
     // Drawn: the window's pixels are not all one colour.
     bool isDrawn(xcb_window_t window)
     {
-        const auto geometry = reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+        const auto geometry = reply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
         if (!geometry || geometry->width < 2 || geometry->height < 2)
             return false;
         const auto image = reply(xcb_get_image_reply(
-            connection_,
-            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
+            m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
             nullptr));
         if (!image)
             return false;
@@ -171,16 +171,16 @@ private:
 
     long long finish(xcb_damage_damage_t damage, long long at)
     {
-        xcb_damage_destroy(connection_, damage);
-        xcb_flush(connection_);
+        xcb_damage_destroy(m_connection, damage);
+        xcb_flush(m_connection);
         return at;
     }
 
-    xcb_connection_t* connection_ = nullptr;
-    xcb_window_t root_ = XCB_WINDOW_NONE;
-    uint8_t damageEvent_ = 0;
-    xcb_atom_t protocols_ = XCB_NONE;
-    xcb_atom_t deleteWindow_ = XCB_NONE;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    uint8_t m_damageEvent = 0;
+    xcb_atom_t m_protocols = XCB_NONE;
+    xcb_atom_t m_deleteWindow = XCB_NONE;
 };
 
 // Waits for the child to end, at most until the deadline.
@@ -200,7 +200,7 @@ bool waitForExit(pid_t pid, long long deadline, int& status, rusage& usage)
 std::optional<Run> runOnce(Display& display, const char* program)
 {
     const long long start = monotonicNs();
-    const long long deadline = start + RUN_TIMEOUT_MS * 1000000LL;
+    const long long deadline = start + kRunTimeoutMs * 1000000LL;
     const pid_t pid = fork();
     if (pid == 0) {
         // The program's own messages would only clutter the table.

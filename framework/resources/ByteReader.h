@@ -14,25 +14,25 @@ namespace fw::res::detail {
 
 class ByteReader {
 public:
-    explicit ByteReader(Bytes data, std::size_t pos = 0) : data_(data), pos_(pos) {
+    explicit ByteReader(Bytes data, std::size_t pos = 0) : m_data(data), m_pos(pos) {
         if (pos > data.size())
             fail();
     }
 
-    bool ok() const { return ok_; }
-    std::size_t pos() const { return pos_; }
-    std::size_t remaining() const { return ok_ ? data_.size() - pos_ : 0; }
+    bool ok() const { return m_ok; }
+    std::size_t pos() const { return m_pos; }
+    std::size_t remaining() const { return m_ok ? m_data.size() - m_pos : 0; }
 
     std::uint8_t u8() {
         if (!need(1))
             return 0;
-        return data_[pos_++];
+        return m_data[m_pos++];
     }
     std::uint16_t u16() {
         if (!need(2))
             return 0;
-        const auto v = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
-        pos_ += 2;
+        const auto v = static_cast<std::uint16_t>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
+        m_pos += 2;
         return v;
     }
     std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
@@ -45,8 +45,8 @@ public:
     Bytes take(std::size_t n) {
         if (!need(n))
             return {};
-        const Bytes out = data_.subspan(pos_, n);
-        pos_ += n;
+        const Bytes out = m_data.subspan(m_pos, n);
+        m_pos += n;
         return out;
     }
     void skip(std::size_t n) { take(n); }
@@ -54,7 +54,7 @@ public:
     // Moves to the next multiple of `alignment`, counted from the start of
     // the data; the padding must lie inside the data.
     void align(std::size_t alignment) {
-        const std::size_t rest = pos_ % alignment;
+        const std::size_t rest = m_pos % alignment;
         if (rest != 0)
             skip(alignment - rest);
     }
@@ -62,9 +62,9 @@ public:
     // A NUL-terminated UTF-16 string; fails when the NUL is missing.
     std::u16string string() {
         std::u16string out;
-        while (ok_) {
+        while (m_ok) {
             const char16_t c = u16();
-            if (!ok_ || c == 0)
+            if (!m_ok || c == 0)
                 break;
             out.push_back(c);
         }
@@ -76,35 +76,35 @@ public:
     NameOrOrdinal nameOrOrdinal(bool zeroIsNone) {
         if (!need(2))
             return {};
-        const std::uint16_t first = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+        const std::uint16_t first = static_cast<std::uint16_t>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
         if (first == 0xFFFF) {
-            pos_ += 2;
+            m_pos += 2;
             return NameOrOrdinal::fromOrdinal(u16());
         }
         if (first == 0 && zeroIsNone) {
-            pos_ += 2;
+            m_pos += 2;
             return NameOrOrdinal::fromOrdinal(0);
         }
         return NameOrOrdinal::fromName(string());
     }
 
     void fail() {
-        ok_ = false;
-        pos_ = data_.size();
+        m_ok = false;
+        m_pos = m_data.size();
     }
 
 private:
     bool need(std::size_t n) {
-        if (!ok_ || n > data_.size() - pos_) {
+        if (!m_ok || n > m_data.size() - m_pos) {
             fail();
             return false;
         }
         return true;
     }
 
-    Bytes data_;
-    std::size_t pos_;
-    bool ok_ = true;
+    Bytes m_data;
+    std::size_t m_pos;
+    bool m_ok = true;
 };
 
 }  // namespace fw::res::detail

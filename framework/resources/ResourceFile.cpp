@@ -69,13 +69,13 @@ ResourceFile::ResourceFile(Bytes bytes) {
         if (!readEntry(bytes, pos, entry, next))
             break;
         if (!isEmptyLeader(entry))
-            entries_.push_back(std::move(entry));
+            m_entries.push_back(std::move(entry));
         pos = next;
     }
 }
 
 const ResourceEntry* ResourceFile::find(const NameOrOrdinal& type, const NameOrOrdinal& name) const {
-    for (const ResourceEntry& e : entries_)
+    for (const ResourceEntry& e : m_entries)
         if (sameName(e.type, type) && sameName(e.name, name))
             return &e;
     return nullptr;

@@ -55,13 +55,13 @@ public:
     ResourceFile() = default;
     explicit ResourceFile(Bytes bytes);  // never throws on bad data
 
-    const std::vector<ResourceEntry>& entries() const { return entries_; }
+    const std::vector<ResourceEntry>& entries() const { return m_entries; }
     // First entry of that type and name, any language; nullptr when absent.
     const ResourceEntry* find(const NameOrOrdinal& type, const NameOrOrdinal& name) const;
     const ResourceEntry* find(std::uint16_t type, std::uint16_t id) const;
 
 private:
-    std::vector<ResourceEntry> entries_;
+    std::vector<ResourceEntry> m_entries;
 };
 
 // The resources linked into this executable (see fw_add_resources in

@@ -21,28 +21,28 @@ std::string Format(double value)
     return text.data();
 }
 
-constexpr double INF = std::numeric_limits<double>::infinity();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct ReadCase {
     const char* text;
     double expected;
 };
 
-const ReadCase READ_CASES[] = {
+const ReadCase kReadCases[] = {
     {"6", 6},          {"6.020", 6.02},   {"-3", -3},       {"+2.5", 2.5},     {"1d2", 100},
     {"1D2", 100},      {"1e2", 100},      {"1E-2", 0.01},   {"2.5e+1", 25},    {"12abc", 12},
     {" 7", 7},         {"\t\n\r 7", 7},   {"abc", 0},       {"", 0},           {"-", 0},
     {".", 0},          {"-.", 0},         {".5", 0.5},      {"5.", 5},         {"1.2.3", 1.2},
     {"1e", 1},         {"1e+", 1},        {"1ex", 1},       {"inf", 0},        {"nan", 0},
-    {"0x10", 0},       {"6,5", 6},        {"1e999", INF},   {"-1e999", -INF},  {"1e-999", 0},
+    {"0x10", 0},       {"6,5", 6},        {"1e999", kInf},   {"-1e999", -kInf},  {"1e-999", 0},
     {"00012", 12},     {"0.000", 0},      {"- 5", 0},       {"+-5", 0},        {"\x80" "5", 0},
-    {"1e99999999999999999999", INF},      {"1e-99999999999999999999", 0},
+    {"1e99999999999999999999", kInf},      {"1e-99999999999999999999", 0},
     {"179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368", 1.7976931348623157e308},
 };
 
 void ExpectReadCases()
 {
-    for (const auto& c : READ_CASES) {
+    for (const auto& c : kReadCases) {
         const double value = ReadNumber(c.text);
         if (std::isinf(c.expected))
             EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
@@ -60,8 +60,8 @@ const std::pair<double, const char*> FORMAT_CASES[] = {
     {-0.04, "-0.0"},
     {-17.6, "-17.6"},
     {1234567.0, "1234567.0"},
-    {INF, "inf"},
-    {-INF, "-inf"},
+    {kInf, "inf"},
+    {-kInf, "-inf"},
     {std::numeric_limits<double>::quiet_NaN(), "nan"},
     {-std::numeric_limits<double>::quiet_NaN(), "nan"},
 };

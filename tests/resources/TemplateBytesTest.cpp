@@ -15,8 +15,8 @@ using namespace fw::res;
 class TemplateBytes {
 public:
     TemplateBytes& u16(std::uint16_t v) {
-        bytes_.push_back(static_cast<std::uint8_t>(v));
-        bytes_.push_back(static_cast<std::uint8_t>(v >> 8));
+        m_bytes.push_back(static_cast<std::uint8_t>(v));
+        m_bytes.push_back(static_cast<std::uint8_t>(v >> 8));
         return *this;
     }
     TemplateBytes& u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
@@ -26,18 +26,18 @@ public:
         return u16(0);
     }
     TemplateBytes& raw(std::vector<std::uint8_t> b) {
-        bytes_.insert(bytes_.end(), b.begin(), b.end());
+        m_bytes.insert(m_bytes.end(), b.begin(), b.end());
         return *this;
     }
     TemplateBytes& align4() {
-        while (bytes_.size() % 4)
-            bytes_.push_back(0);
+        while (m_bytes.size() % 4)
+            m_bytes.push_back(0);
         return *this;
     }
-    Bytes bytes() const { return bytes_; }
+    Bytes bytes() const { return m_bytes; }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> m_bytes;
 };
 
 TEST(TemplateBytes, ClassicMenuClassAndCreationData) {
