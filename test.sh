@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
 
-install_packages "${BUILD_PACKAGES[@]}" locales python3 libclang-rt-14-dev \
+install_packages "${BUILD_PACKAGES[@]}" locales python3 clang-format libclang-rt-14-dev \
     xvfb xauth xdotool xclip x11-utils openbox imagemagick weston \
     dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
 
@@ -20,6 +20,9 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 jobs=$(build_jobs)
+
+echo "== code style"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 echo "== build and test"
 cmake --preset default >/dev/null
