@@ -13,8 +13,7 @@ namespace {
 // Fields held in fixed arrays, as cheap as a panel can be.
 class MemoryPanel : public FieldPanel {
 public:
-    int GetDlgItemText(int id, char* buffer, int count) override
-    {
+    int GetDlgItemText(int id, char* buffer, int count) override {
         const Field& field = fields_[Slot(id)];
         const int copied = std::min(field.length, count - 1);
         std::memcpy(buffer, field.text.data(), static_cast<std::size_t>(copied));
@@ -22,8 +21,7 @@ public:
         return copied;
     }
 
-    void SetDlgItemText(int id, const char* text) override
-    {
+    void SetDlgItemText(int id, const char* text) override {
         Field& field = fields_[Slot(id)];
         field.length = static_cast<int>(strnlen(text, field.text.size() - 1));
         std::memcpy(field.text.data(), text, static_cast<std::size_t>(field.length));
@@ -38,8 +36,7 @@ private:
     std::array<Field, 64> fields_{};
 };
 
-void DesignCommand(benchmark::State& state)
-{
+void DesignCommand(benchmark::State& state) {
     MemoryPanel panel;
     panel.SetDlgItemText(IDC_INPUT_DBM, "10");
     for (auto _ : state) {
@@ -49,8 +46,7 @@ void DesignCommand(benchmark::State& state)
 }
 BENCHMARK(DesignCommand);
 
-void AnalysisCommand(benchmark::State& state)
-{
+void AnalysisCommand(benchmark::State& state) {
     MemoryPanel panel;
     panel.SetDlgItemText(IDC_INPUT_DBM, "10");
     for (auto _ : state) {
@@ -61,8 +57,7 @@ void AnalysisCommand(benchmark::State& state)
 }
 BENCHMARK(AnalysisCommand);
 
-void DesignArithmetic(benchmark::State& state)
-{
+void DesignArithmetic(benchmark::State& state) {
     double A = 6.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(A);
@@ -72,8 +67,7 @@ void DesignArithmetic(benchmark::State& state)
 }
 BENCHMARK(DesignArithmetic);
 
-void ClosedFormBaseline(benchmark::State& state)
-{
+void ClosedFormBaseline(benchmark::State& state) {
     double A = 6.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(A);

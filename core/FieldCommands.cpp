@@ -6,8 +6,7 @@
 
 #include <array>
 
-FieldReading ReadField(FieldPanel& panel, int id)
-{
+FieldReading ReadField(FieldPanel& panel, int id) {
     FieldReading reading{};
     panel.GetDlgItemText(id, reading.text, FIELD_READ_CHARS + 1);
     reading.text[FIELD_READ_CHARS] = '\0';  // whatever the panel did
@@ -24,8 +23,7 @@ struct NumberText {
 };
 
 // Both commands show the power split the same way, in this order.
-void WritePowerBudget(FieldPanel& panel, const PowerBudget& power)
-{
+void WritePowerBudget(FieldPanel& panel, const PowerBudget& power) {
     WriteField(panel, IDC_INPUT_MW, power.Pin_mW);
     WriteField(panel, IDC_OUTPUT_DBM, power.Pout_dBm);
     WriteField(panel, IDC_PD_R1, power.Pd_R1);
@@ -36,13 +34,9 @@ void WritePowerBudget(FieldPanel& panel, const PowerBudget& power)
 
 }  // namespace
 
-void WriteField(FieldPanel& panel, int id, double value)
-{
-    panel.SetDlgItemText(id, NumberText(value).c_str());
-}
+void WriteField(FieldPanel& panel, int id, double value) { panel.SetDlgItemText(id, NumberText(value).c_str()); }
 
-void OnAttenToRes(FieldPanel& panel)
-{
+void OnAttenToRes(FieldPanel& panel) {
     const double A = ReadField(panel, IDC_ATTEN_DB).number;
     const PiResistors pad = PiDesign(A);
 
@@ -61,8 +55,7 @@ void OnAttenToRes(FieldPanel& panel)
     WritePowerBudget(panel, power);
 }
 
-void OnResToAtten(FieldPanel& panel)
-{
+void OnResToAtten(FieldPanel& panel) {
     const double R1 = ReadField(panel, IDC_R1).number;
     const FieldReading r2 = ReadField(panel, IDC_R2_IN);
 

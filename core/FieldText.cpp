@@ -9,15 +9,9 @@
 
 namespace {
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Significant digits handed to the converter. 800 are more than any double
 // needs to round correctly; digits beyond them are dropped and counted.
@@ -28,8 +22,7 @@ constexpr long long kExponentCap = 1'000'000;
 
 }  // namespace
 
-double ReadNumber(std::string_view text)
-{
+double ReadNumber(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && IsSpace(text[pos]))
         ++pos;
@@ -106,8 +99,7 @@ double ReadNumber(std::string_view text)
     return sign * value;
 }
 
-std::size_t FormatNumber(double value, std::span<char, NUMBER_TEXT_MAX + 1> buffer)
-{
+std::size_t FormatNumber(double value, std::span<char, NUMBER_TEXT_MAX + 1> buffer) {
     std::string_view special;
     if (std::isnan(value))
         special = "nan";
@@ -118,8 +110,8 @@ std::size_t FormatNumber(double value, std::span<char, NUMBER_TEXT_MAX + 1> buff
     if (!special.empty()) {
         length = special.copy(buffer.data(), special.size());
     } else {
-        const auto result = std::to_chars(buffer.data(), buffer.data() + NUMBER_TEXT_MAX, value,
-                                          std::chars_format::fixed, 1);
+        const auto result =
+            std::to_chars(buffer.data(), buffer.data() + NUMBER_TEXT_MAX, value, std::chars_format::fixed, 1);
         length = static_cast<std::size_t>(result.ptr - buffer.data());
     }
     buffer[length] = '\0';

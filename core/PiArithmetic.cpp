@@ -18,8 +18,7 @@ constexpr double kDecibelsPerBel = 10.0;
 // every step that would subtract nearly equal numbers is rewritten, so that
 // the results stay exact to rounding from a fraction of a dB to thousands
 // of dB. P keeps its own form; each other step says how it follows.
-PiResistors PiDesign(double A)
-{
+PiResistors PiDesign(double A) {
     // K = 10^(A/10), so K - 1 = expm1(A ln10 / 10) without cancelling.
     // Adding zero makes -0 dB the same through the chain as 0 dB.
     const double Km1 = std::expm1((A + 0.0) * (std::numbers::ln10 / kDecibelsPerBel));
@@ -37,13 +36,9 @@ PiResistors PiDesign(double A)
     return {R1, R2};
 }
 
-double PiImpedance(double R1, double R2)
-{
-    return std::sqrt((R2 * R2 * R1) / (2.0 * R2 + R1));
-}
+double PiImpedance(double R1, double R2) { return std::sqrt((R2 * R2 * R1) / (2.0 * R2 + R1)); }
 
-PiAttenuation PiAnalysis(double R1, double R2)
-{
+PiAttenuation PiAnalysis(double R1, double R2) {
     const double c = 2.0 * R2 + R1;
     const double X = (R1 * R2) / c;
     const double Y = (R2 * R2) / c;
@@ -54,8 +49,7 @@ PiAttenuation PiAnalysis(double R1, double R2)
     return {A, Zo};
 }
 
-PowerBudget PowerSplit(double Pin_dBm, double A, double R1, double R2)
-{
+PowerBudget PowerSplit(double Pin_dBm, double A, double R1, double R2) {
     const double Pin_mW = std::pow(kBelPowerRatio, Pin_dBm / kDecibelsPerBel);
     const double Pout_dBm = Pin_dBm - A;
     const double Pout_mW = std::pow(kBelPowerRatio, Pout_dBm / kDecibelsPerBel);

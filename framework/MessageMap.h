@@ -48,69 +48,59 @@ protected:
     virtual const AFX_MSGMAP* GetMessageMap() const;
 };
 
-#define DECLARE_MESSAGE_MAP()                         \
-protected:                                            \
-    static const AFX_MSGMAP* GetThisMessageMap();     \
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
+    static const AFX_MSGMAP* GetThisMessageMap(); \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                          \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }   \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                   \
-        using ThisClass = theClass;                                                     \
-        using TheBaseClass = baseClass;                                                 \
-        static_assert(std::is_base_of_v<TheBaseClass, ThisClass>,                       \
-                      "a message map names its class's base class");                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                   \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                            \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                            \
+        using ThisClass = theClass;                                                                              \
+        using TheBaseClass = baseClass;                                                                          \
+        static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "a message map names its class's base class"); \
         static const AFX_MSGMAP_ENTRY messageEntries[] = {
-
-#define END_MESSAGE_MAP()                                                               \
-            {0, 0, 0, 0, nullptr}};                                                     \
-        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap,        \
-                                              messageEntries};                          \
-        return &messageMap;                                                             \
+#define END_MESSAGE_MAP()                                                                    \
+    { 0, 0, 0, 0, nullptr }                                                                  \
+    }                                                                                        \
+    ;                                                                                        \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, messageEntries}; \
+    return &messageMap;                                                                      \
     }
 
 // Command from a menu, accelerator or control (any notification code 0).
-#define ON_COMMAND(id, memberFxn)                                                       \
-    {WM_COMMAND, 0, static_cast<UINT>(id), static_cast<UINT>(id),                       \
-     [](CCmdTarget& target, WPARAM, LPARAM) -> LRESULT {                                \
-         (static_cast<ThisClass&>(target).*                                             \
-          static_cast<void (ThisClass::*)()>(memberFxn))();                             \
-         return 0;                                                                      \
+#define ON_COMMAND(id, memberFxn)                                                                                     \
+    {WM_COMMAND, 0, static_cast<UINT>(id), static_cast<UINT>(id), [](CCmdTarget& target, WPARAM, LPARAM) -> LRESULT { \
+         (static_cast<ThisClass&>(target).*static_cast<void (ThisClass::*)()>(memberFxn))();                          \
+         return 0;                                                                                                    \
      }},
 
-#define ON_CONTROL(code, id, memberFxn)                                                 \
-    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), \
-     [](CCmdTarget& target, WPARAM, LPARAM) -> LRESULT {                                \
-         (static_cast<ThisClass&>(target).*                                             \
-          static_cast<void (ThisClass::*)()>(memberFxn))();                             \
-         return 0;                                                                      \
+#define ON_CONTROL(code, id, memberFxn)                                                      \
+    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id),      \
+     [](CCmdTarget& target, WPARAM, LPARAM) -> LRESULT {                                     \
+         (static_cast<ThisClass&>(target).*static_cast<void (ThisClass::*)()>(memberFxn))(); \
+         return 0;                                                                           \
      }},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 
-#define ON_WM_SYSCOMMAND()                                                              \
-    {WM_SYSCOMMAND, 0, 0, 0,                                                            \
-     [](CCmdTarget& target, WPARAM wParam, LPARAM lParam) -> LRESULT {                  \
-         (static_cast<ThisClass&>(target).*                                             \
-          static_cast<void (ThisClass::*)(UINT, LPARAM)>(&ThisClass::OnSysCommand))(    \
-             static_cast<UINT>(wParam), lParam);                                        \
-         return 0;                                                                      \
+#define ON_WM_SYSCOMMAND()                                                                                            \
+    {WM_SYSCOMMAND, 0, 0, 0, [](CCmdTarget& target, WPARAM wParam, LPARAM lParam) -> LRESULT {                        \
+         (static_cast<ThisClass&>(target).*static_cast<void (ThisClass::*)(UINT, LPARAM)>(&ThisClass::OnSysCommand))( \
+             static_cast<UINT>(wParam), lParam);                                                                      \
+         return 0;                                                                                                    \
      }},
 
-#define ON_WM_PAINT()                                                                   \
-    {WM_PAINT, 0, 0, 0,                                                                 \
-     [](CCmdTarget& target, WPARAM, LPARAM) -> LRESULT {                                \
-         (static_cast<ThisClass&>(target).*                                             \
-          static_cast<void (ThisClass::*)()>(&ThisClass::OnPaint))();                   \
-         return 0;                                                                      \
+#define ON_WM_PAINT()                                                                                  \
+    {WM_PAINT, 0, 0, 0, [](CCmdTarget& target, WPARAM, LPARAM) -> LRESULT {                            \
+         (static_cast<ThisClass&>(target).*static_cast<void (ThisClass::*)()>(&ThisClass::OnPaint))(); \
+         return 0;                                                                                     \
      }},
 
-#define ON_WM_QUERYDRAGICON()                                                           \
-    {WM_QUERYDRAGICON, 0, 0, 0,                                                         \
-     [](CCmdTarget& target, WPARAM, LPARAM) -> LRESULT {                                \
-         return reinterpret_cast<LRESULT>(                                              \
-             (static_cast<ThisClass&>(target).*                                         \
-              static_cast<HCURSOR (ThisClass::*)()>(&ThisClass::OnQueryDragIcon))());   \
+#define ON_WM_QUERYDRAGICON()                                                                                          \
+    {WM_QUERYDRAGICON, 0, 0, 0, [](CCmdTarget& target, WPARAM, LPARAM) -> LRESULT {                                    \
+         return reinterpret_cast<LRESULT>(                                                                             \
+             (static_cast<ThisClass&>(target).*static_cast<HCURSOR (ThisClass::*)()>(&ThisClass::OnQueryDragIcon))()); \
      }},
 
 #endif

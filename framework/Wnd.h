@@ -14,7 +14,7 @@ class CWnd;
 namespace fw {
 class SystemMenu;
 class DialogProcedure;
-}
+}  // namespace fw
 
 // A window's system menu: the standard items, then what the program appends.
 class CMenu {
@@ -44,8 +44,7 @@ private:
 // Data exchange between a dialog's controls and its members.
 class CDataExchange {
 public:
-    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
     BOOL m_bSaveAndValidate;  // TRUE: controls to members
     CWnd* m_pDlgWnd;

@@ -8,8 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s INPUT.ico SIZE OUTPUT.png\n", argv[0]);
         return 2;
@@ -22,8 +21,7 @@ int main(int argc, char** argv)
         image = reader.read();
     } while (!image.isNull() && image.width() != size && reader.jumpToNextImage());
     if (image.isNull() || image.width() != size) {
-        std::fprintf(stderr, "%s: no %dx%d image (%s)\n", argv[1], size, size,
-                     qPrintable(reader.errorString()));
+        std::fprintf(stderr, "%s: no %dx%d image (%s)\n", argv[1], size, size, qPrintable(reader.errorString()));
         return 1;
     }
     if (!image.convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(argv[3]), "PNG")) {

@@ -3,9 +3,7 @@
 #include "resource.h"
 
 // No parent: the framework makes the main window, the calculator, its owner.
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT)
-{
-}
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT) {}
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
 END_MESSAGE_MAP()

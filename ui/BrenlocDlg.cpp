@@ -3,38 +3,27 @@
 #include "AboutDlg.h"
 #include "resource.h"
 
-CBrenlocDlg::CBrenlocDlg(CWnd* pParent)
-    : CDialog(IDD_CALCULATOR, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDI_PI))
-{
-}
+CBrenlocDlg::CBrenlocDlg(CWnd* pParent) : CDialog(IDD_CALCULATOR, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDI_PI)) {}
 
-int CBrenlocDlg::GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount)
-{
+int CBrenlocDlg::GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) {
     return CDialog::GetDlgItemText(nID, lpStr, nMaxCount);
 }
 
-void CBrenlocDlg::SetDlgItemText(int nID, LPCTSTR lpszString)
-{
-    CDialog::SetDlgItemText(nID, lpszString);
-}
+void CBrenlocDlg::SetDlgItemText(int nID, LPCTSTR lpszString) { CDialog::SetDlgItemText(nID, lpszString); }
 
 // No member is bound to a control: the commands read and write the fields by id.
-void CBrenlocDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-}
+void CBrenlocDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
 
 BEGIN_MESSAGE_MAP(CBrenlocDlg, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_BN_CLICKED(IDC_ABOUT, &CBrenlocDlg::OnAbout)
-    ON_BN_CLICKED(IDC_ATTEN_TO_RES, &CBrenlocDlg::OnAttenToRes)
-    ON_BN_CLICKED(IDC_RES_TO_ATTEN, &CBrenlocDlg::OnResToAtten)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_BN_CLICKED(IDC_ABOUT, &CBrenlocDlg::OnAbout)
+ON_BN_CLICKED(IDC_ATTEN_TO_RES, &CBrenlocDlg::OnAttenToRes)
+ON_BN_CLICKED(IDC_RES_TO_ATTEN, &CBrenlocDlg::OnResToAtten)
 END_MESSAGE_MAP()
 
-BOOL CBrenlocDlg::OnInitDialog()
-{
+BOOL CBrenlocDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     // "&About Brenloc..." at the end of the system menu.
@@ -56,8 +45,7 @@ BOOL CBrenlocDlg::OnInitDialog()
 // The About entry opens the About box; move, minimise, close and the other
 // system commands get the dialog's own handling. The low four bits of the
 // command belong to the system.
-void CBrenlocDlg::OnSysCommand(UINT nID, LPARAM lParam)
-{
+void CBrenlocDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     if ((nID & 0xFFF0) == IDM_ABOUT) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
@@ -67,8 +55,7 @@ void CBrenlocDlg::OnSysCommand(UINT nID, LPARAM lParam)
 }
 
 // Minimised, the window shows its icon centred on the dialog background.
-void CBrenlocDlg::OnPaint()
-{
+void CBrenlocDlg::OnPaint() {
     if (IsIconic()) {
         CPaintDC dc(this);
         SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
@@ -85,23 +72,13 @@ void CBrenlocDlg::OnPaint()
 }
 
 // The cursor shown while the minimised window is dragged.
-HCURSOR CBrenlocDlg::OnQueryDragIcon()
-{
-    return static_cast<HCURSOR>(m_hIcon);
-}
+HCURSOR CBrenlocDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
-void CBrenlocDlg::OnAbout()
-{
+void CBrenlocDlg::OnAbout() {
     CAboutDlg dlgAbout;
     dlgAbout.DoModal();
 }
 
-void CBrenlocDlg::OnAttenToRes()
-{
-    ::OnAttenToRes(*this);
-}
+void CBrenlocDlg::OnAttenToRes() { ::OnAttenToRes(*this); }
 
-void CBrenlocDlg::OnResToAtten()
-{
-    ::OnResToAtten(*this);
-}
+void CBrenlocDlg::OnResToAtten() { ::OnResToAtten(*this); }

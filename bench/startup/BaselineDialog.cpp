@@ -65,39 +65,34 @@ static_assert(std::size(kControls) == 36);
 constexpr int px(int dluX) { return (dluX * 6 + 2) / 4; }
 constexpr int py(int dluY) { return (dluY * 13 + 4) / 8; }
 
-QWidget* makeControl(const Control& control, QDialog* dialog)
-{
+QWidget* makeControl(const Control& control, QDialog* dialog) {
     switch (control.kind) {
-    case Kind::DefaultButton: {
-        auto* button = new QPushButton(QString::fromLatin1(control.text), dialog);
-        button->setDefault(true);
-        QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
-        return button;
-    }
-    case Kind::Button:
-        return new QPushButton(QString::fromLatin1(control.text), dialog);
-    case Kind::Edit:
-        return new QLineEdit(dialog);
-    case Kind::DisabledEdit: {
-        auto* edit = new QLineEdit(dialog);
-        edit->setEnabled(false);
-        return edit;
-    }
-    case Kind::Label:
-        return new QLabel(QString::fromLatin1(control.text), dialog);
-    case Kind::Picture: {
-        auto* picture = new QLabel(dialog);
-        picture->setPixmap(QPixmap(QString::fromLatin1(control.text)));
-        return picture;
-    }
+        case Kind::DefaultButton: {
+            auto* button = new QPushButton(QString::fromLatin1(control.text), dialog);
+            button->setDefault(true);
+            QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+            return button;
+        }
+        case Kind::Button: return new QPushButton(QString::fromLatin1(control.text), dialog);
+        case Kind::Edit: return new QLineEdit(dialog);
+        case Kind::DisabledEdit: {
+            auto* edit = new QLineEdit(dialog);
+            edit->setEnabled(false);
+            return edit;
+        }
+        case Kind::Label: return new QLabel(QString::fromLatin1(control.text), dialog);
+        case Kind::Picture: {
+            auto* picture = new QLabel(dialog);
+            picture->setPixmap(QPixmap(QString::fromLatin1(control.text)));
+            return picture;
+        }
     }
     return nullptr;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Tavrin V2.0"));

@@ -12,8 +12,7 @@
 namespace {
 
 // Types the inputs, then clicks the button once per iteration.
-void clickInCalculator(benchmark::State& state, int button)
-{
+void clickInCalculator(benchmark::State& state, int button) {
     CBrenlocDlg dialog;
     fwtest::whenModal([&](CWnd& window) {
         const std::pair<int, const char*> inputs[] = {
@@ -28,22 +27,15 @@ void clickInCalculator(benchmark::State& state, int button)
     dialog.DoModal();
 }
 
-void BM_DesignClick(benchmark::State& state)
-{
-    clickInCalculator(state, IDC_ATTEN_TO_RES);
-}
+void BM_DesignClick(benchmark::State& state) { clickInCalculator(state, IDC_ATTEN_TO_RES); }
 BENCHMARK(BM_DesignClick)->Unit(benchmark::kMicrosecond);
 
-void BM_AnalysisClick(benchmark::State& state)
-{
-    clickInCalculator(state, IDC_RES_TO_ATTEN);
-}
+void BM_AnalysisClick(benchmark::State& state) { clickInCalculator(state, IDC_RES_TO_ATTEN); }
 BENCHMARK(BM_AnalysisClick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -38,8 +38,7 @@ struct Run {
     double peakMiB;    // maximum resident set size
 };
 
-long long monotonicNs()
-{
+long long monotonicNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
@@ -49,15 +48,13 @@ template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 template <typename T>
-Reply<T> reply(T* raw)
-{
+Reply<T> reply(T* raw) {
     return Reply<T>(raw, &std::free);
 }
 
 class Display {
 public:
-    bool open()
-    {
+    bool open() {
         m_connection = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(m_connection))
             return false;
@@ -75,16 +72,14 @@ public:
         return true;
     }
 
-    ~Display()
-    {
+    ~Display() {
         if (m_connection)
             xcb_disconnect(m_connection);
     }
 
     // Waits for the next top-level window to map and draw itself; returns
     // the time it was first drawn, and sets window.
-    std::optional<long long> waitForFirstPaint(long long deadline, xcb_window_t& window)
-    {
+    std::optional<long long> waitForFirstPaint(long long deadline, xcb_window_t& window) {
         window = XCB_WINDOW_NONE;
         xcb_damage_damage_t damage = 0;
         while (monotonicNs() < deadline) {
@@ -113,8 +108,7 @@ public:
     }
 
     // Asks the window to close, as the desktop's close button does.
-    void requestClose(xcb_window_t window)
-    {
+    void requestClose(xcb_window_t window) {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
@@ -127,15 +121,13 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name)
-    {
+    xcb_atom_t atom(const char* name) {
         const auto answer = reply(xcb_intern_atom_reply(
             m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
         return answer ? answer->atom : static_cast<xcb_atom_t>(XCB_NONE);
     }
 
-    Reply<xcb_generic_event_t> nextEvent(long long deadline)
-    {
+    Reply<xcb_generic_event_t> nextEvent(long long deadline) {
         for (;;) {
             if (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
                 return reply(event);
@@ -148,15 +140,15 @@ private:
     }
 
     // Drawn: the window's pixels are not all one colour.
-    bool isDrawn(xcb_window_t window)
-    {
-        const auto geometry = reply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    bool isDrawn(xcb_window_t window) {
+        const auto geometry =
+            reply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
         if (!geometry || geometry->width < 2 || geometry->height < 2)
             return false;
-        const auto image = reply(xcb_get_image_reply(
-            m_connection,
-            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
-            nullptr));
+        const auto image = reply(xcb_get_image_reply(m_connection,
+                                                     xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
+                                                                   0, geometry->width, geometry->height, ~0u),
+                                                     nullptr));
         if (!image)
             return false;
         const uint8_t* data = xcb_get_image_data(image.get());
@@ -169,8 +161,7 @@ private:
         return false;
     }
 
-    long long finish(xcb_damage_damage_t damage, long long at)
-    {
+    long long finish(xcb_damage_damage_t damage, long long at) {
         xcb_damage_destroy(m_connection, damage);
         xcb_flush(m_connection);
         return at;
@@ -184,8 +175,7 @@ private:
 };
 
 // Waits for the child to end, at most until the deadline.
-bool waitForExit(pid_t pid, long long deadline, int& status, rusage& usage)
-{
+bool waitForExit(pid_t pid, long long deadline, int& status, rusage& usage) {
     while (monotonicNs() < deadline) {
         const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid)
@@ -197,8 +187,7 @@ bool waitForExit(pid_t pid, long long deadline, int& status, rusage& usage)
     return false;
 }
 
-std::optional<Run> runOnce(Display& display, const char* program)
-{
+std::optional<Run> runOnce(Display& display, const char* program) {
     const long long start = monotonicNs();
     const long long deadline = start + kRunTimeoutMs * 1000000LL;
     const pid_t pid = fork();
@@ -231,14 +220,12 @@ std::optional<Run> runOnce(Display& display, const char* program)
     return Run{static_cast<double>(*painted - start) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
-const char* nameOf(const char* path)
-{
+const char* nameOf(const char* path) {
     const char* slash = std::strrchr(path, '/');
     return slash ? slash + 1 : path;
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
@@ -252,8 +239,7 @@ struct Series {
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int rounds = 21;
     int arg = 1;
     if (argc > 2 && std::strcmp(argv[1], "-n") == 0) {
@@ -293,7 +279,7 @@ int main(int argc, char** argv)
     std::printf("| program | start to first paint | peak memory |\n|---|---|---|\n");
     for (int i = 0; i < 2; ++i)
         std::printf("| %s | %.1f ms | %.1f MiB |\n", nameOf(series[i].program), time[i], memory[i]);
-    std::printf("| ratio | %.3f (target <= 1.15) | %.3f (target <= 1.05) |\n",
-                time[0] / time[1], memory[0] / memory[1]);
+    std::printf("| ratio | %.3f (target <= 1.15) | %.3f (target <= 1.05) |\n", time[0] / time[1],
+                memory[0] / memory[1]);
     return 0;
 }

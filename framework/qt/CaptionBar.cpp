@@ -110,11 +110,11 @@ QSize CaptionBar::sizeHint() const {
 QRect CaptionBar::boxRect(UINT command) const {
     QStyle::SubControl control = QStyle::SC_None;
     switch (command) {
-    case SC_MOUSEMENU: control = QStyle::SC_TitleBarSysMenu; break;
-    case SC_MINIMIZE: control = QStyle::SC_TitleBarMinButton; break;
-    case SC_MAXIMIZE: control = QStyle::SC_TitleBarMaxButton; break;
-    case SC_CLOSE: control = QStyle::SC_TitleBarCloseButton; break;
-    default: return {};
+        case SC_MOUSEMENU: control = QStyle::SC_TitleBarSysMenu; break;
+        case SC_MINIMIZE: control = QStyle::SC_TitleBarMinButton; break;
+        case SC_MAXIMIZE: control = QStyle::SC_TitleBarMaxButton; break;
+        case SC_CLOSE: control = QStyle::SC_TitleBarCloseButton; break;
+        default: return {};
     }
     const QStyleOptionTitleBar opt = option();
     if (!(opt.subControls & control))
@@ -165,19 +165,16 @@ void CaptionBar::mousePressEvent(QMouseEvent* event) {
         return;
     const QStyle::SubControl hit = hitTest(event->position().toPoint());
     switch (hit) {
-    case QStyle::SC_TitleBarSysMenu:
-        iconPressed();
-        return;
-    case QStyle::SC_TitleBarMinButton:
-    case QStyle::SC_TitleBarMaxButton:
-    case QStyle::SC_TitleBarCloseButton:
-        // A box acts when the button is released over it.
-        m_pressed = hit;
-        m_pressedInside = true;
-        update();
-        return;
-    default:
-        break;
+        case QStyle::SC_TitleBarSysMenu: iconPressed(); return;
+        case QStyle::SC_TitleBarMinButton:
+        case QStyle::SC_TitleBarMaxButton:
+        case QStyle::SC_TitleBarCloseButton:
+            // A box acts when the button is released over it.
+            m_pressed = hit;
+            m_pressedInside = true;
+            update();
+            return;
+        default: break;
     }
     // Let the desktop move the window where it can, else follow the mouse.
     QWindow* handle = window()->windowHandle();
@@ -224,10 +221,10 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent* event) {
     if (!inside)
         return;
     switch (pressed) {
-    case QStyle::SC_TitleBarMinButton: m_handle.sendSysCommand(SC_MINIMIZE); break;
-    case QStyle::SC_TitleBarMaxButton: m_handle.sendSysCommand(SC_MAXIMIZE); break;
-    case QStyle::SC_TitleBarCloseButton: m_handle.sendSysCommand(SC_CLOSE); break;
-    default: break;
+        case QStyle::SC_TitleBarMinButton: m_handle.sendSysCommand(SC_MINIMIZE); break;
+        case QStyle::SC_TitleBarMaxButton: m_handle.sendSysCommand(SC_MAXIMIZE); break;
+        case QStyle::SC_TitleBarCloseButton: m_handle.sendSysCommand(SC_CLOSE); break;
+        default: break;
     }
 }
 

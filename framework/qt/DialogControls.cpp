@@ -24,28 +24,23 @@ constexpr DWORD kButtonTypeMask = 0x0F;
 
 ControlKind kindOf(const res::DialogItemTemplate& item) {
     switch (res::predefinedClass(item.windowClass)) {
-    case CLASS_BUTTON: {
-        const DWORD type = item.style & kButtonTypeMask;
-        return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? ControlKind::PushButton : ControlKind::Other;
-    }
-    case CLASS_EDIT:
-        return item.style & ES_MULTILINE ? ControlKind::Other : ControlKind::Edit;
-    case CLASS_STATIC:
-        switch (item.style & SS_TYPEMASK) {
-        case SS_LEFT:
-        case SS_CENTER:
-        case SS_RIGHT:
-        case SS_SIMPLE:
-        case SS_LEFTNOWORDWRAP:
-            return ControlKind::StaticText;
-        case SS_ICON:
-        case SS_BITMAP:
-            return ControlKind::StaticImage;
-        default:
-            return ControlKind::Other;
+        case CLASS_BUTTON: {
+            const DWORD type = item.style & kButtonTypeMask;
+            return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? ControlKind::PushButton : ControlKind::Other;
         }
-    default:
-        return ControlKind::Other;
+        case CLASS_EDIT: return item.style & ES_MULTILINE ? ControlKind::Other : ControlKind::Edit;
+        case CLASS_STATIC:
+            switch (item.style & SS_TYPEMASK) {
+                case SS_LEFT:
+                case SS_CENTER:
+                case SS_RIGHT:
+                case SS_SIMPLE:
+                case SS_LEFTNOWORDWRAP: return ControlKind::StaticText;
+                case SS_ICON:
+                case SS_BITMAP: return ControlKind::StaticImage;
+                default: return ControlKind::Other;
+            }
+        default: return ControlKind::Other;
     }
 }
 
@@ -144,11 +139,11 @@ QIcon systemIcon(const res::NameOrOrdinal& name) {
     if (!name.isOrdinal)
         return {};
     switch (name.ordinal) {
-    case IDI_HAND: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    case IDI_QUESTION: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
-    case IDI_EXCLAMATION: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    case IDI_ASTERISK: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
-    default: return {};
+        case IDI_HAND: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+        case IDI_QUESTION: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+        case IDI_EXCLAMATION: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        case IDI_ASTERISK: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+        default: return {};
     }
 }
 
@@ -252,11 +247,11 @@ std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* 
 
         QWidget* widget = nullptr;
         switch (control.kind) {
-        case ControlKind::PushButton: widget = createPushButton(item, client); break;
-        case ControlKind::Edit: widget = createEdit(item, client); break;
-        case ControlKind::StaticText: widget = createStaticText(item, client); break;
-        case ControlKind::StaticImage: widget = createStaticImage(item, client); break;
-        case ControlKind::Other: widget = new QWidget(client); break;
+            case ControlKind::PushButton: widget = createPushButton(item, client); break;
+            case ControlKind::Edit: widget = createEdit(item, client); break;
+            case ControlKind::StaticText: widget = createStaticText(item, client); break;
+            case ControlKind::StaticImage: widget = createStaticImage(item, client); break;
+            case ControlKind::Other: widget = new QWidget(client); break;
         }
         control.widget = widget;
         const QRect rect = dialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units);
@@ -311,27 +306,24 @@ void setControlText(Control& control, const QString& text) {
     if (widget == nullptr)
         return;
     switch (control.kind) {
-    case ControlKind::Edit: {
-        auto* edit = static_cast<QLineEdit*>(widget);
-        edit->setText(text);
-        // Show the start of the text, as a new window text does.
-        edit->setCursorPosition(0);
-        break;
-    }
-    case ControlKind::PushButton: {
-        auto* button = static_cast<QPushButton*>(widget);
-        const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        button->setText(control.style & BS_MULTILINE
-                            ? wrapToWidth(text, button->fontMetrics(), button->width() - margin)
-                            : text);
-        break;
-    }
-    case ControlKind::StaticText:
-        applyStaticText(control, static_cast<QLabel*>(widget));
-        break;
-    case ControlKind::StaticImage:
-    case ControlKind::Other:
-        break;
+        case ControlKind::Edit: {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            edit->setText(text);
+            // Show the start of the text, as a new window text does.
+            edit->setCursorPosition(0);
+            break;
+        }
+        case ControlKind::PushButton: {
+            auto* button = static_cast<QPushButton*>(widget);
+            const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            button->setText(control.style & BS_MULTILINE
+                                ? wrapToWidth(text, button->fontMetrics(), button->width() - margin)
+                                : text);
+            break;
+        }
+        case ControlKind::StaticText: applyStaticText(control, static_cast<QLabel*>(widget)); break;
+        case ControlKind::StaticImage:
+        case ControlKind::Other: break;
     }
 }
 

@@ -25,7 +25,8 @@ const char* const kSansSubstitutes[] = {"Liberation Sans", "Arimo", "Nimbus Sans
 
 bool isClassicSansFace(const QString& face) {
     static const char* const faces[] = {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif",
-                                        "System", "Helv", "Arial", "Tahoma", "Segoe UI"};
+                                        "System",        "Helv",         "Arial",          "Tahoma",
+                                        "Segoe UI"};
     for (const char* name : faces) {
         if (face.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return true;
@@ -102,8 +103,8 @@ QFont substituteFont(const QString& typeface, int pointSize, int weight, bool it
 QFont dialogFont(const res::DialogTemplate& dialog, int dpi) {
     if (!dialog.hasFont || dialog.pointSize == 0)
         return substituteFont(QStringLiteral("System"), 10, QFont::Bold, false, dpi);
-    return substituteFont(QString::fromStdU16String(dialog.typeface), dialog.pointSize, dialog.weight,
-                          dialog.italic, dpi);
+    return substituteFont(QString::fromStdU16String(dialog.typeface), dialog.pointSize, dialog.weight, dialog.italic,
+                          dpi);
 }
 
 BaseUnits measureBaseUnits(const QFont& font) {

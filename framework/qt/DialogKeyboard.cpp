@@ -19,16 +19,10 @@ void DialogKeyboard::watch(QObject* widget) { widget->installEventFilter(this); 
 
 bool DialogKeyboard::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return handleKey(*static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-        m_handle.updateDefaultButton();
-        return false;
-    case QEvent::MouseButtonPress:
-        m_handle.setMenuMode(false);
-        return false;
-    default:
-        return false;
+        case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn: m_handle.updateDefaultButton(); return false;
+        case QEvent::MouseButtonPress: m_handle.setMenuMode(false); return false;
+        default: return false;
     }
 }
 
@@ -84,17 +78,17 @@ void DialogKeyboard::moveInGroup(const Control& current, bool forward) {
 bool DialogKeyboard::handleIconKey(const QKeyEvent& key) {
     const bool alt = (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
     switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: m_handle.sendSysCommand(SC_RESTORE); break;
-    case Qt::Key_Space:
-        if (alt)
-            m_handle.sendSysCommand(SC_KEYMENU, ' ');
-        break;
-    case Qt::Key_F4:
-        if (alt)
-            m_handle.sendSysCommand(SC_CLOSE);
-        break;
-    default: break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: m_handle.sendSysCommand(SC_RESTORE); break;
+        case Qt::Key_Space:
+            if (alt)
+                m_handle.sendSysCommand(SC_KEYMENU, ' ');
+            break;
+        case Qt::Key_F4:
+            if (alt)
+                m_handle.sendSysCommand(SC_CLOSE);
+            break;
+        default: break;
     }
     return true;
 }
@@ -104,18 +98,18 @@ bool DialogKeyboard::handleIconKey(const QKeyEvent& key) {
 // other key only beeps.
 bool DialogKeyboard::handleMenuModeKey(const QKeyEvent& key) {
     switch (key.key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Alt: m_handle.setMenuMode(false); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_Up:
-    case Qt::Key_Down: m_handle.sendSysCommand(SC_KEYMENU, ' '); break;
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Left:
-    case Qt::Key_Right: break;
-    default: QApplication::beep(); break;
+        case Qt::Key_Escape:
+        case Qt::Key_Alt: m_handle.setMenuMode(false); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Up:
+        case Qt::Key_Down: m_handle.sendSysCommand(SC_KEYMENU, ' '); break;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Left:
+        case Qt::Key_Right: break;
+        default: QApplication::beep(); break;
     }
     return true;
 }
@@ -128,67 +122,66 @@ bool DialogKeyboard::handleKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool alt = modifiers == Qt::AltModifier;
     switch (key.key()) {
-    case Qt::Key_Tab:
-        if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        moveFocus(!(modifiers & Qt::ShiftModifier));
-        return true;
-    case Qt::Key_Backtab:
-        if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        moveFocus(false);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        if (modifiers & Qt::AltModifier)
-            return false;
-        Control* focused = m_handle.focusedControl();
-        if (focused && focused->kind == ControlKind::PushButton) {
-            static_cast<QPushButton*>(focused->widget.data())->click();
+        case Qt::Key_Tab:
+            if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+                return false;
+            moveFocus(!(modifiers & Qt::ShiftModifier));
+            return true;
+        case Qt::Key_Backtab:
+            if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+                return false;
+            moveFocus(false);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            if (modifiers & Qt::AltModifier)
+                return false;
+            Control* focused = m_handle.focusedControl();
+            if (focused && focused->kind == ControlKind::PushButton) {
+                static_cast<QPushButton*>(focused->widget.data())->click();
+                return true;
+            }
+            m_handle.clickDialogButton(m_handle.defaultCommandId());
             return true;
         }
-        m_handle.clickDialogButton(m_handle.defaultCommandId());
-        return true;
-    }
-    case Qt::Key_Escape:
-        if (modifiers != Qt::NoModifier)
-            return false;
-        m_handle.clickDialogButton(IDCANCEL);
-        return true;
-    case Qt::Key_Space:
-        if (!alt)
-            return false;
-        m_handle.sendSysCommand(SC_KEYMENU, ' ');
-        return true;
-    case Qt::Key_F4:
-        if (!alt)
-            return false;
-        m_handle.sendSysCommand(SC_CLOSE);
-        return true;
-    case Qt::Key_F1: {
-        if (modifiers != Qt::NoModifier)
-            return false;
-        // Help goes to the main window, and from there, unhandled, to the
-        // application object.
-        CWinApp* app = AfxGetApp();
-        CWnd* target = app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd ? app->m_pMainWnd : &m_handle.wnd;
-        target->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
-        return true;
-    }
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        // Arrows belong to edit fields; on any other control they move in
-        // its group.
-        Control* focused = m_handle.focusedControl();
-        if (focused == nullptr || focused->kind == ControlKind::Edit || modifiers != Qt::NoModifier)
-            return false;
-        moveInGroup(*focused, key.key() == Qt::Key_Down || key.key() == Qt::Key_Right);
-        return true;
-    }
-    default:
-        return false;
+        case Qt::Key_Escape:
+            if (modifiers != Qt::NoModifier)
+                return false;
+            m_handle.clickDialogButton(IDCANCEL);
+            return true;
+        case Qt::Key_Space:
+            if (!alt)
+                return false;
+            m_handle.sendSysCommand(SC_KEYMENU, ' ');
+            return true;
+        case Qt::Key_F4:
+            if (!alt)
+                return false;
+            m_handle.sendSysCommand(SC_CLOSE);
+            return true;
+        case Qt::Key_F1: {
+            if (modifiers != Qt::NoModifier)
+                return false;
+            // Help goes to the main window, and from there, unhandled, to the
+            // application object.
+            CWinApp* app = AfxGetApp();
+            CWnd* target = app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd ? app->m_pMainWnd : &m_handle.wnd;
+            target->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+            return true;
+        }
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            // Arrows belong to edit fields; on any other control they move in
+            // its group.
+            Control* focused = m_handle.focusedControl();
+            if (focused == nullptr || focused->kind == ControlKind::Edit || modifiers != Qt::NoModifier)
+                return false;
+            moveInGroup(*focused, key.key() == Qt::Key_Down || key.key() == Qt::Key_Right);
+            return true;
+        }
+        default: return false;
     }
 }
 

@@ -61,11 +61,10 @@ bool waylandAnswers(const std::string& path) {
     const std::uint32_t request[] = {kDisplay, kSize << 16 | kSync, kCallback};
     const timeval timeout{kWaylandAnswerSeconds, 0};
     std::uint32_t event[2] = {};
-    const bool answered =
-        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) == 0 &&
-        send(fd, request, sizeof request, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request) &&
-        recv(fd, event, sizeof event, MSG_WAITALL) == static_cast<ssize_t>(sizeof event) &&
-        (event[0] == kCallback || event[0] == kDisplay);
+    const bool answered = setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) == 0 &&
+                          send(fd, request, sizeof request, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request) &&
+                          recv(fd, event, sizeof event, MSG_WAITALL) == static_cast<ssize_t>(sizeof event) &&
+                          (event[0] == kCallback || event[0] == kDisplay);
     close(fd);
     return answered;
 }

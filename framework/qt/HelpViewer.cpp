@@ -45,12 +45,11 @@ void openHelpFile(const QString& file) {
         opener->deleteLater();
         reportUnopened(file);
     });
-    QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, file](int exitCode, QProcess::ExitStatus status) {
-                         opener->deleteLater();
-                         if (status != QProcess::NormalExit || exitCode != 0)
-                             reportUnopened(file);
-                     });
+    QObject::connect(opener, &QProcess::finished, opener, [opener, file](int exitCode, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (status != QProcess::NormalExit || exitCode != 0)
+            reportUnopened(file);
+    });
     opener->start();
 }
 

@@ -30,7 +30,8 @@ HICON loadIconResource(UINT id) {
     IconCache& cache = iconCache();
     if (auto found = cache.find(id); found != cache.end())
         return found->second.get();
-    QIcon icon = res::loadIcon(res::embeddedResources(), res::NameOrOrdinal::fromOrdinal(static_cast<std::uint16_t>(id)));
+    QIcon icon =
+        res::loadIcon(res::embeddedResources(), res::NameOrOrdinal::fromOrdinal(static_cast<std::uint16_t>(id)));
     if (icon.isNull())
         return nullptr;
     if (cache.empty())

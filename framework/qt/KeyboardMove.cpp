@@ -29,28 +29,24 @@ void KeyboardMove::finish(bool keep) {
 
 bool KeyboardMove::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Left: m_window->move(m_window->pos() + QPoint(-kStep, 0)); break;
-        case Qt::Key_Right: m_window->move(m_window->pos() + QPoint(kStep, 0)); break;
-        case Qt::Key_Up: m_window->move(m_window->pos() + QPoint(0, -kStep)); break;
-        case Qt::Key_Down: m_window->move(m_window->pos() + QPoint(0, kStep)); break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: finish(true); break;
-        case Qt::Key_Escape: finish(false); break;
-        default: break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+                case Qt::Key_Left: m_window->move(m_window->pos() + QPoint(-kStep, 0)); break;
+                case Qt::Key_Right: m_window->move(m_window->pos() + QPoint(kStep, 0)); break;
+                case Qt::Key_Up: m_window->move(m_window->pos() + QPoint(0, -kStep)); break;
+                case Qt::Key_Down: m_window->move(m_window->pos() + QPoint(0, kStep)); break;
+                case Qt::Key_Return:
+                case Qt::Key_Enter: finish(true); break;
+                case Qt::Key_Escape: finish(false); break;
+                default: break;
+            }
+            return true;
         }
-        return true;
-    }
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        return true;
-    case QEvent::MouseButtonPress:
-        finish(true);
-        return true;
-    default:
-        return false;
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: return true;
+        case QEvent::MouseButtonPress: finish(true); return true;
+        default: return false;
     }
 }
 

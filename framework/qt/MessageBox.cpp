@@ -23,22 +23,22 @@ struct ButtonSet {
 
 ButtonSet buttonsFor(UINT type) {
     switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{{IDOK, u"OK"}, {IDCANCEL, u"Cancel"}}};
-    case MB_ABORTRETRYIGNORE: return {{{IDABORT, u"&Abort"}, {IDRETRY, u"&Retry"}, {IDIGNORE, u"&Ignore"}}};
-    case MB_YESNOCANCEL: return {{{IDYES, u"&Yes"}, {IDNO, u"&No"}, {IDCANCEL, u"Cancel"}}};
-    case MB_YESNO: return {{{IDYES, u"&Yes"}, {IDNO, u"&No"}}};
-    case MB_RETRYCANCEL: return {{{IDRETRY, u"&Retry"}, {IDCANCEL, u"Cancel"}}};
-    default: return {{{IDOK, u"OK"}}};
+        case MB_OKCANCEL: return {{{IDOK, u"OK"}, {IDCANCEL, u"Cancel"}}};
+        case MB_ABORTRETRYIGNORE: return {{{IDABORT, u"&Abort"}, {IDRETRY, u"&Retry"}, {IDIGNORE, u"&Ignore"}}};
+        case MB_YESNOCANCEL: return {{{IDYES, u"&Yes"}, {IDNO, u"&No"}, {IDCANCEL, u"Cancel"}}};
+        case MB_YESNO: return {{{IDYES, u"&Yes"}, {IDNO, u"&No"}}};
+        case MB_RETRYCANCEL: return {{{IDRETRY, u"&Retry"}, {IDCANCEL, u"Cancel"}}};
+        default: return {{{IDOK, u"OK"}}};
     }
 }
 
 std::uint16_t iconFor(UINT type) {
     switch (type & MB_ICONMASK) {
-    case MB_ICONHAND: return IDI_HAND;
-    case MB_ICONQUESTION: return IDI_QUESTION;
-    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
-    case MB_ICONINFORMATION: return IDI_ASTERISK;
-    default: return 0;
+        case MB_ICONHAND: return IDI_HAND;
+        case MB_ICONQUESTION: return IDI_QUESTION;
+        case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
+        case MB_ICONINFORMATION: return IDI_ASTERISK;
+        default: return 0;
     }
 }
 
@@ -74,8 +74,8 @@ fw::res::DialogTemplate messageBoxTemplate(const std::u16string& caption, const 
     int wrapWidth = 400;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         wrapWidth = std::max(wrapWidth, screen->availableGeometry().width() / 2);
-    const QRect textPixels = QFontMetrics(font).boundingRect(QRect(0, 0, wrapWidth, 100000),
-                                                             Qt::TextWordWrap, QString::fromStdU16String(text));
+    const QRect textPixels = QFontMetrics(font).boundingRect(QRect(0, 0, wrapWidth, 100000), Qt::TextWordWrap,
+                                                             QString::fromStdU16String(text));
 
     constexpr int kMargin = 7;
     constexpr int kGap = 8;

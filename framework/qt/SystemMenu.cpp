@@ -39,12 +39,12 @@ void SystemMenu::updateStates(CMenu& menu, DWORD style, bool minimized, bool max
     for (CMenu::Item& item : menu.m_items) {
         bool enabled = true;
         switch (item.id) {
-        case SC_RESTORE: enabled = !restored; break;
-        case SC_MOVE: enabled = !maximized; break;
-        case SC_SIZE: enabled = (style & WS_THICKFRAME) && restored; break;
-        case SC_MINIMIZE: enabled = (style & WS_MINIMIZEBOX) && !minimized; break;
-        case SC_MAXIMIZE: enabled = (style & WS_MAXIMIZEBOX) && !maximized; break;
-        default: continue;
+            case SC_RESTORE: enabled = !restored; break;
+            case SC_MOVE: enabled = !maximized; break;
+            case SC_SIZE: enabled = (style & WS_THICKFRAME) && restored; break;
+            case SC_MINIMIZE: enabled = (style & WS_MINIMIZEBOX) && !minimized; break;
+            case SC_MAXIMIZE: enabled = (style & WS_MAXIMIZEBOX) && !maximized; break;
+            default: continue;
         }
         item.flags = enabled ? item.flags & ~MF_GRAYED : item.flags | MF_GRAYED;
     }

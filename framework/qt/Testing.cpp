@@ -100,11 +100,11 @@ std::vector<ControlGeometry> controlGeometry(const CWnd* wnd) {
     for (const fw::Control& control : wnd->m_hWnd->controls()) {
         const char* kind = "other";
         switch (control.kind) {
-        case fw::ControlKind::PushButton: kind = "button"; break;
-        case fw::ControlKind::Edit: kind = "edit"; break;
-        case fw::ControlKind::StaticText: kind = "static"; break;
-        case fw::ControlKind::StaticImage: kind = "picture"; break;
-        case fw::ControlKind::Other: break;
+            case fw::ControlKind::PushButton: kind = "button"; break;
+            case fw::ControlKind::Edit: kind = "edit"; break;
+            case fw::ControlKind::StaticText: kind = "static"; break;
+            case fw::ControlKind::StaticImage: kind = "picture"; break;
+            case fw::ControlKind::Other: break;
         }
         geometry.push_back({control.id, kind, control.widget ? control.widget->geometry() : QRect()});
     }

@@ -44,17 +44,26 @@ void setDialogColors(COLORREF background, COLORREF text) { dialogColors() = {bac
 
 QPalette systemPalette() {
     QPalette palette;
-    const std::pair<QPalette::ColorRole, QColor> roles[] = {
-        {QPalette::Window, kFace},          {QPalette::WindowText, kWindowText},
-        {QPalette::Button, kFace},          {QPalette::ButtonText, kWindowText},
-        {QPalette::Light, kHighlight3D},    {QPalette::Midlight, kLight3D},
-        {QPalette::Mid, kShadow3D},         {QPalette::Dark, kShadow3D},
-        {QPalette::Shadow, kDarkShadow3D},  {QPalette::Base, kWindow},
-        {QPalette::AlternateBase, kWindow}, {QPalette::Text, kWindowText},
-        {QPalette::BrightText, kHighlight3D}, {QPalette::Highlight, kSelection},
-        {QPalette::HighlightedText, kSelectionText}, {QPalette::ToolTipBase, kToolTip},
-        {QPalette::ToolTipText, kWindowText}, {QPalette::PlaceholderText, kGrayText},
-        {QPalette::Link, QColor(0, 0, 255)}, {QPalette::LinkVisited, QColor(128, 0, 128)}};
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {{QPalette::Window, kFace},
+                                                            {QPalette::WindowText, kWindowText},
+                                                            {QPalette::Button, kFace},
+                                                            {QPalette::ButtonText, kWindowText},
+                                                            {QPalette::Light, kHighlight3D},
+                                                            {QPalette::Midlight, kLight3D},
+                                                            {QPalette::Mid, kShadow3D},
+                                                            {QPalette::Dark, kShadow3D},
+                                                            {QPalette::Shadow, kDarkShadow3D},
+                                                            {QPalette::Base, kWindow},
+                                                            {QPalette::AlternateBase, kWindow},
+                                                            {QPalette::Text, kWindowText},
+                                                            {QPalette::BrightText, kHighlight3D},
+                                                            {QPalette::Highlight, kSelection},
+                                                            {QPalette::HighlightedText, kSelectionText},
+                                                            {QPalette::ToolTipBase, kToolTip},
+                                                            {QPalette::ToolTipText, kWindowText},
+                                                            {QPalette::PlaceholderText, kGrayText},
+                                                            {QPalette::Link, QColor(0, 0, 255)},
+                                                            {QPalette::LinkVisited, QColor(128, 0, 128)}};
     for (const auto& [role, color] : roles)
         palette.setColor(role, color);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

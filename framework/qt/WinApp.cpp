@@ -15,18 +15,15 @@ void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText) { fw::set
 int GetSystemMetrics(int nIndex) {
     const int dpi = fw::screenDpi();
     switch (nIndex) {
-    case SM_CXICON:
-    case SM_CYICON:
-        return fw::mulDiv(32, dpi, 96);
-    case SM_CXSMICON:
-    case SM_CYSMICON:
-        return fw::mulDiv(16, dpi, 96);
-    case SM_CXSCREEN:
-    case SM_CYSCREEN:
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            return nIndex == SM_CXSCREEN ? screen->geometry().width() : screen->geometry().height();
-        return 0;
-    default:
-        return 0;
+        case SM_CXICON:
+        case SM_CYICON: return fw::mulDiv(32, dpi, 96);
+        case SM_CXSMICON:
+        case SM_CYSMICON: return fw::mulDiv(16, dpi, 96);
+        case SM_CXSCREEN:
+        case SM_CYSCREEN:
+            if (const QScreen* screen = QGuiApplication::primaryScreen())
+                return nIndex == SM_CXSCREEN ? screen->geometry().width() : screen->geometry().height();
+            return 0;
+        default: return 0;
     }
 }

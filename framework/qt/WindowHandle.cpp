@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-
 namespace {
 
 QWidget* ownerWidget(HWND owner) { return owner ? owner->window() : nullptr; }
@@ -91,9 +90,7 @@ fw::Control* HWND__::focusedControl() {
     return nullptr;
 }
 
-bool HWND__::isIconic() const {
-    return m_window->isMinimized() || m_window->showsIcon();
-}
+bool HWND__::isIconic() const { return m_window->isMinimized() || m_window->showsIcon(); }
 
 void HWND__::revertSystemMenu() {
     fw::SystemMenu::reset(m_systemMenu, style);
@@ -112,9 +109,7 @@ void HWND__::clickDialogButton(int id) {
     sendCommand(id, BN_CLICKED);
 }
 
-void HWND__::sendSysCommand(UINT command, LPARAM lParam) {
-    wnd.SendMessage(WM_SYSCOMMAND, command, lParam);
-}
+void HWND__::sendSysCommand(UINT command, LPARAM lParam) { wnd.SendMessage(WM_SYSCOMMAND, command, lParam); }
 
 namespace {
 
@@ -141,8 +136,8 @@ void HWND__::openSystemMenu(QPoint globalPos, bool fromKeyboard) {
     if (!(style & WS_SYSMENU) || m_menuPopup)
         return;
     fw::SystemMenu::updateStates(m_systemMenu, style, isIconic(), m_window->isMaximized());
-    m_menuPopup = fw::SystemMenu::popup(m_systemMenu, m_window.get(), globalPos,
-                                        [this](UINT id) { sendSysCommand(id); });
+    m_menuPopup =
+        fw::SystemMenu::popup(m_systemMenu, m_window.get(), globalPos, [this](UINT id) { sendSysCommand(id); });
     if (fromKeyboard)
         m_menuPopup->installEventFilter(new MenuModeOnEscape(*this, m_menuPopup));
 }
@@ -256,62 +251,57 @@ LRESULT HWND__::setIcon(WPARAM which, HICON icon) {
 
 LRESULT HWND__::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SYSCOMMAND:
-        switch (wParam & 0xFFF0) {
-        case SC_MOVE: m_window->startKeyboardMove(); break;
-        case SC_MINIMIZE:
-            if (!(style & WS_MINIMIZEBOX))
-                break;
-            if (fw::windowManagerRunning())
-                m_window->showMinimized();
-            else
-                m_window->showAsIcon();
-            break;
-        case SC_MAXIMIZE:
-            if (style & WS_MAXIMIZEBOX)
-                m_window->showMaximized();
-            break;
-        case SC_RESTORE:
-            if (m_window->showsIcon())
-                m_window->restoreFromIcon();
-            else
-                m_window->showNormal();
-            break;
-        case SC_CLOSE: wnd.SendMessage(WM_CLOSE); break;
-        case SC_KEYMENU:
-        case SC_MOUSEMENU: {
-            const fw::CaptionBar* bar = caption();
-            const QWidget* anchor = bar ? static_cast<const QWidget*>(bar) : client();
-            openSystemMenu(anchor->mapToGlobal(QPoint(0, anchor->height())), (wParam & 0xFFF0) == SC_KEYMENU);
-            break;
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_MOVE: m_window->startKeyboardMove(); break;
+                case SC_MINIMIZE:
+                    if (!(style & WS_MINIMIZEBOX))
+                        break;
+                    if (fw::windowManagerRunning())
+                        m_window->showMinimized();
+                    else
+                        m_window->showAsIcon();
+                    break;
+                case SC_MAXIMIZE:
+                    if (style & WS_MAXIMIZEBOX)
+                        m_window->showMaximized();
+                    break;
+                case SC_RESTORE:
+                    if (m_window->showsIcon())
+                        m_window->restoreFromIcon();
+                    else
+                        m_window->showNormal();
+                    break;
+                case SC_CLOSE: wnd.SendMessage(WM_CLOSE); break;
+                case SC_KEYMENU:
+                case SC_MOUSEMENU: {
+                    const fw::CaptionBar* bar = caption();
+                    const QWidget* anchor = bar ? static_cast<const QWidget*>(bar) : client();
+                    openSystemMenu(anchor->mapToGlobal(QPoint(0, anchor->height())), (wParam & 0xFFF0) == SC_KEYMENU);
+                    break;
+                }
+                default: break;
+            }
+            return 0;
+        case WM_CLOSE:
+            // A dialog closes as if its Cancel button were clicked.
+            clickDialogButton(IDCANCEL);
+            return 0;
+        case WM_PAINT: {
+            HDC dc = beginPaint();
+            if (dc && isIconic())
+                wnd.SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+            endPaint(dc);
+            return 0;
         }
-        default: break;
-        }
-        return 0;
-    case WM_CLOSE:
-        // A dialog closes as if its Cancel button were clicked.
-        clickDialogButton(IDCANCEL);
-        return 0;
-    case WM_PAINT: {
-        HDC dc = beginPaint();
-        if (dc && isIconic())
-            wnd.SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-        endPaint(dc);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-    case WM_ICONERASEBKGND:
-        eraseBackground(reinterpret_cast<HDC>(wParam));
-        return 1;
-    case WM_SETICON:
-        return setIcon(wParam, reinterpret_cast<HICON>(lParam));
-    case DM_GETDEFID:
-        return m_defaultId != 0 ? MAKELRESULT(static_cast<unsigned>(m_defaultId), DC_HASDEFID) : 0;
-    case DM_SETDEFID:
-        m_defaultId = static_cast<int>(wParam);
-        updateDefaultButton();
-        return TRUE;
-    default:
-        return 0;
+        case WM_ERASEBKGND:
+        case WM_ICONERASEBKGND: eraseBackground(reinterpret_cast<HDC>(wParam)); return 1;
+        case WM_SETICON: return setIcon(wParam, reinterpret_cast<HICON>(lParam));
+        case DM_GETDEFID: return m_defaultId != 0 ? MAKELRESULT(static_cast<unsigned>(m_defaultId), DC_HASDEFID) : 0;
+        case DM_SETDEFID:
+            m_defaultId = static_cast<int>(wParam);
+            updateDefaultButton();
+            return TRUE;
+        default: return 0;
     }
 }

@@ -108,7 +108,7 @@ std::optional<DialogTemplate> loadDialogTemplate(const ResourceFile& file, std::
 std::uint16_t predefinedClass(const NameOrOrdinal& windowClass) {
     if (windowClass.isOrdinal)
         return windowClass.ordinal >= 0x80 && windowClass.ordinal <= 0x85 ? windowClass.ordinal : 0;
-    static constexpr std::u16string_view names[] = {u"BUTTON", u"EDIT", u"STATIC",
+    static constexpr std::u16string_view names[] = {u"BUTTON",  u"EDIT",      u"STATIC",
                                                     u"LISTBOX", u"SCROLLBAR", u"COMBOBOX"};
     std::u16string upper = windowClass.name;
     for (char16_t& c : upper)

@@ -7,9 +7,7 @@ extern "C" const std::uint64_t fw_res_embedded_size;
 
 namespace fw::res {
 
-Bytes embeddedResourceBytes() {
-    return Bytes(fw_res_embedded_data, fw_res_embedded_size);
-}
+Bytes embeddedResourceBytes() { return Bytes(fw_res_embedded_data, fw_res_embedded_size); }
 
 const ResourceFile& embeddedResources() {
     static const ResourceFile file(embeddedResourceBytes());

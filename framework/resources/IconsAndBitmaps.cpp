@@ -32,8 +32,7 @@ std::vector<std::uint8_t> iconFileFromGroup(const ResourceFile& file, const Name
     const std::uint16_t reserved = in.u16();
     const std::uint16_t type = in.u16();
     const std::uint16_t count = in.u16();
-    if (!in.ok() || reserved != 0 || type != 1 || count == 0 ||
-        count > in.remaining() / kGroupEntrySize)
+    if (!in.ok() || reserved != 0 || type != 1 || count == 0 || count > in.remaining() / kGroupEntrySize)
         return {};
 
     // Directory first, images after it in group order.
@@ -91,8 +90,7 @@ std::vector<std::uint8_t> bitmapFileFromResource(Bytes data) {
         masks = 12;
     else if (headerSize == 40 && compression == 6)  // BI_ALPHABITFIELDS
         masks = 16;
-    if (colours > (data.size() - headerSize) / entrySize ||
-        masks > data.size() - headerSize - colours * entrySize)
+    if (colours > (data.size() - headerSize) / entrySize || masks > data.size() - headerSize - colours * entrySize)
         return {};
     const std::size_t bitsOffset = 14 + headerSize + masks + colours * entrySize;
 

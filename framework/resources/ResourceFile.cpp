@@ -13,8 +13,7 @@ using detail::ByteReader;
 constexpr std::size_t kHeaderPrefix = 8;  // DataSize and HeaderSize
 
 bool isEmptyLeader(const ResourceEntry& e) {
-    return e.data.empty() && e.type == NameOrOrdinal::fromOrdinal(0) &&
-           e.name == NameOrOrdinal::fromOrdinal(0);
+    return e.data.empty() && e.type == NameOrOrdinal::fromOrdinal(0) && e.name == NameOrOrdinal::fromOrdinal(0);
 }
 
 // Reads the entry at `pos`; false when its header or data do not fit.

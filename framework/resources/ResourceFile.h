@@ -76,7 +76,7 @@ struct DialogItemTemplate {
     std::uint32_t style = 0;
     std::uint32_t exStyle = 0;
     std::int16_t x = 0, y = 0, cx = 0, cy = 0;
-    std::uint32_t id = 0;  // WORD in classic templates, DWORD in extended
+    std::uint32_t id = 0;       // WORD in classic templates, DWORD in extended
     NameOrOrdinal windowClass;  // ordinal 0x80 Button .. 0x85 ComboBox, or a class name
     NameOrOrdinal text;         // string, or ordinal (resource id of an icon/bitmap)
     std::vector<std::uint8_t> creationData;
@@ -129,7 +129,7 @@ struct VersionInfo {
     std::uint32_t fileFlagsMask = 0, fileFlags = 0, fileOS = 0, fileType = 0, fileSubtype = 0;
     std::uint32_t fileDateMS = 0, fileDateLS = 0;
     struct StringTable {
-        std::u16string key;  // e.g. u"040904B0"
+        std::u16string key;                                              // e.g. u"040904B0"
         std::vector<std::pair<std::u16string, std::u16string>> strings;  // in file order
     };
     std::vector<StringTable> stringTables;

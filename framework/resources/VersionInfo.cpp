@@ -22,7 +22,7 @@ struct Block {
     std::u16string key;
     std::uint16_t valueLength = 0;
     bool text = false;
-    Bytes value;             // clipped to the block
+    Bytes value;                             // clipped to the block
     std::size_t childrenBegin = 0, end = 0;  // offsets in the resource
 };
 
@@ -117,9 +117,9 @@ std::optional<VersionInfo> parseVersionInfo(Bytes data) {
             return std::nullopt;
         ByteReader in(root->value);
         for (std::uint32_t* field :
-             {&info.signature, &info.structVersion, &info.fileVersionMS, &info.fileVersionLS,
-              &info.productVersionMS, &info.productVersionLS, &info.fileFlagsMask, &info.fileFlags,
-              &info.fileOS, &info.fileType, &info.fileSubtype, &info.fileDateMS, &info.fileDateLS})
+             {&info.signature, &info.structVersion, &info.fileVersionMS, &info.fileVersionLS, &info.productVersionMS,
+              &info.productVersionLS, &info.fileFlagsMask, &info.fileFlags, &info.fileOS, &info.fileType,
+              &info.fileSubtype, &info.fileDateMS, &info.fileDateLS})
             *field = in.u32();
         if (info.signature != kSignature)
             return std::nullopt;

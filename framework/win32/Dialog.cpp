@@ -15,9 +15,9 @@ INT_PTR CDialog::DoModal() {
         if (app && app->m_pMainWnd != this)
             owner = app->m_pMainWnd;
     }
-    const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate),
-                                           owner ? owner->m_hWnd : nullptr, &fw::DialogProcedure::run,
-                                           reinterpret_cast<LPARAM>(this));
+    const INT_PTR result =
+        DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate), owner ? owner->m_hWnd : nullptr,
+                        &fw::DialogProcedure::run, reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     return result;
 }

@@ -33,8 +33,8 @@ INT_PTR CALLBACK defaultDialogProc(HWND, UINT message, WPARAM, LPARAM) { return 
 int main(int argc, char** argv) {
     for (int arg = 1; arg < argc; ++arg) {
         const int templateId = std::atoi(argv[arg]);
-        HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), nullptr,
-                                         defaultDialogProc, 0);
+        HWND dialog =
+            CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), nullptr, defaultDialogProc, 0);
         if (dialog == nullptr)
             return 1;
         RECT client;

@@ -12,7 +12,23 @@
 #include <string>
 #include <vector>
 
-enum class Key { Tab, ShiftTab, Up, Down, Left, Right, Enter, Space, Escape, AltSpace, AltF4, Digit1, Digit6, Digit0, LetterA };
+enum class Key {
+    Tab,
+    ShiftTab,
+    Up,
+    Down,
+    Left,
+    Right,
+    Enter,
+    Space,
+    Escape,
+    AltSpace,
+    AltF4,
+    Digit1,
+    Digit6,
+    Digit0,
+    LetterA
+};
 
 struct KeyRun {
     const char* name;
@@ -26,29 +42,30 @@ struct KeyRun {
 inline std::vector<KeyRun> keyboardScenario() {
     using K = Key;
     std::vector<K> walk(15, K::Tab);
-    walk.insert(walk.end(), {K::ShiftTab, K::ShiftTab, K::ShiftTab, K::Tab, K::Tab, K::Tab,
-                             K::Right, K::Down, K::Left, K::Up, K::Up, K::Escape});
+    walk.insert(walk.end(), {K::ShiftTab, K::ShiftTab, K::ShiftTab, K::Tab, K::Tab, K::Tab, K::Right, K::Down, K::Left,
+                             K::Up, K::Up, K::Escape});
     return {
         {"walk", walk},
-        {"design", {K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Digit6, K::Tab, K::Digit1, K::Digit0,
-                    K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Space,
-                    K::Enter, K::Escape}},
-        {"about-and-menu", {K::Tab, K::Enter, K::Tab, K::Escape, K::AltSpace, K::Escape, K::Escape, K::AltSpace,
-                            K::Up, K::Enter, K::Enter, K::AltF4}},
+        {"design",
+         {K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Digit6, K::Tab, K::Digit1, K::Digit0, K::Tab,   K::Tab,
+          K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab,    K::Tab, K::Space,  K::Enter,  K::Escape}},
+        {"about-and-menu",
+         {K::Tab, K::Enter, K::Tab, K::Escape, K::AltSpace, K::Escape, K::Escape, K::AltSpace, K::Up, K::Enter,
+          K::Enter, K::AltF4}},
         {"enter-in-a-field", {K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Digit6, K::Enter}},
         {"enter-on-exit", {K::Enter}},
     };
 }
 
 inline const char* keyName(Key key) {
-    static const char* const names[] = {"Tab",   "Shift+Tab", "Up",        "Down",   "Left", "Right", "Enter", "Space",
-                                        "Escape", "Alt+Space", "Alt+F4", "1", "6", "0", "A"};
+    static const char* const names[] = {"Tab",    "Shift+Tab", "Up",     "Down", "Left", "Right", "Enter", "Space",
+                                        "Escape", "Alt+Space", "Alt+F4", "1",    "6",    "0",     "A"};
     return names[static_cast<int>(key)];
 }
 
 // What the driver saw after a key, in the one form of the report.
 struct Observation {
-    int focusId = 0;                  // the focused control's id, 0 for none
+    int focusId = 0;                   // the focused control's id, 0 for none
     std::vector<std::string> windows;  // captions of the open windows, owner first
     std::vector<std::string> menu;     // the open system menu's items, "-" for a separator, " (grey)" marked
 };

@@ -32,21 +32,21 @@ void sendKey(Key key) {
     if (target == nullptr)
         return;
     switch (key) {
-    case Key::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
-    case Key::ShiftTab: QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier); break;
-    case Key::Up: QTest::keyClick(target, Qt::Key_Up); break;
-    case Key::Down: QTest::keyClick(target, Qt::Key_Down); break;
-    case Key::Left: QTest::keyClick(target, Qt::Key_Left); break;
-    case Key::Right: QTest::keyClick(target, Qt::Key_Right); break;
-    case Key::Enter: QTest::keyClick(target, Qt::Key_Return); break;
-    case Key::Space: QTest::keyClick(target, Qt::Key_Space); break;
-    case Key::Escape: QTest::keyClick(target, Qt::Key_Escape); break;
-    case Key::AltSpace: QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier); break;
-    case Key::AltF4: QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier); break;
-    case Key::Digit1: QTest::keyClick(target, Qt::Key_1); break;
-    case Key::Digit6: QTest::keyClick(target, Qt::Key_6); break;
-    case Key::Digit0: QTest::keyClick(target, Qt::Key_0); break;
-    case Key::LetterA: QTest::keyClick(target, Qt::Key_A); break;
+        case Key::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
+        case Key::ShiftTab: QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Key::Up: QTest::keyClick(target, Qt::Key_Up); break;
+        case Key::Down: QTest::keyClick(target, Qt::Key_Down); break;
+        case Key::Left: QTest::keyClick(target, Qt::Key_Left); break;
+        case Key::Right: QTest::keyClick(target, Qt::Key_Right); break;
+        case Key::Enter: QTest::keyClick(target, Qt::Key_Return); break;
+        case Key::Space: QTest::keyClick(target, Qt::Key_Space); break;
+        case Key::Escape: QTest::keyClick(target, Qt::Key_Escape); break;
+        case Key::AltSpace: QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier); break;
+        case Key::AltF4: QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier); break;
+        case Key::Digit1: QTest::keyClick(target, Qt::Key_1); break;
+        case Key::Digit6: QTest::keyClick(target, Qt::Key_6); break;
+        case Key::Digit0: QTest::keyClick(target, Qt::Key_0); break;
+        case Key::LetterA: QTest::keyClick(target, Qt::Key_A); break;
     }
 }
 
@@ -64,9 +64,9 @@ Observation observe() {
             if (menu == nullptr || !menu->isVisible())
                 continue;
             for (const QAction* action : menu->actions())
-                seen.menu.push_back(action->isSeparator() ? "-"
-                                                          : action->text().toStdString() +
-                                                                (action->isEnabled() ? "" : " (grey)"));
+                seen.menu.push_back(action->isSeparator()
+                                        ? "-"
+                                        : action->text().toStdString() + (action->isEnabled() ? "" : " (grey)"));
         }
     }
     return seen;
@@ -78,8 +78,11 @@ QString captureDir;
 void capture(CWnd& window, const char* run) {
     if (captureDir.isEmpty())
         return;
-    fwtest::clientOf(&window)->grab().toImage().convertToFormat(QImage::Format_RGB888).save(
-        captureDir + QLatin1Char('/') + QLatin1String(run) + QStringLiteral(".ppm"), "PPM");
+    fwtest::clientOf(&window)
+        ->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB888)
+        .save(captureDir + QLatin1Char('/') + QLatin1String(run) + QStringLiteral(".ppm"), "PPM");
 }
 
 void reportFields(CWnd& window) {

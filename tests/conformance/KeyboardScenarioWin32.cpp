@@ -42,21 +42,30 @@ void sendKey(Key key) {
     WORD modifier = 0;
     WORD code = 0;
     switch (key) {
-    case Key::Tab: code = VK_TAB; break;
-    case Key::ShiftTab: modifier = VK_SHIFT; code = VK_TAB; break;
-    case Key::Up: code = VK_UP; break;
-    case Key::Down: code = VK_DOWN; break;
-    case Key::Left: code = VK_LEFT; break;
-    case Key::Right: code = VK_RIGHT; break;
-    case Key::Enter: code = VK_RETURN; break;
-    case Key::Space: code = VK_SPACE; break;
-    case Key::Escape: code = VK_ESCAPE; break;
-    case Key::AltSpace: modifier = VK_MENU; code = VK_SPACE; break;
-    case Key::AltF4: modifier = VK_MENU; code = VK_F4; break;
-    case Key::Digit1: code = '1'; break;
-    case Key::Digit6: code = '6'; break;
-    case Key::Digit0: code = '0'; break;
-    case Key::LetterA: code = 'A'; break;
+        case Key::Tab: code = VK_TAB; break;
+        case Key::ShiftTab:
+            modifier = VK_SHIFT;
+            code = VK_TAB;
+            break;
+        case Key::Up: code = VK_UP; break;
+        case Key::Down: code = VK_DOWN; break;
+        case Key::Left: code = VK_LEFT; break;
+        case Key::Right: code = VK_RIGHT; break;
+        case Key::Enter: code = VK_RETURN; break;
+        case Key::Space: code = VK_SPACE; break;
+        case Key::Escape: code = VK_ESCAPE; break;
+        case Key::AltSpace:
+            modifier = VK_MENU;
+            code = VK_SPACE;
+            break;
+        case Key::AltF4:
+            modifier = VK_MENU;
+            code = VK_F4;
+            break;
+        case Key::Digit1: code = '1'; break;
+        case Key::Digit6: code = '6'; break;
+        case Key::Digit0: code = '0'; break;
+        case Key::LetterA: code = 'A'; break;
     }
     std::vector<INPUT> inputs;
     if (modifier)
@@ -119,8 +128,8 @@ Observation observe() {
                 seen.menu.pop_back();
                 continue;
             }
-            seen.menu.push_back(state & MF_SEPARATOR ? "-"
-                                                     : std::string(text) + (state & (MF_GRAYED | MF_DISABLED) ? " (grey)" : ""));
+            seen.menu.push_back(
+                state & MF_SEPARATOR ? "-" : std::string(text) + (state & (MF_GRAYED | MF_DISABLED) ? " (grey)" : ""));
         }
     }
     return seen;

@@ -10,8 +10,7 @@
 
 namespace {
 
-std::string OneDecimal(double value)
-{
+std::string OneDecimal(double value) {
     std::array<char, NUMBER_TEXT_MAX + 1> text{};
     FormatNumber(value, text);
     return text.data();
@@ -23,8 +22,7 @@ struct DesignCase {
     const char* R2;
 };
 
-TEST(PiDesign, GivesTheResistorsOfTheMatchingPad)
-{
+TEST(PiDesign, GivesTheResistorsOfTheMatchingPad) {
     const DesignCase cases[] = {
         {6, "37.4", "150.5"}, {10, "71.2", "96.2"}, {20, "247.5", "61.1"},
         {3, "17.6", "292.4"}, {1, "5.8", "869.5"},  {-3, "-17.6", "-292.4"},
@@ -40,23 +38,20 @@ TEST(PiDesign, GivesTheResistorsOfTheMatchingPad)
 }
 
 // The closed forms, evaluated in extended precision without cancellation.
-long double ClosedR1(long double A)
-{
-    const long double nm1 = std::expm1(A / 20 * std::log(10.0L));       // N - 1
-    const long double n2m1 = std::expm1(A / 10 * std::log(10.0L));      // N^2 - 1
+long double ClosedR1(long double A) {
+    const long double nm1 = std::expm1(A / 20 * std::log(10.0L));   // N - 1
+    const long double n2m1 = std::expm1(A / 10 * std::log(10.0L));  // N^2 - 1
     return 50 * n2m1 / (2 * (1 + nm1));
 }
 
-long double ClosedR2(long double A)
-{
+long double ClosedR2(long double A) {
     const long double nm1 = std::expm1(A / 20 * std::log(10.0L));
     return 50 * (nm1 + 2) / nm1;
 }
 
-TEST(PiDesign, AgreesWithTheClosedFormsFromTinyToHugeAttenuations)
-{
-    const double attenuations[] = {1e-9, 1e-4, 0.01, 0.5, 1, 6, 33.3, 60, 100, 140,
-                                   200, 300, 330, 500, 1000, 1500, 2500, 3000};
+TEST(PiDesign, AgreesWithTheClosedFormsFromTinyToHugeAttenuations) {
+    const double attenuations[] = {1e-9, 1e-4, 0.01, 0.5, 1,   6,    33.3, 60,   100,
+                                   140,  200,  300,  330, 500, 1000, 1500, 2500, 3000};
     for (double A : attenuations) {
         const PiResistors pad = PiDesign(A);
         const long double r1 = ClosedR1(A);
@@ -67,8 +62,7 @@ TEST(PiDesign, AgreesWithTheClosedFormsFromTinyToHugeAttenuations)
     EXPECT_EQ(OneDecimal(PiDesign(140).R1), "250000000.0");
 }
 
-TEST(PiDesign, ZeroDecibelsIsAThroughConnection)
-{
+TEST(PiDesign, ZeroDecibelsIsAThroughConnection) {
     for (double zero : {0.0, -0.0}) {
         const PiResistors pad = PiDesign(zero);
         EXPECT_EQ(OneDecimal(pad.R1), "0.0");
@@ -77,15 +71,13 @@ TEST(PiDesign, ZeroDecibelsIsAThroughConnection)
     }
 }
 
-TEST(PiDesign, BeyondTheRangeOfADoubleEveryResultIsNotANumber)
-{
+TEST(PiDesign, BeyondTheRangeOfADoubleEveryResultIsNotANumber) {
     const PiResistors pad = PiDesign(3100);
     EXPECT_TRUE(std::isnan(pad.R1));
     EXPECT_TRUE(std::isnan(pad.R2));
 }
 
-TEST(PiAnalysis, GivesAttenuationAndImpedanceOfAPair)
-{
+TEST(PiAnalysis, GivesAttenuationAndImpedanceOfAPair) {
     struct Case {
         double R1, R2;
         const char* A;
@@ -103,16 +95,14 @@ TEST(PiAnalysis, GivesAttenuationAndImpedanceOfAPair)
     EXPECT_TRUE(std::isnan(empty.Zo));
 }
 
-TEST(PiAnalysis, InvertsTheDesign)
-{
+TEST(PiAnalysis, InvertsTheDesign) {
     for (double A : {0.5, 3.0, 6.0, 20.0, 60.0}) {
         const PiResistors pad = PiDesign(A);
         EXPECT_NEAR(PiAnalysis(pad.R1, pad.R2).A, A, 1e-9 * A);
     }
 }
 
-TEST(PowerSplit, SplitsTheInputPowerOver50Ohms)
-{
+TEST(PowerSplit, SplitsTheInputPowerOver50Ohms) {
     struct Case {
         double Pin_dBm, A, R1, R2;
         const char* expected[6];  // Pin_mW, Pout_dBm, Pd_R1, Pd_R2_in, Pd_R2_out, Pd_total
@@ -134,8 +124,7 @@ TEST(PowerSplit, SplitsTheInputPowerOver50Ohms)
     }
 }
 
-TEST(PowerSplit, ADesignedPadDissipatesWhatDoesNotComeOut)
-{
+TEST(PowerSplit, ADesignedPadDissipatesWhatDoesNotComeOut) {
     for (double A : {1.0, 6.0, 20.0, 40.0}) {
         const PiResistors pad = PiDesign(A);
         const PowerBudget p = PowerSplit(7, A, pad.R1, pad.R2);

@@ -23,8 +23,7 @@ public:
     std::map<int, std::string> fields;
     std::vector<Access> log;
 
-    int GetDlgItemText(int id, char* buffer, int count) override
-    {
+    int GetDlgItemText(int id, char* buffer, int count) override {
         const std::string& text = fields[id];
         const int copied = std::min<int>(static_cast<int>(text.size()), count - 1);
         std::memcpy(buffer, text.data(), static_cast<std::size_t>(copied));
@@ -33,8 +32,7 @@ public:
         return copied;
     }
 
-    void SetDlgItemText(int id, const char* text) override
-    {
+    void SetDlgItemText(int id, const char* text) override {
         fields[id] = text;
         log.push_back({'w', id, text});
     }
@@ -42,22 +40,20 @@ public:
 
 using Log = std::vector<RecordingPanel::Access>;
 
-TEST(OnAttenToRes, ReadsComputesAndWritesInOrder)
-{
+TEST(OnAttenToRes, ReadsComputesAndWritesInOrder) {
     RecordingPanel panel;
     panel.fields = {{IDC_ATTEN_DB, "6"}, {IDC_INPUT_DBM, "10"}, {IDC_R2_OUT, "junk"}};
     OnAttenToRes(panel);
     const Log expected = {
-        {'r', IDC_ATTEN_DB, "6"},       {'w', IDC_R1, "37.4"},         {'w', IDC_R2_IN, "150.5"},
-        {'w', IDC_R2_OUT, "150.5"},     {'r', IDC_INPUT_DBM, "10"},    {'w', IDC_ZO, "50.0"},
-        {'w', IDC_INPUT_MW, "10.0"},    {'w', IDC_OUTPUT_DBM, "4.0"},  {'w', IDC_PD_R1, "3.3"},
-        {'w', IDC_PD_R2_IN, "3.3"},     {'w', IDC_PD_R2_OUT, "0.8"},   {'w', IDC_PD_TOTAL, "7.5"},
+        {'r', IDC_ATTEN_DB, "6"},    {'w', IDC_R1, "37.4"},        {'w', IDC_R2_IN, "150.5"},
+        {'w', IDC_R2_OUT, "150.5"},  {'r', IDC_INPUT_DBM, "10"},   {'w', IDC_ZO, "50.0"},
+        {'w', IDC_INPUT_MW, "10.0"}, {'w', IDC_OUTPUT_DBM, "4.0"}, {'w', IDC_PD_R1, "3.3"},
+        {'w', IDC_PD_R2_IN, "3.3"},  {'w', IDC_PD_R2_OUT, "0.8"},  {'w', IDC_PD_TOTAL, "7.5"},
     };
     EXPECT_EQ(panel.log, expected);
 }
 
-TEST(OnAttenToRes, ResultsForOtherInputs)
-{
+TEST(OnAttenToRes, ResultsForOtherInputs) {
     struct Case {
         const char* atten;
         const char* power;
@@ -65,16 +61,34 @@ TEST(OnAttenToRes, ResultsForOtherInputs)
     };
     const Case cases[] = {
         // An empty power field is 0 dBm.
-        {"20", "", {{IDC_R1, "247.5"}, {IDC_R2_IN, "61.1"}, {IDC_R2_OUT, "61.1"}, {IDC_INPUT_MW, "1.0"},
-                    {IDC_OUTPUT_DBM, "-20.0"}, {IDC_PD_R1, "0.2"}, {IDC_PD_R2_IN, "0.8"},
-                    {IDC_PD_R2_OUT, "0.0"}, {IDC_PD_TOTAL, "1.0"}, {IDC_ZO, "50.0"}}},
+        {"20",
+         "",
+         {{IDC_R1, "247.5"},
+          {IDC_R2_IN, "61.1"},
+          {IDC_R2_OUT, "61.1"},
+          {IDC_INPUT_MW, "1.0"},
+          {IDC_OUTPUT_DBM, "-20.0"},
+          {IDC_PD_R1, "0.2"},
+          {IDC_PD_R2_IN, "0.8"},
+          {IDC_PD_R2_OUT, "0.0"},
+          {IDC_PD_TOTAL, "1.0"},
+          {IDC_ZO, "50.0"}}},
         // Only five characters are read: 6.0206 is taken as 6.020, 123456 as 12345.
         {"6.0206", "0", {{IDC_ATTEN_DB, "6.0206"}, {IDC_R1, "37.5"}, {IDC_OUTPUT_DBM, "-6.0"}}},
         {"123456", "0", {{IDC_ATTEN_DB, "123456"}, {IDC_OUTPUT_DBM, "-12345.0"}}},
         // An empty attenuation is 0 dB: a through connection, its impedance 0/0.
-        {"", "3", {{IDC_R1, "0.0"}, {IDC_R2_IN, "inf"}, {IDC_R2_OUT, "inf"}, {IDC_ZO, "nan"},
-                   {IDC_INPUT_MW, "2.0"}, {IDC_OUTPUT_DBM, "3.0"}, {IDC_PD_R1, "nan"},
-                   {IDC_PD_R2_IN, "nan"}, {IDC_PD_R2_OUT, "nan"}, {IDC_PD_TOTAL, "nan"}}},
+        {"",
+         "3",
+         {{IDC_R1, "0.0"},
+          {IDC_R2_IN, "inf"},
+          {IDC_R2_OUT, "inf"},
+          {IDC_ZO, "nan"},
+          {IDC_INPUT_MW, "2.0"},
+          {IDC_OUTPUT_DBM, "3.0"},
+          {IDC_PD_R1, "nan"},
+          {IDC_PD_R2_IN, "nan"},
+          {IDC_PD_R2_OUT, "nan"},
+          {IDC_PD_TOTAL, "nan"}}},
     };
     for (const auto& c : cases) {
         RecordingPanel panel;
@@ -85,23 +99,21 @@ TEST(OnAttenToRes, ResultsForOtherInputs)
     }
 }
 
-TEST(OnResToAtten, ReadsComputesAndWritesInOrder)
-{
+TEST(OnResToAtten, ReadsComputesAndWritesInOrder) {
     RecordingPanel panel;
     panel.fields = {{IDC_R1, "37.4"}, {IDC_R2_IN, "150.5"}, {IDC_INPUT_DBM, "10"}, {IDC_R2_OUT, "junk"}};
     OnResToAtten(panel);
     const Log expected = {
-        {'r', IDC_R1, "37.4"},         {'r', IDC_R2_IN, "150.5"},     {'w', IDC_R2_OUT, "150.5"},
-        {'w', IDC_R2_IN, "150.5"},     {'w', IDC_ATTEN_DB, "6.0"},    {'w', IDC_ZO, "50.0"},
-        {'r', IDC_INPUT_DBM, "10"},    {'w', IDC_INPUT_MW, "10.0"},   {'w', IDC_OUTPUT_DBM, "4.0"},
-        {'w', IDC_PD_R1, "3.3"},       {'w', IDC_PD_R2_IN, "3.3"},    {'w', IDC_PD_R2_OUT, "0.8"},
+        {'r', IDC_R1, "37.4"},      {'r', IDC_R2_IN, "150.5"},   {'w', IDC_R2_OUT, "150.5"},
+        {'w', IDC_R2_IN, "150.5"},  {'w', IDC_ATTEN_DB, "6.0"},  {'w', IDC_ZO, "50.0"},
+        {'r', IDC_INPUT_DBM, "10"}, {'w', IDC_INPUT_MW, "10.0"}, {'w', IDC_OUTPUT_DBM, "4.0"},
+        {'w', IDC_PD_R1, "3.3"},    {'w', IDC_PD_R2_IN, "3.3"},  {'w', IDC_PD_R2_OUT, "0.8"},
         {'w', IDC_PD_TOTAL, "7.5"},
     };
     EXPECT_EQ(panel.log, expected);
 }
 
-TEST(OnResToAtten, UsesAndKeepsOnlyFiveCharactersOfR2)
-{
+TEST(OnResToAtten, UsesAndKeepsOnlyFiveCharactersOfR2) {
     RecordingPanel panel;
     panel.fields = {{IDC_R1, "37.4000001"}, {IDC_R2_IN, "150.476"}, {IDC_INPUT_DBM, "10"}};
     OnResToAtten(panel);
@@ -111,11 +123,18 @@ TEST(OnResToAtten, UsesAndKeepsOnlyFiveCharactersOfR2)
     EXPECT_EQ(panel.fields[IDC_ATTEN_DB], "6.0");
 }
 
-TEST(Commands, AnyBytesInAnyFieldGiveTheRulesResults)
-{
+TEST(Commands, AnyBytesInAnyFieldGiveTheRulesResults) {
     const std::string inputs[] = {
-        std::string(100000, '9'), "\x01\x02\x7f\x1b[", "\xff\xfe\x80\xa0\xe9", "\t\t  ",
-        std::string("12\0" "34", 5), "-1e999", "1e308", "---..",
+        std::string(100000, '9'),
+        "\x01\x02\x7f\x1b[",
+        "\xff\xfe\x80\xa0\xe9",
+        "\t\t  ",
+        std::string("12\0"
+                    "34",
+                    5),
+        "-1e999",
+        "1e308",
+        "---..",
     };
     for (const auto& text : inputs) {
         for (auto command : {&OnAttenToRes, &OnResToAtten}) {
@@ -133,13 +152,11 @@ TEST(Commands, AnyBytesInAnyFieldGiveTheRulesResults)
     }
 }
 
-TEST(Commands, AFieldThatFillsTheWholeBufferIsCutAtFiveCharacters)
-{
+TEST(Commands, AFieldThatFillsTheWholeBufferIsCutAtFiveCharacters) {
     // A panel that ignores the terminator rule must not make the reader run on.
     class Overfilling : public FieldPanel {
     public:
-        int GetDlgItemText(int, char* buffer, int count) override
-        {
+        int GetDlgItemText(int, char* buffer, int count) override {
             std::memset(buffer, '7', static_cast<std::size_t>(count));
             return count;
         }
@@ -151,8 +168,7 @@ TEST(Commands, AFieldThatFillsTheWholeBufferIsCutAtFiveCharacters)
     EXPECT_EQ(ReadField(panel, IDC_R1).number, 77777.0);
 }
 
-TEST(WriteField, WritesHugeValuesInFull)
-{
+TEST(WriteField, WritesHugeValuesInFull) {
     RecordingPanel panel;
     WriteField(panel, IDC_ZO, 1e50);
     EXPECT_EQ(panel.fields[IDC_ZO].size(), 53u);

@@ -13,8 +13,7 @@
 
 namespace {
 
-std::string Format(double value)
-{
+std::string Format(double value) {
     std::array<char, NUMBER_TEXT_MAX + 1> text{};
     const std::size_t length = FormatNumber(value, text);
     EXPECT_EQ(length, std::string(text.data()).size());
@@ -29,19 +28,52 @@ struct ReadCase {
 };
 
 const ReadCase kReadCases[] = {
-    {"6", 6},          {"6.020", 6.02},   {"-3", -3},       {"+2.5", 2.5},     {"1d2", 100},
-    {"1D2", 100},      {"1e2", 100},      {"1E-2", 0.01},   {"2.5e+1", 25},    {"12abc", 12},
-    {" 7", 7},         {"\t\n\r 7", 7},   {"abc", 0},       {"", 0},           {"-", 0},
-    {".", 0},          {"-.", 0},         {".5", 0.5},      {"5.", 5},         {"1.2.3", 1.2},
-    {"1e", 1},         {"1e+", 1},        {"1ex", 1},       {"inf", 0},        {"nan", 0},
-    {"0x10", 0},       {"6,5", 6},        {"1e999", kInf},   {"-1e999", -kInf},  {"1e-999", 0},
-    {"00012", 12},     {"0.000", 0},      {"- 5", 0},       {"+-5", 0},        {"\x80" "5", 0},
-    {"1e99999999999999999999", kInf},      {"1e-99999999999999999999", 0},
-    {"179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368", 1.7976931348623157e308},
+    {"6", 6},
+    {"6.020", 6.02},
+    {"-3", -3},
+    {"+2.5", 2.5},
+    {"1d2", 100},
+    {"1D2", 100},
+    {"1e2", 100},
+    {"1E-2", 0.01},
+    {"2.5e+1", 25},
+    {"12abc", 12},
+    {" 7", 7},
+    {"\t\n\r 7", 7},
+    {"abc", 0},
+    {"", 0},
+    {"-", 0},
+    {".", 0},
+    {"-.", 0},
+    {".5", 0.5},
+    {"5.", 5},
+    {"1.2.3", 1.2},
+    {"1e", 1},
+    {"1e+", 1},
+    {"1ex", 1},
+    {"inf", 0},
+    {"nan", 0},
+    {"0x10", 0},
+    {"6,5", 6},
+    {"1e999", kInf},
+    {"-1e999", -kInf},
+    {"1e-999", 0},
+    {"00012", 12},
+    {"0.000", 0},
+    {"- 5", 0},
+    {"+-5", 0},
+    {"\x80"
+     "5",
+     0},
+    {"1e99999999999999999999", kInf},
+    {"1e-99999999999999999999", 0},
+    {"17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154045895351"
+     "43824642343213268894641827684675467035375169860499105765512820762454900903893289440758685084551339423045832369032"
+     "22948165808559332123348274797826204144723168738177180919299881250404026184124858368",
+     1.7976931348623157e308},
 };
 
-void ExpectReadCases()
-{
+void ExpectReadCases() {
     for (const auto& c : kReadCases) {
         const double value = ReadNumber(c.text);
         if (std::isinf(c.expected))
@@ -66,8 +98,7 @@ const std::pair<double, const char*> FORMAT_CASES[] = {
     {-std::numeric_limits<double>::quiet_NaN(), "nan"},
 };
 
-void ExpectFormatCases()
-{
+void ExpectFormatCases() {
     for (const auto& [value, text] : FORMAT_CASES)
         EXPECT_EQ(Format(value), text) << value;
     const std::string big = Format(1e50);
@@ -76,18 +107,11 @@ void ExpectFormatCases()
     EXPECT_EQ(Format(-std::numeric_limits<double>::max()).size(), NUMBER_TEXT_MAX);
 }
 
-TEST(NumberRule, ReadsTheLeadingNumberAndIgnoresTheRest)
-{
-    ExpectReadCases();
-}
+TEST(NumberRule, ReadsTheLeadingNumberAndIgnoresTheRest) { ExpectReadCases(); }
 
-TEST(TextRule, WritesOneDecimalFixedPoint)
-{
-    ExpectFormatCases();
-}
+TEST(TextRule, WritesOneDecimalFixedPoint) { ExpectFormatCases(); }
 
-TEST(TextRule, AgreesWithPrintfInTheCLocale)
-{
+TEST(TextRule, AgreesWithPrintfInTheCLocale) {
     std::mt19937_64 random(20261221);
     std::uniform_real_distribution<double> exponent(-6, 30);
     std::array<char, 400> expected{};
@@ -105,8 +129,7 @@ TEST(TextRule, AgreesWithPrintfInTheCLocale)
 // A toolkit sets the user's locale at start-up; the rules must not follow it.
 class CommaDecimalLocale : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
 #ifdef _WIN32
         // The C runtime names locales by language and country; this
         // toolchain's C++ library knows only the classic locale.
@@ -121,15 +144,13 @@ protected:
         std::snprintf(text, sizeof text, "%.1f", 1.5);
         ASSERT_STREQ(text, "1,5") << "the locale did not take effect";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::locale::global(std::locale::classic());
         std::setlocale(LC_ALL, "C");
     }
 };
 
-TEST_F(CommaDecimalLocale, BothRulesKeepTheFullStop)
-{
+TEST_F(CommaDecimalLocale, BothRulesKeepTheFullStop) {
     ExpectReadCases();
     ExpectFormatCases();
 }

@@ -20,7 +20,9 @@ struct Conversion {
 TEST(AnsiCodePage, ConvertsToAndFrom1252) {
     const Conversion cases[] = {
         {u"12.5 dB", "12.5 dB"},
-        {u"Gr\u00FC\u00DFe \u00A0\u00FF", "Gr\xFC\xDF" "e \xA0\xFF"},
+        {u"Gr\u00FC\u00DFe \u00A0\u00FF",
+         "Gr\xFC\xDF"
+         "e \xA0\xFF"},
         {u"\u20AC \u201Cq\u201D \u2122 \u0178", "\x80 \x93q\x94 \x99 \x9F"},
         {u"\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"},  // undefined bytes pass through
     };
@@ -32,9 +34,11 @@ TEST(AnsiCodePage, ConvertsToAndFrom1252) {
 
 TEST(AnsiCodePage, CharactersOutside1252BecomeOneQuestionMarkEach) {
     EXPECT_EQ(fw::utf16ToAnsi(u"\u0416\u4E2D=\u03A9"), std::string("?") + "?=?");
-    EXPECT_EQ(fw::utf16ToAnsi(u"a\U0001F600b"), "a?b");   // a surrogate pair is one character
-    EXPECT_EQ(fw::utf16ToAnsi(u"a\xD800" u"b"), "a?b");  // so is a lone surrogate
-    EXPECT_EQ(fw::utf16ToAnsi(u"\u0080"), "?");           // 0x80 holds the euro sign instead
+    EXPECT_EQ(fw::utf16ToAnsi(u"a\U0001F600b"), "a?b");  // a surrogate pair is one character
+    EXPECT_EQ(fw::utf16ToAnsi(u"a\xD800"
+                              u"b"),
+              "a?b");                            // so is a lone surrogate
+    EXPECT_EQ(fw::utf16ToAnsi(u"\u0080"), "?");  // 0x80 holds the euro sign instead
 }
 
 TEST(AnsiText, StringResourcesLoadIn1252) {
@@ -50,13 +54,15 @@ TEST(AnsiText, DialogItemTextCopiesAtMostCountMinusOneBytes) {
     TestDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
         wnd.SetDlgItemText(IDC_NAME, "Caf\xE9 \x80");
-        EXPECT_EQ(static_cast<QLineEdit*>(fwtest::controlOf(&wnd, IDC_NAME))->text(), QString::fromUtf16(u"Caf\u00E9 \u20AC"));
+        EXPECT_EQ(static_cast<QLineEdit*>(fwtest::controlOf(&wnd, IDC_NAME))->text(),
+                  QString::fromUtf16(u"Caf\u00E9 \u20AC"));
 
         struct Read {
             int count;
             std::string text;
         };
-        const Read reads[] = {{1, ""}, {2, "C"}, {5, "Caf\xE9"}, {6, "Caf\xE9 "}, {7, "Caf\xE9 \x80"}, {64, "Caf\xE9 \x80"}};
+        const Read reads[] = {
+            {1, ""}, {2, "C"}, {5, "Caf\xE9"}, {6, "Caf\xE9 "}, {7, "Caf\xE9 \x80"}, {64, "Caf\xE9 \x80"}};
         for (const Read& read : reads) {
             char buffer[80];
             std::memset(buffer, 'x', sizeof buffer);

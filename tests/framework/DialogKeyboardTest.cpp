@@ -119,21 +119,27 @@ struct Ending {
 TEST(DialogKeyboard, HowTheDialogEnds) {
     const Ending endings[] = {
         {"Enter in an edit sends the default button's IDOK", [](CWnd&) { press(Qt::Key_Return); }, IDOK},
-        {"Enter on the focused Cancel button", [](CWnd& wnd) {
+        {"Enter on the focused Cancel button",
+         [](CWnd& wnd) {
              control(wnd, IDCANCEL)->setFocus(Qt::TabFocusReason);
              press(Qt::Key_Return);
-         }, IDCANCEL},
-        {"Space on the focused OK button", [](CWnd& wnd) {
+         },
+         IDCANCEL},
+        {"Space on the focused OK button",
+         [](CWnd& wnd) {
              control(wnd, IDOK)->setFocus(Qt::TabFocusReason);
              press(Qt::Key_Space);
-         }, IDOK},
+         },
+         IDOK},
         {"Escape", [](CWnd&) { press(Qt::Key_Escape); }, IDCANCEL},
         {"Alt+F4", [](CWnd&) { press(Qt::Key_F4, Qt::AltModifier); }, IDCANCEL},
-        {"close box", [](CWnd& wnd) {
+        {"close box",
+         [](CWnd& wnd) {
              const QRect box = fwtest::captionBoxRect(&wnd, SC_CLOSE);
              ASSERT_FALSE(box.isEmpty());
              QTest::mouseClick(fwtest::captionOf(&wnd), Qt::LeftButton, {}, box.center());
-         }, IDCANCEL},
+         },
+         IDCANCEL},
         {"a click on OK", [](CWnd& wnd) { QTest::mouseClick(control(wnd, IDOK), Qt::LeftButton); }, IDOK},
     };
     for (const Ending& ending : endings) {

@@ -20,9 +20,17 @@ TEST(DialogUnits, MulDivRoundsHalvesAwayFromZero) {
         int number, numerator, denominator, result;
     };
     const Case cases[] = {
-        {337, 6, 4, 506},    {221, 13, 8, 359},   {5, 6, 4, 8},           {3, 13, 8, 5},
-        {-5, 6, 4, -8},      {5, -6, 4, -8},      {7, 1, 2, 4},           {-7, 1, 2, -4},
-        {1, 1, 0, -1},       {0x7FFFFFFF, 2, 1, -1}, {0x7FFFFFFF, 3, 3, 0x7FFFFFFF},
+        {337, 6, 4, 506},
+        {221, 13, 8, 359},
+        {5, 6, 4, 8},
+        {3, 13, 8, 5},
+        {-5, 6, 4, -8},
+        {5, -6, 4, -8},
+        {7, 1, 2, 4},
+        {-7, 1, 2, -4},
+        {1, 1, 0, -1},
+        {0x7FFFFFFF, 2, 1, -1},
+        {0x7FFFFFFF, 3, 3, 0x7FFFFFFF},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::mulDiv(c.number, c.numerator, c.denominator), c.result)
@@ -44,7 +52,9 @@ TEST(DialogUnits, EightPointSansMeasuresSixByThirteenAt96Dpi) {
     EXPECT_EQ(fw::dialogUnitsToPixels(337, 221, 337, 221, units), QRect(506, 359, 506, 359));
     // The stand-in's letters, a little wider than the original's, are
     // condensed to the base unit so that texts fit their rectangles.
-    const qreal average = QFontMetricsF(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    const qreal average =
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+        52;
     EXPECT_LE(average, units.cx);
     EXPECT_GT(average, units.cx - 0.1);
     // Twice the resolution, twice the pixels.
@@ -68,9 +78,7 @@ TEST(DialogLayout, ControlsArePlacedInDialogUnitsOfTheMeasuredFont) {
 }
 
 // The test picture: a blue frame around yellow.
-bool isPicturePixel(QColor colour) {
-    return colour == QColor(0, 0, 255) || colour == QColor(255, 255, 0);
-}
+bool isPicturePixel(QColor colour) { return colour == QColor(0, 0, 255) || colour == QColor(255, 255, 0); }
 
 TEST(DialogLayout, OverlappingStaticsPaintAsTheClassicWindowSystemPaintsThem) {
     TestDlg dialog;
@@ -119,8 +127,9 @@ TEST(DialogLayout, DialogAndStaticsTakeTheDialogColoursAndEditsTheSystemOnes) {
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
         EXPECT_EQ(image.pixelColor(edit->geometry().center()), QColor(255, 255, 255));
         EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 0, 0));
-        EXPECT_EQ(static_cast<const QLineEdit*>(fwtest::controlOf(&wnd, IDC_AMOUNT))->alignment() & Qt::AlignHorizontal_Mask,
-                  Qt::AlignRight);
+        EXPECT_EQ(
+            static_cast<const QLineEdit*>(fwtest::controlOf(&wnd, IDC_AMOUNT))->alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
     });
     testApp().SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
 }

@@ -21,14 +21,16 @@ QLineEdit* edit(CWnd& wnd, int id) { return static_cast<QLineEdit*>(fwtest::cont
 
 // The menu a right click opens, as "text" or "text (grey)" per item.
 std::vector<std::string> contextMenu(QLineEdit* field) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
     QApplication::sendEvent(field, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     std::vector<std::string> items;
     if (menu == nullptr)
         return items;
     for (const QAction* action : menu->actions())
-        items.push_back(action->isSeparator() ? "-" : action->text().toStdString() + (action->isEnabled() ? "" : " (grey)"));
+        items.push_back(action->isSeparator() ? "-"
+                                              : action->text().toStdString() + (action->isEnabled() ? "" : " (grey)"));
     menu->close();
     return items;
 }
@@ -38,14 +40,14 @@ TEST(EditControl, RightClickMenuIsTheClassicOneWithItsGreyStates) {
     runModal(dialog, [](CWnd& wnd) {
         QLineEdit* name = edit(wnd, IDC_NAME);
         QGuiApplication::clipboard()->clear();
-        EXPECT_EQ(contextMenu(name), (std::vector<std::string>{"&Undo (grey)", "-", "Cu&t (grey)", "&Copy (grey)",
-                                                               "&Paste (grey)", "&Delete (grey)", "-",
-                                                               "Select &All (grey)"}));
+        EXPECT_EQ(contextMenu(name),
+                  (std::vector<std::string>{"&Undo (grey)", "-", "Cu&t (grey)", "&Copy (grey)", "&Paste (grey)",
+                                            "&Delete (grey)", "-", "Select &All (grey)"}));
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
         QTest::keyClicks(name, "12.5");
         name->setSelection(0, 2);
-        EXPECT_EQ(contextMenu(name), (std::vector<std::string>{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "&Delete",
-                                                               "-", "Select &All"}));
+        EXPECT_EQ(contextMenu(name),
+                  (std::vector<std::string>{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Select &All"}));
         name->selectAll();
         const std::vector<std::string> all = contextMenu(name);
         ASSERT_EQ(all.size(), 8u);

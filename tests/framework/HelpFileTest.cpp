@@ -71,8 +71,8 @@ TEST(HelpFile, WithoutAWorkingOpenerAMessageBoxNamesTheFile) {
         });
         testApp().m_pMainWnd = nullptr;
         qputenv("PATH", path);
-        EXPECT_TRUE(shown.contains(QStringLiteral("The help file %1 could not be opened.").arg(page))) << shown.join(
-            QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("The help file %1 could not be opened.").arg(page)))
+            << shown.join(QLatin1Char('|')).toStdString();
     }
 }
 

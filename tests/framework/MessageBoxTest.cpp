@@ -64,10 +64,9 @@ TEST(MessageBox, EachWayOutGivesItsButton) {
     const Answer answers[] = {
         {"Escape with only OK means OK", MB_OK, [](CWnd&) { press(Qt::Key_Escape); }, IDOK},
         {"Escape means Cancel", MB_OKCANCEL, [](CWnd&) { press(Qt::Key_Escape); }, IDCANCEL},
-        {"close box means Cancel", MB_RETRYCANCEL,
-         [](CWnd& box) { box.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
-        {"Escape without Cancel does nothing",
-         MB_YESNO,
+        {"close box means Cancel", MB_RETRYCANCEL, [](CWnd& box) { box.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); },
+         IDCANCEL},
+        {"Escape without Cancel does nothing", MB_YESNO,
          [](CWnd& box) {
              press(Qt::Key_Escape);
              EXPECT_EQ(fwtest::activeModalWnd(), &box);

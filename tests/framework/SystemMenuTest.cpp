@@ -52,18 +52,18 @@ TEST(SystemMenu, OpensFromIconRightClickAndAltSpaceWithItsItemsAndStates) {
     };
     const Opening openings[] = {
         {"Alt+Space", [](CWnd&) { press(Qt::Key_Space, Qt::AltModifier); }},
-        {"right click on the caption", [](CWnd& wnd) {
-             clickCaption(wnd, Qt::RightButton, fwtest::captionOf(&wnd)->rect().center());
-         }},
-        {"click on the caption icon", [](CWnd& wnd) {
+        {"right click on the caption",
+         [](CWnd& wnd) { clickCaption(wnd, Qt::RightButton, fwtest::captionOf(&wnd)->rect().center()); }},
+        {"click on the caption icon",
+         [](CWnd& wnd) {
              const QRect icon = fwtest::captionBoxRect(&wnd, SC_MOUSEMENU);
              ASSERT_FALSE(icon.isEmpty());
              clickCaption(wnd, Qt::LeftButton, icon.center());
          }},
     };
-    const std::vector<Item> expected = {
-        {"&Restore", false}, {"&Move", true},           {"&Size", false}, {"Mi&nimize", true}, {"Ma&ximize", false},
-        {"", true},          {"&Close\tAlt+F4", true}, {"", true},       {"&Test Item", true}};
+    const std::vector<Item> expected = {{"&Restore", false},      {"&Move", true},      {"&Size", false},
+                                        {"Mi&nimize", true},      {"Ma&ximize", false}, {"", true},
+                                        {"&Close\tAlt+F4", true}, {"", true},           {"&Test Item", true}};
     for (const Opening& opening : openings) {
         TestDlg dialog;
         const INT_PTR result = runModal(dialog, [&](CWnd& wnd) {
@@ -74,8 +74,9 @@ TEST(SystemMenu, OpensFromIconRightClickAndAltSpaceWithItsItemsAndStates) {
             QAction* appended = actionNamed(menu, "&Test Item");
             ASSERT_NE(appended, nullptr);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(appended).center());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.sysCommands.empty() && dialog.sysCommands.back() == IDM_TEST_ITEM; }))
-                << opening.name;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return !dialog.sysCommands.empty() && dialog.sysCommands.back() == IDM_TEST_ITEM;
+            })) << opening.name;
         });
         EXPECT_EQ(result, kLeftRunning) << opening.name;
     }
@@ -138,7 +139,8 @@ TEST(SystemMenu, CloseFromTheMenuEndsTheDialogWithIdCancel) {
         QMenu* menu = fwtest::systemMenuPopup(&wnd);
         ASSERT_NE(menu, nullptr);
         QTest::keyClick(menu, Qt::Key_C);  // the item's mnemonic
-        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.sysCommands.empty() && dialog.sysCommands.back() == SC_CLOSE; }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&dialog] { return !dialog.sysCommands.empty() && dialog.sysCommands.back() == SC_CLOSE; }));
     });
     EXPECT_EQ(result, IDCANCEL);
 }

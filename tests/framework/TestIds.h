@@ -2,15 +2,15 @@
 #ifndef TESTS_FRAMEWORK_TESTIDS_H
 #define TESTS_FRAMEWORK_TESTIDS_H
 
-#define IDD_TEST            200
-#define IDD_SMALL           201
-#define IDD_MISSING         299
-#define IDI_TEST            210
-#define IDB_TEST            211
-#define IDS_TEST_TEXT       220
-#define IDS_TEST_MENU       221
+#define IDD_TEST      200
+#define IDD_SMALL     201
+#define IDD_MISSING   299
+#define IDI_TEST      210
+#define IDB_TEST      211
+#define IDS_TEST_TEXT 220
+#define IDS_TEST_MENU 221
 
-#define IDM_TEST_ITEM       0x0020
+#define IDM_TEST_ITEM 0x0020
 
 #define IDC_NAME            1001
 #define IDC_DISABLED_EDIT   1002

@@ -12,15 +12,13 @@
 
 namespace {
 
-QString longText(const char* start, char fill)
-{
+QString longText(const char* start, char fill) {
     QString text = QString::fromLatin1(start);
     text.append(QString(100000 - text.size(), QLatin1Char(fill)));
     return text;
 }
 
-TEST(BadInput, HundredThousandCharacterPastesAreReadByTheirFirstFiveCharacters)
-{
+TEST(BadInput, HundredThousandCharacterPastesAreReadByTheirFirstFiveCharacters) {
     const INT_PTR result = runCalculator([](CWnd& window) {
         pasteInto(window, IDC_ATTEN_DB, longText("6", 'x'));
         pasteInto(window, IDC_INPUT_DBM, longText("10", ' '));
@@ -55,8 +53,7 @@ struct Paste {
     std::vector<std::pair<int, QString>> shown;
 };
 
-TEST(BadInput, CharactersOutsideTheCodePageReadAsQuestionMarks)
-{
+TEST(BadInput, CharactersOutsideTheCodePageReadAsQuestionMarks) {
     const Paste pastes[] = {
         {"a Greek letter in R2",
          {{IDC_R1, "37.4"}, {IDC_R2_IN, QStringLiteral(u"\u03A9150.5")}},

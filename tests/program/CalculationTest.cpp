@@ -22,27 +22,46 @@ const Request kRequests[] = {
     {"design of a 6 dB pad at 10 dBm",
      {{IDC_ATTEN_DB, "6"}, {IDC_INPUT_DBM, "10"}},
      IDC_ATTEN_TO_RES,
-     {{IDC_R1, "37.4"}, {IDC_R2_IN, "150.5"}, {IDC_R2_OUT, "150.5"}, {IDC_ZO, "50.0"}, {IDC_INPUT_MW, "10.0"},
-      {IDC_OUTPUT_DBM, "4.0"}, {IDC_PD_R1, "3.3"}, {IDC_PD_R2_IN, "3.3"}, {IDC_PD_R2_OUT, "0.8"},
-      {IDC_PD_TOTAL, "7.5"}, {IDC_ATTEN_DB, "6"}, {IDC_INPUT_DBM, "10"}}},
+     {{IDC_R1, "37.4"},
+      {IDC_R2_IN, "150.5"},
+      {IDC_R2_OUT, "150.5"},
+      {IDC_ZO, "50.0"},
+      {IDC_INPUT_MW, "10.0"},
+      {IDC_OUTPUT_DBM, "4.0"},
+      {IDC_PD_R1, "3.3"},
+      {IDC_PD_R2_IN, "3.3"},
+      {IDC_PD_R2_OUT, "0.8"},
+      {IDC_PD_TOTAL, "7.5"},
+      {IDC_ATTEN_DB, "6"},
+      {IDC_INPUT_DBM, "10"}}},
     {"design of a 20 dB pad with the power field empty (0 dBm)",
      {{IDC_ATTEN_DB, "20"}},
      IDC_ATTEN_TO_RES,
-     {{IDC_R1, "247.5"}, {IDC_R2_IN, "61.1"}, {IDC_R2_OUT, "61.1"}, {IDC_INPUT_MW, "1.0"}, {IDC_OUTPUT_DBM, "-20.0"},
-      {IDC_PD_R1, "0.2"}, {IDC_PD_R2_IN, "0.8"}, {IDC_PD_R2_OUT, "0.0"}, {IDC_PD_TOTAL, "1.0"}}},
+     {{IDC_R1, "247.5"},
+      {IDC_R2_IN, "61.1"},
+      {IDC_R2_OUT, "61.1"},
+      {IDC_INPUT_MW, "1.0"},
+      {IDC_OUTPUT_DBM, "-20.0"},
+      {IDC_PD_R1, "0.2"},
+      {IDC_PD_R2_IN, "0.8"},
+      {IDC_PD_R2_OUT, "0.0"},
+      {IDC_PD_TOTAL, "1.0"}}},
     {"analysis of 37.4 and 150.5 ohms at 10 dBm",
      {{IDC_R1, "37.4"}, {IDC_R2_IN, "150.5"}, {IDC_INPUT_DBM, "10"}},
      IDC_RES_TO_ATTEN,
-     {{IDC_R2_OUT, "150.5"}, {IDC_ATTEN_DB, "6.0"}, {IDC_ZO, "50.0"}, {IDC_OUTPUT_DBM, "4.0"},
-      {IDC_PD_TOTAL, "7.5"}, {IDC_R1, "37.4"}}},
+     {{IDC_R2_OUT, "150.5"},
+      {IDC_ATTEN_DB, "6.0"},
+      {IDC_ZO, "50.0"},
+      {IDC_OUTPUT_DBM, "4.0"},
+      {IDC_PD_TOTAL, "7.5"},
+      {IDC_R1, "37.4"}}},
     {"analysis reads five characters of R2 and copies them to both R2 fields",
      {{IDC_R1, "37.4"}, {IDC_R2_IN, "150.476"}, {IDC_INPUT_DBM, "10"}},
      IDC_RES_TO_ATTEN,
      {{IDC_R2_IN, "150.4"}, {IDC_R2_OUT, "150.4"}, {IDC_R1, "37.4"}, {IDC_ZO, "50.0"}}},
 };
 
-TEST(Calculation, TypedRequestsShowTheirResultsAfterTheButtonClick)
-{
+TEST(Calculation, TypedRequestsShowTheirResultsAfterTheButtonClick) {
     for (const Request& request : kRequests) {
         const INT_PTR result = runCalculator([&request](CWnd& window) {
             for (const auto& [id, text] : request.typed)
@@ -56,8 +75,7 @@ TEST(Calculation, TypedRequestsShowTheirResultsAfterTheButtonClick)
     }
 }
 
-TEST(Calculation, FieldsAreTheMemoryBetweenClicks)
-{
+TEST(Calculation, FieldsAreTheMemoryBetweenClicks) {
     runCalculator([](CWnd& window) {
         typeInto(window, IDC_ATTEN_DB, "6");
         typeInto(window, IDC_INPUT_DBM, "10");

@@ -15,8 +15,7 @@ constexpr int kFieldIds[] = {IDC_ATTEN_DB, IDC_INPUT_DBM, IDC_INPUT_MW,  IDC_R1,
                              IDC_PD_R1,    IDC_PD_R2_IN,  IDC_PD_R2_OUT, IDC_OUTPUT_DBM, IDC_PD_TOTAL, IDC_ZO};
 
 // Clicks into the field and checks that the click gave it the focus.
-void focusField(CWnd& window, int id)
-{
+void focusField(CWnd& window, int id) {
     QLineEdit* edit = field(window, id);
     ASSERT_NE(edit, nullptr) << "field " << id;
     QTest::mouseClick(edit, Qt::LeftButton);
@@ -26,8 +25,7 @@ void focusField(CWnd& window, int id)
 
 }  // namespace
 
-INT_PTR runCalculator(const std::function<void(CWnd& window)>& body)
-{
+INT_PTR runCalculator(const std::function<void(CWnd& window)>& body) {
     CBrenlocDlg dialog;
     bool ran = false;
     fwtest::whenModal([&](CWnd& window) {
@@ -40,43 +38,30 @@ INT_PTR runCalculator(const std::function<void(CWnd& window)>& body)
     return result;
 }
 
-QWidget* control(CWnd& window, int id)
-{
-    return fwtest::controlOf(&window, id);
-}
+QWidget* control(CWnd& window, int id) { return fwtest::controlOf(&window, id); }
 
-QLineEdit* field(CWnd& window, int id)
-{
-    return qobject_cast<QLineEdit*>(control(window, id));
-}
+QLineEdit* field(CWnd& window, int id) { return qobject_cast<QLineEdit*>(control(window, id)); }
 
-QWidget* focusWidget()
-{
-    return QApplication::focusWidget();
-}
+QWidget* focusWidget() { return QApplication::focusWidget(); }
 
-void typeInto(CWnd& window, int id, const QString& text)
-{
+void typeInto(CWnd& window, int id, const QString& text) {
     focusField(window, id);
     QTest::keyClicks(focusWidget(), text);
 }
 
-void pasteInto(CWnd& window, int id, const QString& text)
-{
+void pasteInto(CWnd& window, int id, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     focusField(window, id);
     QTest::keyClick(focusWidget(), Qt::Key_V, Qt::ControlModifier);
 }
 
-void click(CWnd& window, int id)
-{
+void click(CWnd& window, int id) {
     QWidget* button = control(window, id);
     ASSERT_NE(button, nullptr) << "control " << id;
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-std::map<int, std::string> fieldTexts(CWnd& window)
-{
+std::map<int, std::string> fieldTexts(CWnd& window) {
     std::map<int, std::string> texts;
     for (int id : kFieldIds) {
         QLineEdit* edit = field(window, id);

@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(Icon, OneIconForTheCaptionTheMinimisedWindowAndTheDragCursor)
-{
+TEST(Icon, OneIconForTheCaptionTheMinimisedWindowAndTheDragCursor) {
     const QImage icon = QImage(QStringLiteral(BRENLOC_ICON)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(icon.size(), QSize(32, 32));
     ASSERT_EQ(GetSystemMetrics(SM_CXICON), 32);

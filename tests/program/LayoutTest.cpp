@@ -15,8 +15,7 @@
 #include <vector>
 
 // Rectangles in failure messages as x,y w x h.
-void PrintTo(const QRect& rect, std::ostream* out)
-{
+void PrintTo(const QRect& rect, std::ostream* out) {
     *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
 }
 
@@ -78,17 +77,16 @@ struct Units {
     int cx, cy;
 };
 
-Units unitsOf(const QFont& font)
-{
+Units unitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     const QFontMetricsF exact(font);
     return {(letters + 26) / 52, static_cast<int>(std::ceil(exact.ascent()) + std::ceil(exact.descent()))};
 }
 
 // MulDiv of non-negative dialog units: rounded to nearest.
-QRect toPixels(const Item& item, Units units)
-{
+QRect toPixels(const Item& item, Units units) {
     const auto px = [&](int x) { return (x * units.cx + 2) / 4; };
     const auto py = [&](int y) { return (y * units.cy + 4) / 8; };
     return {px(item.x), py(item.y), px(item.cx), py(item.cy)};
@@ -96,8 +94,7 @@ QRect toPixels(const Item& item, Units units)
 
 // The child of the client area that shows the item: by id, or for a static
 // the one with its text at its place, or the picture.
-QWidget* widgetOf(CWnd& window, const Item& item, QRect expected)
-{
+QWidget* widgetOf(CWnd& window, const Item& item, QRect expected) {
     if (item.id != 0)
         return control(window, item.id);
     for (QWidget* child : fwtest::clientOf(&window)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -111,8 +108,7 @@ QWidget* widgetOf(CWnd& window, const Item& item, QRect expected)
     return nullptr;
 }
 
-TEST(Layout, ControlsLieWhereTheTemplatePutsThemAndThePictureUnderTheLabels)
-{
+TEST(Layout, ControlsLieWhereTheTemplatePutsThemAndThePictureUnderTheLabels) {
     const QImage bitmap(QStringLiteral(BRENLOC_PI_BITMAP));
     ASSERT_EQ(bitmap.size(), QSize(230, 186));
 

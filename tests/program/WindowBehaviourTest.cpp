@@ -13,15 +13,13 @@
 
 namespace {
 
-void clickCaption(CWnd& window, UINT box)
-{
+void clickCaption(CWnd& window, UINT box) {
     const QRect rect = fwtest::captionBoxRect(&window, box);
     ASSERT_FALSE(rect.isEmpty()) << "caption box " << box;
     QTest::mouseClick(fwtest::captionOf(&window), Qt::LeftButton, {}, rect.center());
 }
 
-TEST(WindowBehaviour, ExitEnterEscapeAndTheCloseBoxEndTheWindow)
-{
+TEST(WindowBehaviour, ExitEnterEscapeAndTheCloseBoxEndTheWindow) {
     struct Ending {
         const char* name;
         void (*act)(CWnd& window);
@@ -53,8 +51,7 @@ TEST(WindowBehaviour, ExitEnterEscapeAndTheCloseBoxEndTheWindow)
     }
 }
 
-TEST(WindowBehaviour, FocusStartsOnExitAndTabSkipsTheMilliwattField)
-{
+TEST(WindowBehaviour, FocusStartsOnExitAndTabSkipsTheMilliwattField) {
     runCalculator([](CWnd& window) {
         for (const auto& [id, text] : fieldTexts(window))
             EXPECT_EQ(text, "") << "field " << id;
@@ -64,10 +61,10 @@ TEST(WindowBehaviour, FocusStartsOnExitAndTabSkipsTheMilliwattField)
         QTest::mouseClick(field(window, IDC_INPUT_MW), Qt::LeftButton);
         EXPECT_EQ(focusWidget(), control(window, IDOK));
 
-        const std::vector<int> tabOrder = {IDC_ABOUT,     IDC_ATTEN_TO_RES, IDC_R2_OUT,     IDC_R2_IN,
-                                           IDC_R1,        IDC_ATTEN_DB,     IDC_INPUT_DBM,  IDC_PD_R1,
-                                           IDC_PD_R2_IN,  IDC_PD_R2_OUT,    IDC_OUTPUT_DBM, IDC_PD_TOTAL,
-                                           IDC_RES_TO_ATTEN, IDC_ZO,        IDOK};
+        const std::vector<int> tabOrder = {
+            IDC_ABOUT,      IDC_ATTEN_TO_RES, IDC_R2_OUT,       IDC_R2_IN,    IDC_R1,
+            IDC_ATTEN_DB,   IDC_INPUT_DBM,    IDC_PD_R1,        IDC_PD_R2_IN, IDC_PD_R2_OUT,
+            IDC_OUTPUT_DBM, IDC_PD_TOTAL,     IDC_RES_TO_ATTEN, IDC_ZO,       IDOK};
         for (int id : tabOrder) {
             QTest::keyClick(focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(focusWidget(), control(window, id)) << "Tab to " << id;
@@ -75,16 +72,14 @@ TEST(WindowBehaviour, FocusStartsOnExitAndTabSkipsTheMilliwattField)
     });
 }
 
-std::vector<QString> menuTexts(const QMenu* menu)
-{
+std::vector<QString> menuTexts(const QMenu* menu) {
     std::vector<QString> texts;
     for (const QAction* action : menu->actions())
         texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
 }
 
-TEST(WindowBehaviour, AboutBoxOpensFromItsButtonAndTheSystemMenuAndLeavesTheFields)
-{
+TEST(WindowBehaviour, AboutBoxOpensFromItsButtonAndTheSystemMenuAndLeavesTheFields) {
     struct Opening {
         const char* name;
         void (*open)(CWnd& window);

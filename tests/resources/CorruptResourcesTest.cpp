@@ -93,7 +93,9 @@ TEST(CorruptResources, TargetedDamageReadsAsAbsent) {
     const std::size_t firstChild = fixedPart + 52;
 
     auto noCalculator = [](const ResourceFile& f) { return !loadDialogTemplate(f, IDD_CALCULATOR); };
-    auto noIcon = [](const ResourceFile& f) { return iconFileFromGroup(f, NameOrOrdinal::fromOrdinal(IDI_PI)).empty(); };
+    auto noIcon = [](const ResourceFile& f) {
+        return iconFileFromGroup(f, NameOrOrdinal::fromOrdinal(IDI_PI)).empty();
+    };
     auto noVersion = [](const ResourceFile& f) {
         const ResourceEntry* e = f.find(RT_VERSION, VS_VERSION_INFO);
         return !e || !parseVersionInfo(e->data);
@@ -116,8 +118,8 @@ TEST(CorruptResources, TargetedDamageReadsAsAbsent) {
          [&](Buffer& b) { std::fill(b.begin() + dialog.header + 8, b.begin() + dialog.data, 0x41); }, noCalculator},
         {"dialog claims more controls than it holds", [&](Buffer& b) { put16(b, dialog.data + 16, 0xFFFF); },
          noCalculator},
-        {"dialog ends inside its last control", [&](Buffer& b) { put32(b, dialog.header, static_cast<std::uint32_t>(dialog.size - 10)); },
-         noCalculator},
+        {"dialog ends inside its last control",
+         [&](Buffer& b) { put32(b, dialog.header, static_cast<std::uint32_t>(dialog.size - 10)); }, noCalculator},
         {"classic caption without terminator",
          [&](Buffer& b) { std::fill(b.begin() + about.data + 22, b.begin() + about.data + about.size, 0x41); },
          [](const ResourceFile& f) { return !loadDialogTemplate(f, IDD_ABOUT); }},

@@ -16,10 +16,10 @@ TEST(ResourceImages, IconHasTransparentGround) {
     EXPECT_EQ(icon.size(), QSize(32, 32));
     ASSERT_TRUE(icon.hasAlphaChannel());
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 0);      // between the shunts
-    EXPECT_EQ(icon.pixel(1, 7), qRgb(0, 0, 0));    // top rail
-    EXPECT_EQ(icon.pixel(15, 6), qRgb(255, 0, 0)); // series resistor
-    EXPECT_EQ(icon.pixel(7, 16), qRgb(255, 0, 0)); // left shunt
+    EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 0);       // between the shunts
+    EXPECT_EQ(icon.pixel(1, 7), qRgb(0, 0, 0));     // top rail
+    EXPECT_EQ(icon.pixel(15, 6), qRgb(255, 0, 0));  // series resistor
+    EXPECT_EQ(icon.pixel(7, 16), qRgb(255, 0, 0));  // left shunt
 }
 
 TEST(ResourceImages, IconForWindows) {
@@ -39,13 +39,13 @@ TEST(ResourceImages, PiNetworkPicture) {
     EXPECT_EQ(picture.size(), QSize(230, 186));
     EXPECT_EQ(picture.pixel(0, 0), qRgb(192, 192, 192));
     EXPECT_EQ(picture.pixel(229, 185), qRgb(192, 192, 192));
-    EXPECT_EQ(picture.pixel(20, 11), qRgb(0, 0, 0));      // top rail
-    EXPECT_EQ(picture.pixel(20, 171), qRgb(0, 0, 0));     // bottom rail
-    EXPECT_EQ(picture.pixel(80, 11), qRgb(0, 0, 0));      // series resistor outline
-    EXPECT_EQ(picture.pixel(107, 11), qRgb(128, 0, 0));   // series resistor body
-    EXPECT_EQ(picture.pixel(57, 93), qRgb(128, 0, 0));    // left shunt body
-    EXPECT_EQ(picture.pixel(155, 93), qRgb(128, 0, 0));   // right shunt body
-    EXPECT_EQ(picture.pixel(57, 140), qRgb(0, 0, 0));     // left shunt lead
+    EXPECT_EQ(picture.pixel(20, 11), qRgb(0, 0, 0));     // top rail
+    EXPECT_EQ(picture.pixel(20, 171), qRgb(0, 0, 0));    // bottom rail
+    EXPECT_EQ(picture.pixel(80, 11), qRgb(0, 0, 0));     // series resistor outline
+    EXPECT_EQ(picture.pixel(107, 11), qRgb(128, 0, 0));  // series resistor body
+    EXPECT_EQ(picture.pixel(57, 93), qRgb(128, 0, 0));   // left shunt body
+    EXPECT_EQ(picture.pixel(155, 93), qRgb(128, 0, 0));  // right shunt body
+    EXPECT_EQ(picture.pixel(57, 140), qRgb(0, 0, 0));    // left shunt lead
     EXPECT_TRUE(loadBitmap(embeddedResources(), NameOrOrdinal::fromOrdinal(IDI_PI)).isNull());
 }
 

@@ -99,17 +99,18 @@ TEST(ResourceScript, ExtendedTemplateWithStringName) {
     EXPECT_EQ(dlg->charset, 0xCC);
     EXPECT_EQ(dlg->typeface, u"Courier New");
     expectItems(dlg->items, {
-        {ordinal(CLASS_BUTTON), IDOK, name(u"OK"), 1, 2, 30, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0},
-        {ordinal(CLASS_BUTTON), 1001, name(u"Next"), 40, 2, 30, 14,
-         kChild | WS_TABSTOP | WS_DISABLED | BS_MULTILINE, 0, 0},
-        {ordinal(CLASS_STATIC), kStatic, name(u"Label"), 1, 20, 40, 8,
-         kChild | WS_GROUP | SS_CENTERIMAGE | SS_NOPREFIX, WS_EX_TRANSPARENT, 0},
-        {ordinal(CLASS_EDIT), 1002, name(u""), 50, 20, 30, 12,
-         kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT, WS_EX_RIGHT, 77},
-        {name(u"Static"), kStatic, name(u"Picture"), -5, 40, 60, 50, kChild | SS_BITMAP, 0, 0},
-        {name(u"static"), 1003, ordinal(7), 70, 40, 20, 20, kChild | SS_ICON, 0, 0},
-        {name(u"SampleGauge"), 1004, name(u""), 100, 40, 50, 10, kChild | WS_BORDER, 0, 0},
-    });
+                                {ordinal(CLASS_BUTTON), IDOK, name(u"OK"), 1, 2, 30, 14,
+                                 kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0},
+                                {ordinal(CLASS_BUTTON), 1001, name(u"Next"), 40, 2, 30, 14,
+                                 kChild | WS_TABSTOP | WS_DISABLED | BS_MULTILINE, 0, 0},
+                                {ordinal(CLASS_STATIC), kStatic, name(u"Label"), 1, 20, 40, 8,
+                                 kChild | WS_GROUP | SS_CENTERIMAGE | SS_NOPREFIX, WS_EX_TRANSPARENT, 0},
+                                {ordinal(CLASS_EDIT), 1002, name(u""), 50, 20, 30, 12,
+                                 kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT, WS_EX_RIGHT, 77},
+                                {name(u"Static"), kStatic, name(u"Picture"), -5, 40, 60, 50, kChild | SS_BITMAP, 0, 0},
+                                {name(u"static"), 1003, ordinal(7), 70, 40, 20, 20, kChild | SS_ICON, 0, 0},
+                                {name(u"SampleGauge"), 1004, name(u""), 100, 40, 50, 10, kChild | WS_BORDER, 0, 0},
+                            });
 }
 
 TEST(ResourceScript, ClassicTemplatesWithOrdinalNames) {
@@ -127,13 +128,14 @@ TEST(ResourceScript, ClassicTemplatesWithOrdinalNames) {
     EXPECT_EQ(dlg->pointSize, 8);
     EXPECT_EQ(dlg->typeface, u"MS Sans Serif");
     // Classic templates keep WORD ids: IDC_STATIC reads as 0xFFFF.
-    expectItems(dlg->items, {
-        {ordinal(CLASS_STATIC), 0xFFFF, ordinal(7), 5, 5, 20, 20, kChild | SS_ICON, 0, 0},
-        {ordinal(CLASS_STATIC), 0xFFFF, name(u"Text"), 30, 5, 50, 8, kChild | WS_GROUP | SS_LEFT, 0, 0},
-        {ordinal(CLASS_EDIT), 200, name(u""), 30, 15, 40, 12, kChild | WS_BORDER | WS_TABSTOP, 0, 0},
-        {ordinal(CLASS_BUTTON), IDCANCEL, name(u"Close"), 80, 20, 30, 14,
-         kChild | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0},
-    });
+    expectItems(dlg->items,
+                {
+                    {ordinal(CLASS_STATIC), 0xFFFF, ordinal(7), 5, 5, 20, 20, kChild | SS_ICON, 0, 0},
+                    {ordinal(CLASS_STATIC), 0xFFFF, name(u"Text"), 30, 5, 50, 8, kChild | WS_GROUP | SS_LEFT, 0, 0},
+                    {ordinal(CLASS_EDIT), 200, name(u""), 30, 15, 40, 12, kChild | WS_BORDER | WS_TABSTOP, 0, 0},
+                    {ordinal(CLASS_BUTTON), IDCANCEL, name(u"Close"), 80, 20, 30, 14,
+                     kChild | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0},
+                });
 
     // No style, caption, font or controls: llvm-rc's default style.
     const auto bare = loadDialogTemplate(embeddedResources(), 4);
@@ -166,14 +168,13 @@ TEST(ResourceScript, IconGroupAndBitmapRebuildTheirFiles) {
     const std::vector<std::uint8_t> ico = iconFileFromGroup(file, ordinal(7));
     ASSERT_GE(ico.size(), 22u);
     EXPECT_EQ(std::vector<std::uint8_t>(ico.begin(), ico.begin() + 6), (std::vector<std::uint8_t>{0, 0, 1, 0, 1, 0}));
-    EXPECT_EQ(ico[6], 32);  // width
-    EXPECT_EQ(ico[7], 32);  // height
+    EXPECT_EQ(ico[6], 32);   // width
+    EXPECT_EQ(ico[7], 32);   // height
     EXPECT_EQ(ico[18], 22);  // image offset
     EXPECT_EQ(ico.size(), 22 + file.find(RT_ICON, 1)->data.size());
     EXPECT_TRUE(iconFileFromGroup(file, ordinal(8)).empty());
 
-    const std::vector<std::uint8_t> bmp =
-        bitmapFileFromResource(file.find(ordinal(RT_BITMAP), name(u"PICTURE"))->data);
+    const std::vector<std::uint8_t> bmp = bitmapFileFromResource(file.find(ordinal(RT_BITMAP), name(u"PICTURE"))->data);
     ASSERT_GE(bmp.size(), 14u);
     EXPECT_EQ(bmp[0], 'B');
     EXPECT_EQ(bmp[1], 'M');

@@ -114,16 +114,17 @@ TEST(TemplateBytes, BrokenTemplatesReadAsAbsent) {
     std::vector<Case> cases;
     cases.push_back({"empty", TemplateBytes{}});
     cases.push_back({"cut in the fixed fields", TemplateBytes{}.u32(WS_POPUP).u16(0)});
-    cases.push_back({"caption without terminator", TemplateBytes{}.u32(WS_POPUP).u32(0).u16(0).u16(0).u16(0)
-                                                        .u16(1).u16(1).u16(0).u16(0).u16('A')});
-    cases.push_back({"font promised, missing", TemplateBytes{}.u32(WS_POPUP | DS_SETFONT).u32(0).u16(0).u16(0)
-                                                    .u16(0).u16(1).u16(1).u16(0).u16(0).u16(0)});
+    cases.push_back({"caption without terminator",
+                     TemplateBytes{}.u32(WS_POPUP).u32(0).u16(0).u16(0).u16(0).u16(1).u16(1).u16(0).u16(0).u16('A')});
+    cases.push_back(
+        {"font promised, missing",
+         TemplateBytes{}.u32(WS_POPUP | DS_SETFONT).u32(0).u16(0).u16(0).u16(0).u16(1).u16(1).u16(0).u16(0).u16(0)});
     cases.push_back({"more controls than bytes", header(3)});
     cases.push_back({"control cut short", header(1).align4().u32(WS_CHILD).u32(0).u16(1)});
-    cases.push_back({"creation data past the end", header(1).align4().u32(WS_CHILD).u32(0).u16(0).u16(0)
-                                                        .u16(1).u16(1).u16(1).u16(0).u16(0).u16(40)});
-    cases.push_back({"classic size word of 1", header(1).align4().u32(WS_CHILD).u32(0).u16(0).u16(0)
-                                                    .u16(1).u16(1).u16(1).u16(0).u16(0).u16(1)});
+    cases.push_back({"creation data past the end",
+                     header(1).align4().u32(WS_CHILD).u32(0).u16(0).u16(0).u16(1).u16(1).u16(1).u16(0).u16(0).u16(40)});
+    cases.push_back({"classic size word of 1",
+                     header(1).align4().u32(WS_CHILD).u32(0).u16(0).u16(0).u16(1).u16(1).u16(1).u16(0).u16(0).u16(1)});
     for (const Case& c : cases)
         EXPECT_FALSE(parseDialogTemplate(c.bytes.bytes())) << c.what;
 }
