@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds, and runs every test:
-# the normal build, a build with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a bounded fuzzing run of the resource reader.
+# the normal build, a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# with a one-minute soak of the program, and bounded fuzzing runs of the
+# resource reader and of the two commands.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
@@ -32,6 +33,9 @@ ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 LSAN_OPTIONS="suppressions='$PWD/tests/lsan.supp'" \
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
 
+echo "== soaking the sanitizer build"
+bash tools/soak.sh build-asan/app/brenloc 60
+
 if [ -f tests/resources/CMakeLists.txt ]; then
     echo "== fuzzing the resource reader"
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENLOC_FUZZ=ON \
@@ -40,6 +44,11 @@ if [ -f tests/resources/CMakeLists.txt ]; then
     mkdir -p build-fuzz/corpus
     build-fuzz/tests/resources/fuzz_resources -max_total_time=60 -print_final_stats=1 \
         build-fuzz/corpus build-fuzz/tests/resources/seeds
+    echo "== fuzzing the two commands"
+    cmake --build build-fuzz -j "$jobs" --target fuzz_commands
+    mkdir -p build-fuzz/corpus-commands
+    build-fuzz/tests/reliability/fuzz_commands -max_total_time=60 -print_final_stats=1 \
+        build-fuzz/corpus-commands tests/reliability/seeds
 fi
 
 echo "== all tests passed"
