@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +40,13 @@ double IndependentReading(const std::string& text, locale_t cLocale)
     for (; pos < text.size() && std::strchr("0123456789.+-eEdD", text[pos]) != nullptr; ++pos)
         number += text[pos] == 'd' || text[pos] == 'D' ? 'e' : text[pos];
     return strtod_l(number.c_str(), nullptr, cLocale);
+}
+
+// Shortest round-trip text, whatever the locale.
+std::string Shown(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // The panel of one field, holding the text under test.
@@ -92,7 +100,8 @@ TEST_P(FieldReaderDifferential, AgreesOnEveryShortText)
             const double expected = IndependentReading(field.text, cLocale);
             // Bit for bit, so that a lost sign of zero counts too.
             if (std::bit_cast<std::uint64_t>(read) != std::bit_cast<std::uint64_t>(expected)) {
-                ADD_FAILURE() << '"' << field.text << "\" reads as " << read << ", expected " << expected;
+                ADD_FAILURE() << ::testing::PrintToString(field.text) << " reads as " << Shown(read)
+                              << ", expected " << Shown(expected);
                 if (++disagreements == 20)
                     FAIL() << "giving up after 20 disagreements";
             }
