@@ -92,9 +92,11 @@ end_of_run() {
     fi
 }
 
-pick() {  # word ...: prints one of the words
+# Both set a variable rather than print: a subshell would draw from a
+# freshly seeded generator, and the seed would no longer fix the events.
+pick() {  # word ...: sets picked to one of the words
     local words=("$@")
-    printf '%s' "${words[RANDOM % ${#words[@]}]}"
+    picked=${words[RANDOM % ${#words[@]}]}
 }
 
 # Where the window is now; false once it has gone.
@@ -118,21 +120,21 @@ keys=(0 1 2 3 4 5 6 7 8 9 period minus plus comma e d x a space BackSpace Delete
       alt+space Menu shift+F10 alt+a alt+r alt+x)
 typed_chars=(0 1 2 3 4 5 6 7 8 9 . - + e E d D ' ' , x Ω Ж 中 é)
 
-random_text() {
-    local text="" n=$((1 + RANDOM % 8))
+random_text() {  # sets text to one to eight typed characters
+    local n=$((1 + RANDOM % 8))
+    text=""
     while [ "$n" -gt 0 ]; do
         text+=${typed_chars[RANDOM % ${#typed_chars[@]}]}
         n=$((n - 1))
     done
-    printf '%s' "$text"
 }
 
 send_event() {
-    local event x y
+    local event x y picked text
     geometry || return 0
     case $((RANDOM % 100)) in
-        [0-9] | [1-2][0-9] | 3[0-4]) event="key $(pick "${keys[@]}")"; xdotool key --clearmodifiers "${event#key }" ;;
-        3[5-9] | 4[0-9]) event="type"; random_text | xdotool type --delay 3 --file - ;;
+        [0-9] | [1-2][0-9] | 3[0-4]) pick "${keys[@]}"; event="key $picked"; xdotool key --clearmodifiers "$picked" ;;
+        3[5-9] | 4[0-9]) random_text; event="type $text"; printf '%s' "$text" | xdotool type --delay 3 --file - ;;
         5[0-9] | 6[0-9])
             x=$((X + RANDOM % WIDTH)) y=$((Y + RANDOM % HEIGHT))
             event="click $x,$y"; click_at "$x" "$y" ;;
@@ -147,17 +149,19 @@ send_event() {
                 xdotool mousemove $((X + 8)) $((Y + 9)) click 1
             fi
             sleep 0.1
-            xdotool key "$(pick Escape Down Up Return a n m c x Left Right)" ;;
+            pick Escape Down Up Return a n m c x Left Right
+            xdotool key "$picked" ;;
         8[4-7])
             event="about"; xdotool key alt+space; sleep 0.1; xdotool key a; sleep 0.3
-            xdotool key "$(pick Return Escape space Tab alt+F4 a)" ;;
+            pick Return Escape space Tab alt+F4 a
+            xdotool key "$picked" ;;
         *)
-            local text
-            text=$(pick long non-latin binary)
-            event="paste $text"
-            xclip -selection clipboard -i "$tmp/paste-$text" >/dev/null 2>&1
+            pick long non-latin binary
+            event="paste $picked"
+            xclip -selection clipboard -i "$tmp/paste-$picked" >/dev/null 2>&1
             if [ $((RANDOM % 2)) -eq 0 ]; then
-                xdotool key --clearmodifiers "$(pick ctrl+v shift+Insert)"
+                pick ctrl+v shift+Insert
+                xdotool key --clearmodifiers "$picked"
             else
                 xdotool mousemove $((X + RANDOM % WIDTH)) $((Y + 20 + RANDOM % (HEIGHT > 40 ? HEIGHT - 20 : 20))) click 3
                 sleep 0.1
