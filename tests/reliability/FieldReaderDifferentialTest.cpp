@@ -20,6 +20,7 @@
 #include <locale.h>
 #include <locale>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -37,7 +38,8 @@ double IndependentReading(const std::string& text, locale_t cLocale)
         return 0.0;
     // Only characters of the rule's grammar reach strtod; it finds where
     // the number ends among them.
-    for (; pos < text.size() && std::strchr("0123456789.+-eEdD", text[pos]) != nullptr; ++pos)
+    const std::string_view grammar = "0123456789.+-eEdD";
+    for (; pos < text.size() && grammar.find(text[pos]) != std::string_view::npos; ++pos)
         number += text[pos] == 'd' || text[pos] == 'D' ? 'e' : text[pos];
     return strtod_l(number.c_str(), nullptr, cLocale);
 }
