@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds, and runs every test:
-# the normal build, a build with AddressSanitizer and UndefinedBehaviorSanitizer,
-# a bounded fuzzing run of the resource reader, and the Windows build under Wine.
+# the normal build, a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# with a one-minute soak of the program, bounded fuzzing runs of the resource
+# reader and of the two commands, and the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
@@ -39,15 +40,18 @@ ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 LSAN_OPTIONS="suppressions='$PWD/tests/lsan.supp'" \
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
 
-if [ -f tests/resources/CMakeLists.txt ]; then
-    echo "== fuzzing the resource reader"
-    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENLOC_FUZZ=ON \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-    cmake --build build-fuzz -j "$jobs" --target fuzz_resources
-    mkdir -p build-fuzz/corpus
-    build-fuzz/tests/resources/fuzz_resources -max_total_time=60 -print_final_stats=1 \
-        build-fuzz/corpus build-fuzz/tests/resources/seeds
-fi
+echo "== soaking the sanitizer build"
+bash tools/soak.sh build-asan/app/brenloc 60
+
+echo "== fuzzing the resource reader"
+cmake --preset fuzz >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands
+mkdir -p build-fuzz/corpus build-fuzz/corpus-commands
+build-fuzz/tests/resources/fuzz_resources -max_total_time=60 -print_final_stats=1 \
+    build-fuzz/corpus build-fuzz/tests/resources/seeds
+echo "== fuzzing the two commands"
+build-fuzz/tests/reliability/fuzz_commands -max_total_time=60 -print_final_stats=1 \
+    build-fuzz/corpus-commands tests/reliability/seeds
 
 # The 32-bit Windows build, cross-built and run under Wine.
 bash tests/windows/run.sh
