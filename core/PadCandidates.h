@@ -26,7 +26,8 @@ struct Candidate {
 };
 
 // The parts of the series nearest below and above ohms: single values, and
-// with combine also the nearest sums and parallel pairs of two values.
+// with combine also the nearest sums and parallel pairs of two values, the
+// smaller at least a tenth of the larger.
 std::vector<Part> PartsAround(const ESeries& series, double ohms, bool combine);
 
 // Candidate pairs for the pad of A_dB in Z0, best first. The score puts the
