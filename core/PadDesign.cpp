@@ -58,7 +58,8 @@ PadPower PadDissipation(double available_dBm, double R1, double R2, double Z0)
     const double Zin = Parallel(R2, R1 + loadSide);
     const double Vin = source * Zin / (Zin + Z0);
     const double Vout = Vin * loadSide / (R1 + loadSide);
-    // The series resistor carries Vin - Vout, taken from its own divider share.
-    const double V1 = Vin * R1 / (R1 + loadSide);
-    return {Vin * Vin / Zin, Vout * Vout / Z0, V1 * V1 / R1, Vin * Vin / R2, Vout * Vout / R2};
+    // The series resistor's current, rather than Vin - Vout across it: no
+    // difference of nearly equal voltages for small pads.
+    const double I1 = Vin / (R1 + loadSide);
+    return {Vin * Vin / Zin, Vout * Vout / Z0, I1 * I1 * R1, Vin * Vin / R2, Vout * Vout / R2};
 }
