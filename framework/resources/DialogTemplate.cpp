@@ -99,7 +99,7 @@ std::optional<DialogTemplate> parseDialogTemplate(Bytes data) {
 }
 
 std::optional<DialogTemplate> loadDialogTemplate(const ResourceFile& file, std::uint16_t id) {
-    const ResourceEntry* entry = file.find(5 /* RT_DIALOG */, id);
+    const ResourceEntry* entry = file.find(type::Dialog, id);
     if (!entry)
         return std::nullopt;
     return parseDialogTemplate(entry->data);

@@ -10,8 +10,6 @@ namespace {
 
 using detail::ByteReader;
 
-constexpr std::uint16_t kIcon = 3;        // RT_ICON
-constexpr std::uint16_t kGroupIcon = 14;  // RT_GROUP_ICON
 constexpr std::size_t kGroupEntrySize = 14;
 constexpr std::size_t kFileEntrySize = 16;
 
@@ -27,7 +25,7 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }  // namespace
 
 std::vector<std::uint8_t> iconFileFromGroup(const ResourceFile& file, const NameOrOrdinal& group) {
-    const ResourceEntry* groupEntry = file.find(NameOrOrdinal::fromOrdinal(kGroupIcon), group);
+    const ResourceEntry* groupEntry = file.find(NameOrOrdinal::fromOrdinal(type::GroupIcon), group);
     if (!groupEntry)
         return {};
     ByteReader in(groupEntry->data);
@@ -48,7 +46,7 @@ std::vector<std::uint8_t> iconFileFromGroup(const ResourceFile& file, const Name
     for (std::uint16_t i = 0; i < count; ++i) {
         const Bytes fields = in.take(12);  // size, colours, planes, depth, byte count
         const std::uint16_t id = in.u16();
-        const ResourceEntry* image = file.find(kIcon, id);
+        const ResourceEntry* image = file.find(type::Icon, id);
         if (!in.ok() || !image || image->data.empty() || image->data.size() > 0xFFFFFFFFu - offset)
             return {};
         out.insert(out.end(), fields.begin(), fields.begin() + 8);

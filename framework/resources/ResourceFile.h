@@ -17,6 +17,17 @@ namespace fw::res {
 
 using Bytes = std::span<const std::uint8_t>;
 
+// The standard resource type ordinals the reader looks up. The window
+// system's headers spell them RT_..., as pointers on Windows, so the reader,
+// built on both, keeps its own numbers.
+namespace type {
+inline constexpr std::uint16_t Bitmap = 2;
+inline constexpr std::uint16_t Icon = 3;
+inline constexpr std::uint16_t Dialog = 5;
+inline constexpr std::uint16_t String = 6;
+inline constexpr std::uint16_t GroupIcon = 14;
+}  // namespace type
+
 // A name or type in a resource or template: an ordinal or a UTF-16 string.
 struct NameOrOrdinal {
     bool isOrdinal = true;

@@ -40,7 +40,7 @@ QIcon loadIcon(const ResourceFile& file, const NameOrOrdinal& group) {
 }
 
 QImage loadBitmap(const ResourceFile& file, const NameOrOrdinal& name) {
-    const ResourceEntry* entry = file.find(NameOrOrdinal::fromOrdinal(2 /* RT_BITMAP */), name);
+    const ResourceEntry* entry = file.find(NameOrOrdinal::fromOrdinal(type::Bitmap), name);
     if (!entry)
         return {};
     const std::vector<std::uint8_t> bmp = bitmapFileFromResource(entry->data);

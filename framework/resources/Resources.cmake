@@ -4,8 +4,8 @@
 # time and makes <target> a static library whose object carries those bytes
 # under the symbols that fw::res::embeddedResources() reads; on Windows, a
 # library that links the same bytes in as the executable's PE resources.
-# Link exactly one such library into a program. The .res path is left in the target property
-# FW_RES_FILE (for tests and fuzz corpora).
+# Link exactly one such library into a program. The .res path is left in the
+# target property FW_RES_FILE (for tests and fuzz corpora).
 #
 # The .res is rebuilt when the script, any header it includes or any file it
 # embeds changes: llvm-rc cannot write a dependency file, so the script's
@@ -46,7 +46,10 @@ function(fw_add_resources target rcfile)
     get_filename_component(dir "${dir}" ABSOLUTE)
     list(APPEND include_dirs "${dir}")
   endforeach()
-  list(APPEND include_dirs "${CMAKE_SOURCE_DIR}/framework")
+  # WinConstants.h, in the folder above this file's, whatever project
+  # includes it.
+  get_filename_component(framework_dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.." ABSOLUTE)
+  list(APPEND include_dirs "${framework_dir}")
 
   set(res "${CMAKE_CURRENT_BINARY_DIR}/${target}/${rc_name}.res")
   set(embed "${CMAKE_CURRENT_BINARY_DIR}/${target}/${rc_name}_res.c")
@@ -92,7 +95,11 @@ function(fw_add_resources target rcfile)
     return()
   endif()
 
-  # A C file whose top-level assembly pulls the .res bytes in with .incbin.
+  # A C file whose top-level assembly pulls the .res bytes in with .incbin,
+  # written for ELF (the .type directives), which is what Linux links.
+  if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    message(FATAL_ERROR "fw_add_resources: embedding the .res needs an ELF target, not ${CMAKE_EXECUTABLE_FORMAT}")
+  endif()
   string(REPLACE "\\" "\\\\" res_path "${res}")
   string(REPLACE "\"" "\\\"" res_path "${res_path}")
   file(GENERATE OUTPUT "${embed}" CONTENT

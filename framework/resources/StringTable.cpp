@@ -23,7 +23,7 @@ std::optional<std::array<std::u16string, 16>> parseStringBlock(Bytes data) {
 
 std::u16string loadString(const ResourceFile& file, std::uint16_t id) {
     const auto block = static_cast<std::uint16_t>((id >> 4) + 1);
-    const ResourceEntry* entry = file.find(6 /* RT_STRING */, block);
+    const ResourceEntry* entry = file.find(type::String, block);
     if (!entry)
         return {};
     auto strings = parseStringBlock(entry->data);

@@ -20,7 +20,7 @@ generate_german_locale
 
 jobs=$(build_jobs)
 echo "== Windows build"
-cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake >/dev/null
+cmake --preset win32 >/dev/null
 cmake --build build-win32 -j "$jobs"
 
 begin_x_session || { echo "no X server" >&2; exit 1; }
@@ -35,7 +35,7 @@ wine cmd /c exit >/dev/null 2>&1
 ctest --test-dir build-win32 --output-on-failure --no-tests=error -E program_blackbox
 
 echo "== the Qt layer against the dialog manager"
-cmake -S . -B build >/dev/null
+cmake --preset default >/dev/null
 cmake --build build -j "$jobs" --target control_rects keyboard_scenario >/dev/null
 bash tests/conformance/compare.sh build build-win32
 wineserver -k
