@@ -2,7 +2,8 @@
 # The Debian package as a user gets it: built by CPack from a configured
 # build, lintian reports no error and no warning, and once installed with
 # dpkg the program in /usr/bin shows its window and F1 finds the installed
-# help page; the package is removed again at the end.
+# help page, and brenloc-pad designs a pad; the package is removed again at
+# the end.
 #
 #     package_test.sh BUILD_DIR
 # Needs root, or sudo, for dpkg.
@@ -36,6 +37,8 @@ $sudo dpkg -i "$deb" >/dev/null
 trap '$sudo dpkg --purge brenloc >/dev/null' EXIT
 [ "$(man -w brenloc)" = /usr/share/man/man1/brenloc.1.gz ] || fail "man does not find the manual page"
 bash "$here/../program/blackbox.sh" /usr/bin/brenloc help /usr/share/doc/brenloc/brenloc.html
+/usr/bin/brenloc-pad design 6 --z0 75 | grep -q '^1 *56 ' || fail "/usr/bin/brenloc-pad does not design a pad"
+[ "$(man -w brenloc-pad)" = /usr/share/man/man1/brenloc-pad.1.gz ] || fail "man does not find brenloc-pad's page"
 $sudo dpkg --purge brenloc >/dev/null
 trap - EXIT
 [ ! -e /usr/bin/brenloc ] || fail "/usr/bin/brenloc is left after removing the package"

@@ -1,0 +1,129 @@
+#include "PadCandidates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Keeps the nearest part at or below the target and the nearest above it.
+struct Nearest {
+    double target;
+    Part below{0.0, 0.0, 0.0, Part::Join::Single};
+    Part above{0.0, 0.0, 0.0, Part::Join::Single};
+    bool hasBelow = false;
+    bool hasAbove = false;
+
+    void Offer(const Part& part) {
+        if (part.ohms <= target) {
+            if (!hasBelow || part.ohms > below.ohms)
+                below = part, hasBelow = true;
+        } else if (!hasAbove || part.ohms < above.ohms) {
+            above = part, hasAbove = true;
+        }
+    }
+
+    void AppendTo(std::vector<Part>& parts) const {
+        if (hasBelow)
+            parts.push_back(below);
+        if (hasAbove)
+            parts.push_back(above);
+    }
+};
+
+bool ValidIndex(const ESeries& series, int index) { return index >= 0 && index < ValueCount(series); }
+
+// A part under a tenth of its partner only trims within the partner's
+// tolerance; such pairs are not offered.
+constexpr double MAX_PARTNER_RATIO = 10.0;
+
+// Two values a >= b in series: a runs from half the target up to it, and b
+// is the nearest value on either side of what is left.
+void OfferSums(const ESeries& series, Nearest& nearest) {
+    const double t = nearest.target;
+    for (int i = std::max(0, IndexAtOrBelow(series, t / 2)); ValidIndex(series, i); ++i) {
+        const double a = ValueAt(series, i);
+        if (a > t)
+            break;
+        const int j = IndexAtOrBelow(series, t - a);
+        for (int k : {j, j + 1}) {
+            if (ValidIndex(series, k) && k <= i && ValueAt(series, k) * MAX_PARTNER_RATIO >= a)
+                nearest.Offer({a + ValueAt(series, k), a, ValueAt(series, k), Part::Join::Series});
+        }
+    }
+}
+
+// Two values a <= b in parallel: a runs from the target up to twice it, and
+// b is the nearest value on either side of the one that completes it.
+void OfferParallels(const ESeries& series, Nearest& nearest) {
+    const double t = nearest.target;
+    for (int i = IndexAtOrBelow(series, t) + 1; ValidIndex(series, i); ++i) {
+        const double a = ValueAt(series, i);
+        if (a > 2 * t)
+            break;
+        const int j = IndexAtOrBelow(series, a * t / (a - t));
+        for (int k : {j, j + 1}) {
+            if (ValidIndex(series, k) && k >= i && ValueAt(series, k) <= a * MAX_PARTNER_RATIO) {
+                const double b = ValueAt(series, k);
+                nearest.Offer({a * b / (a + b), b, a, Part::Join::Parallel});
+            }
+        }
+    }
+}
+
+int ResistorCount(const Candidate& c) {
+    return (c.R1.join == Part::Join::Single ? 1 : 2) + (c.R2.join == Part::Join::Single ? 1 : 2);
+}
+
+}  // namespace
+
+std::vector<Part> PartsAround(const ESeries& series, double ohms, bool combine) {
+    std::vector<Part> parts;
+    Nearest single{ohms};
+    const int i = IndexAtOrBelow(series, ohms);
+    for (int k : {i, i + 1}) {
+        if (ValidIndex(series, k))
+            single.Offer({ValueAt(series, k), ValueAt(series, k), 0.0, Part::Join::Single});
+    }
+    single.AppendTo(parts);
+    if (combine) {
+        Nearest sums{ohms};
+        OfferSums(series, sums);
+        sums.AppendTo(parts);
+        Nearest parallels{ohms};
+        OfferParallels(series, parallels);
+        parallels.AppendTo(parts);
+    }
+    return parts;
+}
+
+std::vector<Candidate> RankCandidates(double A_dB, double Z0, const ESeries& series, bool combine) {
+    const PadResistors exact = DesignPad(A_dB, Z0);
+    const std::vector<Part> R1s = PartsAround(series, exact.R1, combine);
+    const std::vector<Part> R2s = PartsAround(series, exact.R2, combine);
+
+    std::vector<Candidate> candidates;
+    candidates.reserve(R1s.size() * R2s.size());
+    for (const Part& r1 : R1s) {
+        for (const Part& r2 : R2s) {
+            const PadAnalysis a = AnalysePad(r1.ohms, r2.ohms, Z0);
+            const double transmission = (a.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0);
+            candidates.push_back({r1, r2, a, a.imageImpedance / Z0 - 1.0, std::hypot(transmission, a.reflection)});
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
+        if (x.score != y.score)
+            return x.score < y.score;
+        return ResistorCount(x) < ResistorCount(y);
+    });
+    // A combination that only repeats a better-placed pair's values adds nothing.
+    std::vector<Candidate> distinct;
+    for (const Candidate& c : candidates) {
+        const bool seen = std::any_of(distinct.begin(), distinct.end(), [&](const Candidate& d) {
+            return d.R1.ohms == c.R1.ohms && d.R2.ohms == c.R2.ohms;
+        });
+        if (!seen)
+            distinct.push_back(c);
+    }
+    return distinct;
+}

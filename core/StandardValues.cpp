@@ -1,0 +1,90 @@
+#include "StandardValues.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// E3 to E24 keep their historic values, which are not all the rounded
+// powers of ten; E48 to E192 are the powers rounded to three digits, except
+// 9.20 in E192 (the power is 9.19).
+constexpr int E3[] = {100, 220, 470};
+constexpr int E6[] = {100, 150, 220, 330, 470, 680};
+constexpr int E12[] = {100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820};
+constexpr int E24[] = {100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
+                       330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910};
+constexpr int E48[] = {100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178, 187, 196, 205,
+                       215, 226, 237, 249, 261, 274, 287, 301, 316, 332, 348, 365, 383, 402, 422, 442,
+                       464, 487, 511, 536, 562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
+constexpr int E96[] = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
+                       147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
+                       215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+                       316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
+                       464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+                       681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+constexpr int E192[] = {
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123, 124, 126, 127, 129,
+    130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152, 154, 156, 158, 160, 162, 164, 165, 167,
+    169, 172, 174, 176, 178, 180, 182, 184, 187, 189, 191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218,
+    221, 223, 226, 229, 232, 234, 237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284,
+    287, 291, 294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361, 365, 370,
+    374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448, 453, 459, 464, 470, 475, 481,
+    487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556, 562, 569, 576, 583, 590, 597, 604, 612, 619, 626,
+    634, 642, 649, 657, 665, 673, 681, 690, 698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816,
+    825, 835, 845, 856, 866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
+
+constexpr std::array<ESeries, 7> SERIES = {{
+    {"E3", E3},
+    {"E6", E6},
+    {"E12", E12},
+    {"E24", E24},
+    {"E48", E48},
+    {"E96", E96},
+    {"E192", E192},
+}};
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+std::span<const ESeries> AllSeries() { return SERIES; }
+
+const ESeries* FindSeries(std::string_view name) {
+    for (const ESeries& series : SERIES) {
+        if (series.name.size() != name.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            same = same && Upper(name[i]) == series.name[i];
+        if (same)
+            return &series;
+    }
+    return nullptr;
+}
+
+int ValueCount(const ESeries& series) {
+    return static_cast<int>(series.mantissas.size()) * (HIGHEST_DECADE - LOWEST_DECADE + 1);
+}
+
+double ValueAt(const ESeries& series, int index) {
+    const int perDecade = static_cast<int>(series.mantissas.size());
+    // The mantissa counts hundredths, so the value is m * 10^(decade - 2);
+    // powers of ten up to 10^22 are exact, making this a single rounding.
+    const int exponent = LOWEST_DECADE + index / perDecade - 2;
+    const double m = series.mantissas[static_cast<std::size_t>(index % perDecade)];
+    const double scale = std::pow(10.0, std::abs(exponent));
+    return exponent < 0 ? m / scale : m * scale;
+}
+
+int IndexAtOrBelow(const ESeries& series, double ohms) {
+    int low = -1;
+    int high = ValueCount(series);  // ValueAt(low) <= ohms < ValueAt(high)
+    while (high - low > 1) {
+        const int mid = low + (high - low) / 2;
+        if (ValueAt(series, mid) <= ohms)
+            low = mid;
+        else
+            high = mid;
+    }
+    return low;
+}

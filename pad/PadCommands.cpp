@@ -1,0 +1,176 @@
+#include "PadCommands.h"
+
+#include "PadCandidates.h"
+#include "PadDesign.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string PartText(const Part& part) {
+    switch (part.join) {
+        case Part::Join::Series: return ShortestText(part.first) + "+" + ShortestText(part.second);
+        case Part::Join::Parallel: return ShortestText(part.first) + "||" + ShortestText(part.second);
+        case Part::Join::Single: break;
+    }
+    return ShortestText(part.first);
+}
+
+// The dissipations, marked where a rating is given and exceeded.
+void AppendPower(Record& row, const PadOptions& o, double R1, double R2) {
+    if (!o.power_dBm)
+        return;
+    const PadPower p = PadDissipation(*o.power_dBm, R1, R2, o.z0);
+    row.push_back(NumberField("output_dBm", 10.0 * std::log10(p.output_mW), 5));
+    for (auto [key, mW] : {std::pair{"P_R1_mW", p.R1_mW}, {"P_R2in_mW", p.R2in_mW}, {"P_R2out_mW", p.R2out_mW}}) {
+        Field f = NumberField(key, mW, 4);
+        f.markable = o.rating_W.has_value();
+        f.marked = o.rating_W && mW / 1000.0 > *o.rating_W;
+        row.push_back(f);
+    }
+}
+
+void AppendPowerSummary(Report& report, const PadOptions& o) {
+    if (o.power_dBm)
+        report.summary.push_back(NumberField("power_dBm", *o.power_dBm));
+    if (o.rating_W)
+        report.summary.push_back(NumberField("rating_W", *o.rating_W));
+}
+
+// Explains the mark, when anything carries it.
+void AddRatingNote(Report& report, const PadOptions& o) {
+    bool marked = false;
+    for (const Record& record : report.rows)
+        for (const Field& f : record)
+            marked = marked || f.marked;
+    for (const Field& f : report.summary)
+        marked = marked || f.marked;
+    if (marked)
+        report.footnote = "! dissipates more than the rating of " + ShortestText(*o.rating_W) + " W";
+}
+
+// FROM + i STEP to 15 digits, so that steps of 0.1 give the attenuations as typed.
+double GridPoint(double from, double step, long i) {
+    const std::string text = RoundedText(from + static_cast<double>(i) * step, 15);
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void AppendAnalysis(Record& row, const PadAnalysis& a, double A_dB, double Z0) {
+    row.push_back(NumberField("insertion_loss_dB", a.insertionLoss_dB));
+    row.push_back(NumberField("loss_error_dB", a.insertionLoss_dB - A_dB, 3));
+    row.push_back(NumberField("return_loss_dB", a.returnLoss_dB, 4));
+    row.push_back(NumberField("image_impedance_ohm", a.imageImpedance));
+    row.push_back(NumberField("impedance_error_pct", (a.imageImpedance / Z0 - 1.0) * 100.0, 3));
+}
+
+Record CandidateRow(const std::string& name, const Candidate& c, double A_dB, const PadOptions& o) {
+    Record row{TextField("pair", name), NumberField("R1_ohm", c.R1.ohms), TextField("R1_parts", PartText(c.R1)),
+               NumberField("R2_ohm", c.R2.ohms), TextField("R2_parts", PartText(c.R2))};
+    AppendAnalysis(row, c.analysis, A_dB, o.z0);
+    AppendPower(row, o, c.R1.ohms, c.R2.ohms);
+    return row;
+}
+
+Candidate ExactCandidate(double A_dB, double Z0) {
+    const PadResistors r = DesignPad(A_dB, Z0);
+    const Part R1{r.R1, r.R1, 0.0, Part::Join::Single};
+    const Part R2{r.R2, r.R2, 0.0, Part::Join::Single};
+    return {R1, R2, AnalysePad(r.R1, r.R2, Z0), 0.0, 0.0};
+}
+
+// The pairs a design lists after its exact values.
+constexpr std::size_t DESIGN_PAIRS = 5;
+
+}  // namespace
+
+Report DesignReport(const PadOptions& o) {
+    const double A = o.operands[0];
+    Report report;
+    report.title = "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms, " +
+                   std::string(o.series->name) + (o.combine ? " values and pairs of them" : " values");
+    report.summary = {NumberField("attenuation_dB", A), NumberField("z0_ohm", o.z0),
+                      TextField("series", std::string(o.series->name)), TextField("combine", o.combine ? "yes" : "no")};
+    AppendPowerSummary(report, o);
+    report.rowsKey = "pairs";
+    Record exact = CandidateRow("exact", ExactCandidate(A, o.z0), A, o);
+    exact[2].text = exact[4].text = "exact";  // no standard parts
+    report.rows.push_back(exact);
+    const std::vector<Candidate> ranked = RankCandidates(A, o.z0, *o.series, o.combine);
+    for (std::size_t i = 0; i < ranked.size() && i < DESIGN_PAIRS; ++i)
+        report.rows.push_back(CandidateRow(std::to_string(i + 1), ranked[i], A, o));
+    AddRatingNote(report, o);
+    return report;
+}
+
+Report AnalyseReport(const PadOptions& o) {
+    const double R1 = o.operands[0], R2 = o.operands[1];
+    const PadAnalysis a = AnalysePad(R1, R2, o.z0);
+    Report report;
+    report.title = "Pi pad of R1 = " + ShortestText(R1) + " ohms and R2 = " + ShortestText(R2) + " ohms in " +
+                   ShortestText(o.z0) + " ohms";
+    report.summary = {NumberField("R1_ohm", R1),
+                      NumberField("R2_ohm", R2),
+                      NumberField("z0_ohm", o.z0),
+                      NumberField("image_attenuation_dB", a.imageAttenuation_dB),
+                      NumberField("image_impedance_ohm", a.imageImpedance),
+                      NumberField("insertion_loss_dB", a.insertionLoss_dB),
+                      NumberField("return_loss_dB", a.returnLoss_dB, 4),
+                      NumberField("vswr", a.vswr)};
+    AppendPower(report.summary, o, R1, R2);
+    if (o.rating_W)
+        report.summary.push_back(NumberField("rating_W", *o.rating_W));
+    AddRatingNote(report, o);
+    return report;
+}
+
+Report TableReport(const PadOptions& o) {
+    const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
+    Report report;
+    report.title = "Pi pads in " + ShortestText(o.z0) + " ohms with the best " + std::string(o.series->name) +
+                   (o.combine ? " values or pairs of them" : " values");
+    report.summary = {NumberField("z0_ohm", o.z0), TextField("series", std::string(o.series->name)),
+                      TextField("combine", o.combine ? "yes" : "no")};
+    AppendPowerSummary(report, o);
+    report.rowsKey = "pads";
+    // Rows at FROM + i STEP, not summed up step by step; TO itself is taken
+    // when it lies on the grid to within roundings.
+    const long rows = static_cast<long>(std::floor((to - from) / step * (1.0 + 1e-12) + 1e-9)) + 1;
+    for (long i = 0; i < rows; ++i) {
+        const double A = std::min(GridPoint(from, step, i), MAX_ATTENUATION_DB);
+        const PadResistors exact = DesignPad(A, o.z0);
+        const std::vector<Candidate> ranked = RankCandidates(A, o.z0, *o.series, o.combine);
+        Record row = CandidateRow("best", ranked.front(), A, o);
+        row.erase(row.begin());
+        row.insert(row.begin(), {NumberField("attenuation_dB", A), NumberField("exact_R1_ohm", exact.R1),
+                                 NumberField("exact_R2_ohm", exact.R2)});
+        report.rows.push_back(row);
+    }
+    AddRatingNote(report, o);
+    return report;
+}
+
+std::string HelpText() {
+    return "Usage: brenloc-pad design DB [options]\n"
+           "       brenloc-pad analyse R1 R2 [options]\n"
+           "       brenloc-pad table FROM TO STEP [options]\n"
+           "Designs symmetric resistive Pi attenuators from standard resistor values.\n"
+           "\n"
+           "  design DB          exact R1 and R2 for DB decibels and the best standard pairs\n"
+           "  analyse R1 R2      attenuation, insertion loss, return loss and VSWR of a pad\n"
+           "  table FROM TO STEP the best standard pair for each attenuation from FROM to TO\n"
+           "\n"
+           "  --z0 OHMS          system impedance (default 50)\n"
+           "  --series NAME      E3, E6, E12, E24, E48, E96 or E192 (default E24)\n"
+           "  --combine          also two standard resistors in series or in parallel\n"
+           "  --power DBM        power a matched Z0 source delivers; shows each dissipation\n"
+           "  --rating W         marks each resistor that dissipates more than W watts\n"
+           "  --json, --csv      output for programs instead of the aligned table\n"
+           "  --help, --version\n"
+           "\n"
+           "Attenuations lie above 0 and up to 3000 dB; resistors and Z0 above 0 ohms.\n"
+           "Bad arguments give a one-line message and exit status 2.\n";
+}

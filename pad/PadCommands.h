@@ -1,0 +1,17 @@
+// The three commands of brenloc-pad, each turning checked options into a
+// report; and the help text.
+#ifndef BRENLOC_PAD_PADCOMMANDS_H
+#define BRENLOC_PAD_PADCOMMANDS_H
+
+#include "PadOptions.h"
+#include "Report.h"
+
+#include <string>
+
+Report DesignReport(const PadOptions& options);
+Report AnalyseReport(const PadOptions& options);
+Report TableReport(const PadOptions& options);
+
+std::string HelpText();
+
+#endif

@@ -1,0 +1,38 @@
+// The command line of brenloc-pad, read and checked in full before anything
+// is computed.
+#ifndef BRENLOC_PAD_PADOPTIONS_H
+#define BRENLOC_PAD_PADOPTIONS_H
+
+#include "StandardValues.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Command { Design, Analyse, Table, Help, Version };
+enum class Format { Aligned, Json, Csv };
+
+struct PadOptions {
+    Command command = Command::Help;
+    std::vector<double> operands;  // DB; R1 R2; FROM TO STEP
+    double z0 = 50.0;
+    const ESeries* series = FindSeries("E24");
+    bool combine = false;
+    std::optional<double> power_dBm;
+    std::optional<double> rating_W;
+    Format format = Format::Aligned;
+};
+
+// Attenuations accepted for a design, in dB: above 0 and up to this.
+inline constexpr double MAX_ATTENUATION_DB = 3000.0;
+// The longest table, in rows.
+inline constexpr long MAX_TABLE_ROWS = 100000;
+
+struct ParsedOptions {
+    PadOptions options;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+
+#endif

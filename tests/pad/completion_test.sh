@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# brenloc-pad's bash completion offers the commands first, then the options,
+# and the series after --series.
+#
+#     completion_test.sh COMPLETION_FILE
+set -euo pipefail
+. "$1"
+fail=0
+complete_line() {  # the words typed, the last one being completed
+    COMP_WORDS=("$@")
+    COMP_CWORD=$(($# - 1))
+    _brenloc_pad
+    echo "${COMPREPLY[*]}"
+}
+expect() {
+    local want=$1
+    shift
+    local got
+    got=$(complete_line "$@")
+    [ "$got" = "$want" ] || { echo "FAIL: '$*' completes to '$got', expected '$want'" >&2; fail=1; }
+}
+expect "design analyse table" brenloc-pad ""
+expect "table" brenloc-pad t
+expect "--series" brenloc-pad design 6 --se
+expect "E12 E192" brenloc-pad design 6 --series E1
+expect "" brenloc-pad design 6 --z0 ""
+expect "--combine --csv" brenloc-pad table 1 2 1 --c
+exit $fail
