@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages given as arguments that are not yet installed:
 # one package-list update, then one quiet install. Sourced by run.sh and test.sh.
 install_packages() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the build and the tests need, builds, and runs every test:
 # the normal build, a build with AddressSanitizer and UndefinedBehaviorSanitizer
 # with a one-minute soak of the program, bounded fuzzing runs of the resource

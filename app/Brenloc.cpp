@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Brenloc.h"
 
 #include "BrenlocDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object of the Pi-pad calculator: sets the dialog colours
 // and runs the calculator window as the program's only loop.
 #ifndef BRENLOC_APP_BRENLOC_H

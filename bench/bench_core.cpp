@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of the calculator's commands and of the design arithmetic, the latter
 // against a baseline that evaluates the two closed forms directly.
 #include "PiAttenuator.h"

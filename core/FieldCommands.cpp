@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's two commands, reading and writing fields through a
 // FieldPanel in a fixed order. No memory is allocated: every text lives in
 // a buffer on the stack.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two conversions between a field's text and a number. Both are
 // independent of the process locale: the full stop is the decimal separator
 // whatever the user's regional settings are.

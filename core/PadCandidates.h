@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard-value pads: for a designed pad, the pairs of standard resistors
 // around its exact values, ranked by how closely they behave like it.
 #ifndef BRENLOC_CORE_PADCANDIDATES_H

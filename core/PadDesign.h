@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Symmetric resistive Pi pads in a system of any impedance Z0: the exact
 // design for an attenuation, the analysis of any resistor pair between Z0
 // terminations, and the power each resistor takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four computations of the Pi pad. Plain IEEE arithmetic throughout:
 // nothing is rejected, infinities and not-a-number values are results.
 #include "PiAttenuator.h"

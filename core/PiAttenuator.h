@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calculation core of the Pi-pad calculator: the arithmetic of a symmetric
 // resistive Pi attenuator in a 50-ohm system, and the two commands that read
 // the calculator's fields, compute and write the results.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preferred resistor values of IEC 60063: series E3 to E192, each a list
 // of mantissas repeated in every decade.
 #ifndef BRENLOC_CORE_STANDARDVALUES_H

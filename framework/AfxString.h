@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CString: the program's 8-bit text in the system's ANSI code page.
 #ifndef FRAMEWORK_AFXSTRING_H
 #define FRAMEWORK_AFXSTRING_H

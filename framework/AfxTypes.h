@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The basic types, handles and helpers of the classic window system's
 // programming interface, as the program's own code spells them.
 #ifndef FRAMEWORK_AFXTYPES_H

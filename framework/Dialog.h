@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CDialog: a modal dialog built from a dialog template in the resources.
 #ifndef FRAMEWORK_DIALOG_H
 #define FRAMEWORK_DIALOG_H

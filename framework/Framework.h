@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The class library the program is written against: application object,
 // windows and modal dialogs built from resource templates, message maps,
 // system menu, painting and 8-bit text. No toolkit type appears here.

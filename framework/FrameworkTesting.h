@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Support for tests and benchmarks, in a library of its own that the program
 // never links: the toolkit widgets behind the framework's windows, the
 // running modal dialogs, the system menu popup, and an application object

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message maps: each class that handles messages lists them in a table of
 // entries, and a message its table does not name goes to the base class's
 // table, then to the default handling. Each entry holds a small function,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CWinApp: the one application object, and the global helpers around it.
 #ifndef FRAMEWORK_WINAPP_H
 #define FRAMEWORK_WINAPP_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numeric constants of the classic window system: styles, control classes,
 // dialog ids, messages, commands and metrics, with their documented values.
 // Plain #defines of numbers only, so that the resource compiler can read this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows, their system menu and painting: CWnd, CMenu, CDC and CPaintDC.
 #ifndef FRAMEWORK_WND_H
 #define FRAMEWORK_WND_H

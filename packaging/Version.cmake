@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # BRENLOC_VERSION: the product version of the program's version resource
 # (PRODUCTVERSION 1, 0, 0, 1 reads 1.0.0.1), the one version the release
 # list and the package give.

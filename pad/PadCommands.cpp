@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PadCommands.h"
 
 #include "PadCandidates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three commands of brenloc-pad, each turning checked options into a
 // report; and the help text.
 #ifndef BRENLOC_PAD_PADCOMMANDS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PadOptions.h"
 
 #include <charconv>

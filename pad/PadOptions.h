@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of brenloc-pad, read and checked in full before anything
 // is computed.
 #ifndef BRENLOC_PAD_PADOPTIONS_H

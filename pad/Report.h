@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a command prints, kept apart from how: a few summary fields and a
 // list of rows with the same fields, written as an aligned table for people
 // or as JSON or CSV for programs. The whole text is built before printing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // brenloc-pad: the command-line pad designer. Everything printed is built
 // first, so a failure never leaves half an output behind.
 #include "PadCommands.h"

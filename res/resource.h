@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resource and control ids of the calculator program.
 // Shared by the resource script, the calculator window and the calculation core.
 #ifndef BRENLOC_RES_RESOURCE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs in-process window tests inside one QApplication, set up as the
 // framework's entry point sets it up, on Qt's offscreen platform unless told
 // otherwise. A program's own application object, where linked in, is in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converts the program's icon file to the PNG that desktops show in their
 // menus: the image of the requested size, its transparency kept.
 //

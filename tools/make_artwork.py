@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's artwork: the Pi-network icon (Brenloc.ico, 32x32,
 16 colours, transparent ground) and the Pi-network picture of the calculator
 window (PiNetwork.bmp, 230x186, 16 colours, light grey ground).

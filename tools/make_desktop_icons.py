@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's icon for the desktop's icon theme: the Pi network of
 the resource icon (two black rails, a red series resistor on the top rail
 and a red shunt resistor from each end of it down to the bottom rail) as

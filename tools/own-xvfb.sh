@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A private X session for scripts that drive the calculator from outside:
 # a scratch directory, a runtime directory of its own, and an X server on a
 # display it picks itself, so that parallel runs never compete for one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshot: the calculator under its own Xvfb, a 6 dB
 # pad at 10 dBm typed in and designed with real X events, then the window
 # captured as the program drew it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Soaks the built calculator under an X server of its own: for the given
 # time, random keys, typing, clicks anywhere in the window and its caption,
 # the system menu, About boxes and pastes of long, non-Latin and binary

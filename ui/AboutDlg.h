@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: names the program; OK, Enter, Escape or the close box end it.
 #ifndef BRENLOC_UI_ABOUTDLG_H
 #define BRENLOC_UI_ABOUTDLG_H

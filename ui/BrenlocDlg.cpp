@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BrenlocDlg.h"
 
 #include "AboutDlg.h"

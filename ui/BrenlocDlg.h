@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window: the fields of the Pi-pad calculator laid out around
 // a picture of the network, the two calculation buttons, Exit and About.
 #ifndef BRENLOC_UI_BRENLOCDLG_H

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Time and peak memory of brenloc-pad tables, each the median of REPEATS
 runs taken in turn with a baseline run of `brenloc-pad --version` (the
 program started and ended, nothing computed). Output goes to /dev/null.

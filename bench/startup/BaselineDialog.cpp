@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up baseline: a plain Qt dialog with the calculator window's 36
 // controls built directly in code at fixed pixel positions, no resources
 // parsed and no font measured.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of one click on a calculation button, from the mouse events to the
 // last result field written, in the real calculator window on Qt's
 // offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up benchmark: starts the calculator and the baseline dialog in turn,
 // N times each, on the X display in $DISPLAY, and measures for every run,
 // from outside the program, the time from just before fork/exec to the first

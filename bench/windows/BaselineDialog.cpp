@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up baseline: a modal dialog with the calculator's caption style
 // and size from a template built in memory, ended by Escape.
 #include <windows.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of brenloc.exe under Wine against a baseline (an empty dialog
 # from a template in memory): the time from starting the program to its
 # window being mapped, read from outside by polling the X server. The

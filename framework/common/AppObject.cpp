@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one application object and what needs no window system: it registers
 // itself while the program's statics are constructed.
 #include "WinApp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every modal dialog does with its messages, whatever runs its loop:
 // WM_INITDIALOG to OnInitDialog, OK and Cancel to their handlers.
 #include "Dialog.h"

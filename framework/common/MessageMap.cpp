@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MessageMap.h"
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a window handles its messages, the same whatever realises the window:
 // the message map first, commands then to the application object, the rest
 // to the backend's default handling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader (through AT-SPI) learns of the framework's dialogs.
 // The names are data, not code: the string resource whose id is a
 // control's id names that control, as the class library keeps a prompt for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion between the program's 8-bit text (Windows code page 1252, the
 // ANSI code page of US English) and UTF-16.
 #ifndef FRAMEWORK_ANSICODEPAGE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caption the layer draws for a dialog on every desktop: icon, title,
 // minimise, maximise and close boxes as the window's styles ask for them.
 // It moves the window when dragged and opens the system menu from its icon

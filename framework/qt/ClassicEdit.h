@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-line edit control of the classic window system on a QLineEdit:
 // its own right-click menu (Undo, Cut, Copy, Paste, Delete, Select All, greyed
 // as the classic control greys them), and pastes that keep only the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClassicStyle.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in "Windows" style with the push buttons of the classic dialog
 // manager: the default push button wears a one-pixel black frame around its
 // raised edge, and pressed it shows that frame around a flat, shadowed face.

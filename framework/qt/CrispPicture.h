@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures on screens that scale: at a whole-number device pixel ratio
 // each pixel of the artwork becomes a square of whole device pixels
 // (nearest neighbour), so the picture stays as sharp as drawn; at other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The child controls of a dialog, created from the items of its template:
 // push buttons, single-line edit fields, static text and static pictures.
 #ifndef FRAMEWORK_DIALOGCONTROLS_H

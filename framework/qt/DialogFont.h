@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog font and dialog units: the template's typeface at its point
 // size for the screen's resolution, with an installed font standing in for
 // the classic faces, and the base units measured from it as the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DialogKeyboard.h"
 
 #include "DialogWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog manager's keyboard interface, on the dialog window and each of
 // its controls: Tab and Shift+Tab over the tab stops in template order,
 // Enter for the default command or the focused push button, Escape for

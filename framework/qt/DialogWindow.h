@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The top-level widget of a dialog: a frameless window on which the layer
 // draws the frame and caption its styles ask for, around the client area
 // that holds the controls.

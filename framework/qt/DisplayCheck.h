@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the toolkit will find a display, asked before it is started, so
 // that a program without one can say so instead of aborting in the toolkit.
 // Only the environment counts: the program ignores its command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HelpFile.h"
 
 #include "AnsiCodePage.h"

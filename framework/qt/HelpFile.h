@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the help of a program lies: a file named after its executable,
 // beside it or in the documentation folder of the prefix it is installed in.
 #ifndef FRAMEWORK_HELPFILE_H

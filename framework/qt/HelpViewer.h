@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Showing a help file: the desktop's opener (xdg-open) gets it; when there
 // is none, or it fails, a message box says where the file is, so that F1
 // never does nothing visible.

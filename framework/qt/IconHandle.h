@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What an icon handle stands for: the decoded images of one icon group.
 #ifndef FRAMEWORK_ICONHANDLE_H
 #define FRAMEWORK_ICONHANDLE_H

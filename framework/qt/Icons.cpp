@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IconHandle.h"
 
 #include "ResourceFile.h"

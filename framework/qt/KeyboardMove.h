@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moving a window from the keyboard, as the Move command of the system
 // menu does: the arrow keys move it, Enter or a click keeps the new place,
 // Escape puts it back.

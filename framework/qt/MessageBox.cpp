@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AfxMessageBox: a dialog of the framework like every other, with its drawn
 // caption (the program's name), system menu, frame and keyboard rules,
 // modal to the main window. Its template is laid out here for the text: the

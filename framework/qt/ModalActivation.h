@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // While a modal dialog runs, the windows it blocks cannot become active: when
 // the desktop activates one of them (a click on the calculator behind its
 // About box, say), the dialog comes forward again, beeps and flashes its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running a dialog modally from a template the caller holds, which is how
 // DoModal runs a template of the resources and how the message box runs the
 // template it builds.

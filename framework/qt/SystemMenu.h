@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system menu: its standard items for a window's styles, their greying
 // for the window's state, and the popup that shows it.
 #ifndef FRAMEWORK_SYSTEMMENU_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FrameworkTesting.h"
 
 #include "CaptionBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ToolkitSetup.h"
 
 #include "Accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit as the classic window system looks: the built-in "Windows"
 // style with the system colours of the standard scheme, whatever the
 // desktop's theme, and the dialog colours the program chose.

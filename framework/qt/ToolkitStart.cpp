@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ToolkitStart.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting the toolkit as the program's only contact with the window
 // system. The command line is not the toolkit's: it gets the program's
 // name alone (its environment variables, QT_QPA_PLATFORM, QT_SCALE_FACTOR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowHandle.h"
 
 #include "CaptionBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window system's side of a dialog window: the toolkit widgets built
 // from its template, its controls, system menu, icons, painting and modal
 // loop, and the default handling of its messages.

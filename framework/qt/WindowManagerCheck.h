@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether a window manager runs on the desktop. Without one (a bare X
 // server) nothing minimises a window, so the framework shows a minimised
 // window as its icon itself, as the classic window system does with no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bounds-checked little-endian reading of resource data. A read past the
 // end marks the reader as failed and yields zeros; callers check ok() once
 // after a group of reads instead of after every field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialog templates in both layouts: the classic DLGTEMPLATE with its
 // DLGITEMTEMPLATE items and the extended DLGTEMPLATEEX / DLGITEMTEMPLATEEX.
 #include "ResourceFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compiled resources linked into the executable by fw_add_resources.
 #include "ResourceFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Icon groups and bitmaps turned back into the .ico and .bmp file streams
 // that image decoders read.
 #include "ResourceFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk over a compiled resource file: one header and the data of each
 // entry, every header and every data block starting on a 4-byte boundary.
 #include "ResourceFile.h"

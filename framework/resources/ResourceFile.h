@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reader of compiled resource files (.res): the resources that are linked
 // into the executable and looked up by type and id, as the window system
 // looks them up. Safe on any bytes: a malformed entry ends the walk, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Icons and bitmaps of a resource file as Qt images, decoded by Qt's own
 // .ico and .bmp readers from the file streams the reader rebuilds.
 #ifndef FRAMEWORK_RESOURCEIMAGES_H

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # fw_add_resources(<target> <rcfile> [INCLUDE_DIRS <dir>...])
 #
 # Compiles a resource script with llvm-rc into a standard .res file at build

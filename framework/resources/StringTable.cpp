@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // String tables: blocks of 16 counted UTF-16 strings, block name (id >> 4) + 1.
 #include "ResourceFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The version resource: a tree of blocks (length, value length, type, key,
 // value, children), each 4-byte aligned from the start of the resource.
 // The root VS_VERSION_INFO holds the fixed part; its children are the

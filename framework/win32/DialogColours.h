@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours CWinApp::SetDialogBkColor gives every dialog and its static
 // controls, answered through the control-colour messages.
 #ifndef FRAMEWORK_WIN32_DIALOGCOLOURS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DialogProcedure.h"
 
 #include "DialogColours.h"

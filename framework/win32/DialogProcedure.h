@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one dialog procedure of every modal dialog: it hands each message to
 // the dialog's CWnd (message map, then CWnd's default handling) and leaves
 // what that does not handle to the dialog manager.

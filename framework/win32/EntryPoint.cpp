@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's WinMain, supplied by the framework: a program defines only
 // its application object.
 #include "WinApp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Wnd.h"
 
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AfxString.h"
 
 BOOL CString::LoadString(UINT nID) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CMenu objects that stand for the windows' system menus.
 #ifndef FRAMEWORK_WIN32_SYSTEMMENU_H
 #define FRAMEWORK_WIN32_SYSTEMMENU_H

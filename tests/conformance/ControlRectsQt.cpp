@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reports the client size and every control's rectangle of the dialog
 // templates named on the command line, as the Qt layer lays them out.
 //

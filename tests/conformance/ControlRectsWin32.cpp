@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reports the client size and every control's rectangle of the dialog
 // templates named on the command line, as the real dialog manager lays
 // them out: the same templates, linked in as this program's resources.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one text format in which both realisations of the class library report
 // what a dialog looks like, so that the two reports can be compared line by
 // line: the client size, then every control in template order.

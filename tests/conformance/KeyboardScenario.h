@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard scenario that both realisations of the class library play on
 // the calculator window: Tab and Shift+Tab through the whole window, arrows
 // on the buttons, typing, Space and Enter on buttons and in a field, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays the keyboard scenario on the calculator window in this process, on
 // the Qt layer, with real key events, and reports what it sees after every
 // key; with a folder given, it also saves the client area before each run's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays one run of the keyboard scenario on the calculator window as the
 // real dialog manager runs it: the program's own application object runs on
 // the main thread as in brenloc.exe, and a second thread sends the keys with

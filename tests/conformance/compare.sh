@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Qt layer against the real dialog manager, on the reports both builds
 # give in one form (tests/conformance): the client size and every control's
 # rectangle of the calculator window (102) and the About box (100), and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Compares two captures of the calculator's client area pixel by pixel,
 leaving out where text is drawn (the two builds have different fonts): the
 whole of every text static, the inside of every push button within its

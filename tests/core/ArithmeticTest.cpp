@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FieldText.h"
 #include "PiAttenuator.h"
 

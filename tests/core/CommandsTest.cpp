@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PiAttenuator.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What a desktop reads of the installed program: the software-centre
 # description and the menu entry pass their validators with no remark, the
 # icon theme has every size at its size (the 32-pixel one the resource

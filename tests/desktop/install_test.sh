@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # An installed program finds its help page from wherever it lies: installed
 # to a prefix of one's own, and staged below DESTDIR for another prefix.
 #

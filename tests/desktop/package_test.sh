@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package as a user gets it: built by CPack from a configured
 # build, lintian reports no error and no warning, and once installed with
 # dpkg the program in /usr/bin shows its window and F1 finds the installed

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader learns of the calculator through AT-SPI: the window
 is a dialog, the picture has a description, every field has the name a
 sighted user reads beside it, with its unit, and the mW input-power field

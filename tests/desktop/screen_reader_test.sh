@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The screen reader's view of the calculator, through AT-SPI on a private
 # session bus and X server (screen_reader_names.py says what is checked).
 #

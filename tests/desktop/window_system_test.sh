@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program and the window system, from outside:
 #
 #     window_system_test.sh BRENLOC CASE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 8-bit text: the 1252 code page both ways, string resources, and the
 // field texts a program reads and writes.
 #include "AnsiCodePage.h"

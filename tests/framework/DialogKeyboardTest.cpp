@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The classic dialog keyboard with real key events: initial focus, Tab
 // order, selection on Tab, Enter, Space, Escape, and how DoModal ends.
 #include "FrameworkTesting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialogs built from their templates: dialog units from the measured font,
 // Z-order, pictures sized to their image, and the dialog colours.
 #include "DialogFont.h"

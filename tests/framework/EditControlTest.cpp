@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-line edit field: the classic right-click menu with its grey
 // states, and pastes that keep only the first line.
 #include "FrameworkTesting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program that defines nothing but its application object: main() comes
 // from the framework. Runs one small dialog, which says on stderr when it
 // has painted and then ends.

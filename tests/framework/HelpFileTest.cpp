@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding the help file named after the executable, and what F1 shows
 // when the desktop has no opener for it.
 #include "FrameworkTesting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AfxMessageBox as a dialog of the framework: drawn caption with the
 // program's name, owned by the main window, the classic keyboard rules and
 // the result of each way out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message maps: a message goes to the most derived map that names it, then
 // to the base classes' maps, then to the default handling; commands no
 // window handles go on to the application object's map.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A modal dialog opened from inside another's modal loop.
 #include "FrameworkTesting.h"
 #include "TestDialog.h"

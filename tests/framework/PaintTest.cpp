@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting through WM_PAINT: the program's minimised window draws its icon
 // with CPaintDC, WM_ICONERASEBKGND, GetClientRect and DrawIcon.
 #include "FrameworkTesting.h"

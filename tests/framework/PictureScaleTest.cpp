@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A static bitmap on a scaling screen: at a whole-number scale (run once
 // more with QT_SCALE_FACTOR=2) each pixel of the artwork shows as a square
 // of device pixels, not blurred; at scale 1 it shows exactly as drawn.

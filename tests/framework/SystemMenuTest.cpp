@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawn caption and the system menu: the three ways to open the menu,
 // its items and their states, appended items reaching the message map
 // through WM_SYSCOMMAND, and the default handling of the standard items.

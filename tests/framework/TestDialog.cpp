@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TestDialog.h"
 
 #include "FrameworkTesting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object and the dialog the framework tests drive, written
 // as a program would write them, and helpers to run a dialog with events.
 #ifndef TESTS_FRAMEWORK_TESTDIALOG_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ids of the framework tests' resources.
 #ifndef TESTS_FRAMEWORK_TESTIDS_H
 #define TESTS_FRAMEWORK_TESTIDS_H

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The framework's entry point, from outside: without a display the program
 # says so in one line and ends with status 1; the toolkit takes no options
 # from the command line, only from its environment; and on a real X server

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PadCandidates.h"
 #include "PadDesign.h"
 #include "PiAttenuator.h"

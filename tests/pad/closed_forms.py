@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """brenloc-pad's figures against the textbook closed forms, evaluated here in
 80-digit decimal arithmetic: the design of a matched pad, and a resistor
 pair seen from a Z0 system as a circuit (source, pad, load).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """brenloc-pad from outside: every class of bad argument gives status 2, one
 line naming the argument and no output; good commands parse back as JSON
 and CSV, the aligned table lines up, and a comma-decimal locale changes

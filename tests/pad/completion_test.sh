@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # brenloc-pad's bash completion offers the commands first, then the options,
 # and the series after --series.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input the fields were not made for: very long pastes and characters the
 // 8-bit code page (Windows-1252) does not have. The commands read what the
 // code page makes of the first five characters; the window stays usable.

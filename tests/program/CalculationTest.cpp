@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both calculations as a user runs them: values typed into the fields, a
 // click on the button, the results read back from the fields.
 #include "CalculatorDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalculatorDriver.h"
 
 #include "FrameworkTesting.h"

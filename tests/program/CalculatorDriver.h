@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the calculator window in the test process and drives it with real
 // key and mouse events, as a user at the keyboard would.
 #ifndef TESTS_PROGRAM_CALCULATORDRIVER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon in each of its places: the large and small window
 // icons, the minimised window, which draws it centred, and the cursor for
 // dragging the minimised window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window as it is drawn: every control where template 102's
 // dialog units put it, measured with the window's own font, and the picture
 // of the network at its natural size, under the controls that lie over it.

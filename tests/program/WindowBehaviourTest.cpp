@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the calculator window behaves around the calculations: how it ends,
 // where the focus goes, and the About box.
 #include "CalculatorDriver.h"

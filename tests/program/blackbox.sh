@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Drives the built calculator from outside, as a user would: its own Xvfb,
 # real X key events from xdotool (XTEST), results read back through the
 # clipboard with xclip.

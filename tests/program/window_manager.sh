@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The built calculator under a real window manager (openbox on its own Xvfb),
 # driven with xdotool as a user would.
 #

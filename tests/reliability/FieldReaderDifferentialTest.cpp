@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field reader against an independent reading of the number rule, over
 // every text of up to five characters (all a field ever yields) from an
 // alphabet of the characters that steer the rule, under the C locale and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer entry for the calculator's two commands. The input holds the
 // texts of the four fields the commands read (any bytes, NULs included) and
 // then a list of commands to run one after the other on the same fields, so

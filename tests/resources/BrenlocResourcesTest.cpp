@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own resources as the window system will read them.
 #include "ResourceFile.h"
 #include "WinConstants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damaged copies of the program's compiled resources: every cut and a table
 // of targeted corruptions read as "not found" or empty, never past the data.
 // Each copy lives in a buffer of exactly its size, so the sanitizer build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer entry: any bytes as a resource file, and the same bytes handed
 // to each decoder directly.
 #include "ResourceFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon and picture decoded by Qt's own image readers.
 #include "ResourceImages.h"
 #include "resource.h"

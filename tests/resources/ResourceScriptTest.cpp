@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sample.rc, compiled by llvm-rc and embedded like the program's own
 // resources, decoded field by field.
 #include "ResourceFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Template fields that llvm-rc never writes (menus, creation data), built
 // byte by byte.
 #include "ResourceFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation core, built without windows.h, drives the real
 // calculator window through FieldPanel: its commands read and write the
 // window's edit controls. A program may include windows.h before the class

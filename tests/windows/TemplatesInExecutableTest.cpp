@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog templates the dialog manager builds the windows from are the
 // ones llvm-rc compiled: the conversion to PE resources keeps every byte
 // (windres compiling the script itself would not).

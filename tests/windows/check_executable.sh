@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # brenloc.exe is one self-contained 32-bit GUI program: a PE32 image for the
 # Windows GUI subsystem that imports only DLLs every Windows system has (no
 # C++ runtime, libgcc or thread library beside it).

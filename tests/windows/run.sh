@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows build: installs MinGW-w64 and Wine, cross-builds brenloc.exe
 # and its tests (build-win32), and runs them under Wine in a private 32-bit
 # prefix on an X server of its own. Run by test.sh; runs alone as well.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A private 32-bit Wine prefix for running the Windows build. Sourced.
 #
 #     make_wine_prefix DIR   creates the prefix in DIR (if it is not there
