@@ -124,7 +124,7 @@ TEST(OnResToAtten, UsesAndKeepsOnlyFiveCharactersOfR2) {
     EXPECT_EQ(panel.fields[IDC_ATTEN_DB], "6.0");
 }
 
-TEST(Commands, AnyBytesInAnyFieldGiveTheRulesResults) {
+TEST(Commands, AnyBytesInAnyFieldAreReadAtMostFiveCharactersAtATime) {
     const std::string inputs[] = {
         std::string(100000, '9'),
         "\x01\x02\x7f\x1b[",
