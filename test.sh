@@ -24,7 +24,8 @@ fi
 jobs=$(build_jobs)
 
 echo "== code style"
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+find core framework ui app pad res tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
 
 echo "== build and test"
 cmake --preset default >/dev/null

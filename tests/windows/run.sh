@@ -15,7 +15,8 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo dpkg --add-architecture i386
 fi
-install_packages cmake make llvm clang python3 locales googletest g++-mingw-w64-i686 \
+# The Linux build too: the conformance comparison runs its reports.
+install_packages "${BUILD_PACKAGES[@]}" locales googletest g++-mingw-w64-i686 \
     wine wine32:i386 fonts-wine xvfb xauth xdotool xclip binutils-mingw-w64-i686
 generate_german_locale
 
