@@ -9,11 +9,16 @@
 
 #include <string>
 
+class CWinApp;
 class CWnd;
 
 namespace fw {
 int runApplication(int argc, char** argv);
-}
+// Names the application after its executable (and, when it was given no
+// name, the application too), runs InitInstance once and returns the
+// process's exit status; both entry points end here.
+int runInstance(CWinApp& app, std::string exeName);
+}  // namespace fw
 
 // Constructed once, during static initialisation; the framework's entry
 // point (main) then calls InitInstance and ends the process when it returns.
@@ -44,7 +49,7 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend int fw::runApplication(int argc, char** argv);
+    friend int fw::runInstance(CWinApp& app, std::string exeName);
     std::string m_appName;
     std::string m_exeName;
 };

@@ -2,6 +2,7 @@
 #include "WinApp.h"
 
 #include "DisplayCheck.h"
+#include "Startup.h"
 #include "ToolkitSetup.h"
 #include "ToolkitStart.h"
 
@@ -32,17 +33,8 @@ int runApplication(int argc, char** argv) {
         std::fprintf(stderr, "%s: no application object\n", program.c_str());
         return 1;
     }
-    app->m_exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
-    if (app->m_exeName.empty())
-        app->m_exeName = program;
-    app->m_pszExeName = app->m_exeName.c_str();
-    if (app->m_pszAppName == nullptr) {
-        app->m_appName = app->m_exeName;
-        app->m_pszAppName = app->m_appName.c_str();
-    }
-    app->InitInstance();
-    app->m_pMainWnd = nullptr;
-    return 0;
+    const std::string exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    return runInstance(*app, exeName.empty() ? program : exeName);
 }
 
 }  // namespace fw

@@ -3,7 +3,7 @@
 
 #include "ModalDialog.h"
 #include "ResourceFile.h"
-#include "WinApp.h"
+#include "Startup.h"
 #include "WindowHandle.h"
 
 #include <QApplication>
@@ -23,14 +23,7 @@ INT_PTR CDialog::DoModal() {
 INT_PTR fw::runModalDialog(CDialog& dialog, const res::DialogTemplate& dialogTemplate, CWnd* parent) {
     if (dialog.m_hWnd != nullptr || QApplication::instance() == nullptr)
         return -1;
-    // Without a parent the main window owns the dialog.
-    CWnd* owner = parent;
-    if (owner == nullptr) {
-        CWinApp* app = AfxGetApp();
-        if (app && app->m_pMainWnd != &dialog && app->m_pMainWnd && app->m_pMainWnd->m_hWnd)
-            owner = app->m_pMainWnd;
-    }
-    auto handle = std::make_unique<HWND__>(dialog, dialogTemplate, owner ? owner->m_hWnd : nullptr);
+    auto handle = std::make_unique<HWND__>(dialog, dialogTemplate, fw::dialogOwner(dialog, parent));
     dialog.m_hWnd = handle.get();
     handle->centre();
     if (dialog.SendMessage(WM_INITDIALOG, 0, 0))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WinApp.h"
+#include "Startup.h"
 
 #include <string>
 
@@ -18,15 +18,7 @@ int runApplication(int, char**) {
     name.erase(0, name.find_last_of("\\/:") + 1);
     if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
         name.erase(dot);
-    app->m_exeName = name.empty() ? std::string("program") : name;
-    app->m_pszExeName = app->m_exeName.c_str();
-    if (app->m_pszAppName == nullptr) {
-        app->m_appName = app->m_exeName;
-        app->m_pszAppName = app->m_appName.c_str();
-    }
-    app->InitInstance();
-    app->m_pMainWnd = nullptr;
-    return 0;
+    return runInstance(*app, name.empty() ? std::string("program") : name);
 }
 
 }  // namespace fw
