@@ -18,18 +18,17 @@
 
 namespace {
 
-struct ButtonSet {
-    std::vector<std::pair<int, const char16_t*>> buttons;  // id and text, left to right
-};
+// Each button's id and text, left to right.
+using Buttons = std::vector<std::pair<int, const char16_t*>>;
 
-ButtonSet buttonsFor(UINT type) {
+Buttons buttonsFor(UINT type) {
     switch (type & MB_TYPEMASK) {
-        case MB_OKCANCEL: return {{{IDOK, u"OK"}, {IDCANCEL, u"Cancel"}}};
-        case MB_ABORTRETRYIGNORE: return {{{IDABORT, u"&Abort"}, {IDRETRY, u"&Retry"}, {IDIGNORE, u"&Ignore"}}};
-        case MB_YESNOCANCEL: return {{{IDYES, u"&Yes"}, {IDNO, u"&No"}, {IDCANCEL, u"Cancel"}}};
-        case MB_YESNO: return {{{IDYES, u"&Yes"}, {IDNO, u"&No"}}};
-        case MB_RETRYCANCEL: return {{{IDRETRY, u"&Retry"}, {IDCANCEL, u"Cancel"}}};
-        default: return {{{IDOK, u"OK"}}};
+        case MB_OKCANCEL: return {{IDOK, u"OK"}, {IDCANCEL, u"Cancel"}};
+        case MB_ABORTRETRYIGNORE: return {{IDABORT, u"&Abort"}, {IDRETRY, u"&Retry"}, {IDIGNORE, u"&Ignore"}};
+        case MB_YESNOCANCEL: return {{IDYES, u"&Yes"}, {IDNO, u"&No"}, {IDCANCEL, u"Cancel"}};
+        case MB_YESNO: return {{IDYES, u"&Yes"}, {IDNO, u"&No"}};
+        case MB_RETRYCANCEL: return {{IDRETRY, u"&Retry"}, {IDCANCEL, u"Cancel"}};
+        default: return {{IDOK, u"OK"}};
     }
 }
 
@@ -91,8 +90,8 @@ fw::res::DialogTemplate messageBoxTemplate(const std::u16string& caption, const 
     const int textX = kMargin + (icon ? iconCx + kGap : 0);
     const int textY = kMargin + std::max(0, (iconCy - textCy) / 2);
 
-    const ButtonSet set = buttonsFor(type);
-    const int buttonCount = static_cast<int>(set.buttons.size());
+    const Buttons buttons = buttonsFor(type);
+    const int buttonCount = static_cast<int>(buttons.size());
     const int buttonsCx = buttonCount * kButtonWidth + (buttonCount - 1) * kButtonGap;
     const int width = std::max(textX + textCx + kMargin, buttonsCx + 2 * kMargin);
     const int buttonsY = kMargin + std::max(iconCy, textY - kMargin + textCy) + kGap;
@@ -105,7 +104,7 @@ fw::res::DialogTemplate messageBoxTemplate(const std::u16string& caption, const 
     // The first button is the default one and starts the buttons' group.
     int x = (width - buttonsCx) / 2;
     DWORD style = BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP;
-    for (const auto& [id, label] : set.buttons) {
+    for (const auto& [id, label] : buttons) {
         dialog.items.push_back(item(style, x, buttonsY, kButtonWidth, kButtonHeight, id, CLASS_BUTTON,
                                     fw::res::NameOrOrdinal::fromName(label)));
         x += kButtonWidth + kButtonGap;
@@ -128,18 +127,15 @@ protected:
         if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
             return CDialog::WindowProc(message, wParam, lParam);
         const int id = LOWORD(wParam);
-        const bool onlyOk = m_buttons.buttons.size() == 1;
-        for (const auto& button : m_buttons.buttons) {
-            if (button.first == id || (id == IDCANCEL && onlyOk)) {
-                EndDialog(button.first);
-                break;
-            }
-        }
+        const int answer = id == IDCANCEL && m_buttons.size() == 1 ? m_buttons.front().first : id;
+        if (std::any_of(m_buttons.begin(), m_buttons.end(),
+                        [answer](const auto& button) { return button.first == answer; }))
+            EndDialog(answer);
         return 0;
     }
 
 private:
-    ButtonSet m_buttons;
+    Buttons m_buttons;
 };
 
 }  // namespace
