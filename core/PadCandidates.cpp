@@ -36,7 +36,7 @@ bool ValidIndex(const ESeries& series, int index) { return index >= 0 && index <
 
 // A part under a tenth of its partner only trims within the partner's
 // tolerance; such pairs are not offered.
-constexpr double MAX_PARTNER_RATIO = 10.0;
+constexpr double kMaxPartnerRatio = 10.0;
 
 // Two values a >= b in series: a runs from half the target up to it, and b
 // is the nearest value on either side of what is left.
@@ -48,7 +48,7 @@ void OfferSums(const ESeries& series, Nearest& nearest) {
             break;
         const int j = IndexAtOrBelow(series, t - a);
         for (int k : {j, j + 1}) {
-            if (ValidIndex(series, k) && k <= i && ValueAt(series, k) * MAX_PARTNER_RATIO >= a)
+            if (ValidIndex(series, k) && k <= i && ValueAt(series, k) * kMaxPartnerRatio >= a)
                 nearest.Offer({a + ValueAt(series, k), a, ValueAt(series, k), Part::Join::Series});
         }
     }
@@ -64,7 +64,7 @@ void OfferParallels(const ESeries& series, Nearest& nearest) {
             break;
         const int j = IndexAtOrBelow(series, a * t / (a - t));
         for (int k : {j, j + 1}) {
-            if (ValidIndex(series, k) && k >= i && ValueAt(series, k) <= a * MAX_PARTNER_RATIO) {
+            if (ValidIndex(series, k) && k >= i && ValueAt(series, k) <= a * kMaxPartnerRatio) {
                 const double b = ValueAt(series, k);
                 nearest.Offer({a * b / (a + b), b, a, Part::Join::Parallel});
             }

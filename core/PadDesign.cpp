@@ -7,7 +7,7 @@
 namespace {
 
 // dB per neper of voltage: 20 / ln 10.
-constexpr double DB_PER_NEPER = 20.0 / std::numbers::ln10;
+constexpr double kDbPerNeper = 20.0 / std::numbers::ln10;
 
 double Parallel(double a, double b) { return a * b / (a + b); }
 
@@ -17,8 +17,8 @@ PadResistors DesignPad(double A_dB, double Z0) {
     // With k = 10^(A/20) the voltage ratio: R2 = Z0 (k + 1) / (k - 1) and
     // R1 = Z0 (k^2 - 1) / (2k). Both are written through k^2 - 1 and k - 1,
     // taken from expm1 so that small attenuations lose nothing.
-    const double Km1 = std::expm1(A_dB / DB_PER_NEPER * 2.0);  // k^2 - 1
-    const double S = Km1 / (std::sqrt(1.0 + Km1) + 1.0);       // k - 1
+    const double Km1 = std::expm1(A_dB / kDbPerNeper * 2.0);  // k^2 - 1
+    const double S = Km1 / (std::sqrt(1.0 + Km1) + 1.0);      // k - 1
     return {Z0 * 0.5 * (Km1 / (1.0 + S)), Z0 * ((S + 2.0) / S)};
 }
 
@@ -29,17 +29,17 @@ PadAnalysis AnalysePad(double R1, double R2, double Z0) {
     const double Zi = std::sqrt(R1 * R2 / (2.0 + x));
 
     // Image attenuation: cosh(gamma) = 1 + x, so e^gamma = 1 + x + sqrt(x (x + 2)).
-    const double image_dB = DB_PER_NEPER * std::log1p(x + std::sqrt(x * (x + 2.0)));
+    const double image_dB = kDbPerNeper * std::log1p(x + std::sqrt(x * (x + 2.0)));
 
     // Insertion loss: |A + B/Z0 + C Z0 + D| / 2, every term positive; the
     // leading 1 is split off for log1p.
     const double over = x + R1 / (2.0 * Z0) + Z0 / R2 + Z0 * R1 / (2.0 * R2 * R2);
-    const double insertion_dB = DB_PER_NEPER * std::log1p(over);
+    const double insertion_dB = kDbPerNeper * std::log1p(over);
 
     // Input reflection (B - C Z0^2) / (B + C Z0^2 + 2 A Z0); the numerator
     // is C (Zi^2 - Z0^2), which vanishes for a matched pad.
     const double reflection = std::fabs(C * (Zi - Z0) * (Zi + Z0)) / (R1 + C * Z0 * Z0 + 2.0 * (1.0 + x) * Z0);
-    const double returnLoss_dB = -DB_PER_NEPER * std::log(reflection);
+    const double returnLoss_dB = -kDbPerNeper * std::log(reflection);
     const double vswr = (1.0 + reflection) / (1.0 - reflection);
     return {image_dB, Zi, insertion_dB, reflection, returnLoss_dB, vswr};
 }

@@ -64,14 +64,14 @@ const ESeries* FindSeries(std::string_view name) {
 }
 
 int ValueCount(const ESeries& series) {
-    return static_cast<int>(series.mantissas.size()) * (HIGHEST_DECADE - LOWEST_DECADE + 1);
+    return static_cast<int>(series.mantissas.size()) * (kHighestDecade - kLowestDecade + 1);
 }
 
 double ValueAt(const ESeries& series, int index) {
     const int perDecade = static_cast<int>(series.mantissas.size());
     // The mantissa counts hundredths, so the value is m * 10^(decade - 2);
     // powers of ten up to 10^22 are exact, making this a single rounding.
-    const int exponent = LOWEST_DECADE + index / perDecade - 2;
+    const int exponent = kLowestDecade + index / perDecade - 2;
     const double m = series.mantissas[static_cast<std::size_t>(index % perDecade)];
     const double scale = std::pow(10.0, std::abs(exponent));
     return exponent < 0 ? m / scale : m * scale;

@@ -18,8 +18,8 @@ std::span<const ESeries> AllSeries();
 const ESeries* FindSeries(std::string_view name);
 
 // Values are offered from 10 milliohms up to the decade below 1 teraohm.
-inline constexpr int LOWEST_DECADE = -2;   // 1.00e-2 ohm
-inline constexpr int HIGHEST_DECADE = 11;  // 9.xx e11 ohm
+inline constexpr int kLowestDecade = -2;   // 1.00e-2 ohm
+inline constexpr int kHighestDecade = 11;  // 9.xx e11 ohm
 
 // Number of values over all decades; index 0 is 10 milliohms.
 int ValueCount(const ESeries& series);

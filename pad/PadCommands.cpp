@@ -84,7 +84,7 @@ Candidate ExactCandidate(double A_dB, double Z0) {
 }
 
 // The pairs a design lists after its exact values.
-constexpr std::size_t DESIGN_PAIRS = 5;
+constexpr std::size_t kDesignPairs = 5;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ Report DesignReport(const PadOptions& o) {
     exact[2].text = exact[4].text = "exact";  // no standard parts
     report.rows.push_back(exact);
     const std::vector<Candidate> ranked = RankCandidates(A, o.z0, *o.series, o.combine);
-    for (std::size_t i = 0; i < ranked.size() && i < DESIGN_PAIRS; ++i)
+    for (std::size_t i = 0; i < ranked.size() && i < kDesignPairs; ++i)
         report.rows.push_back(CandidateRow(std::to_string(i + 1), ranked[i], A, o));
     AddRatingNote(report, o);
     return report;
@@ -141,7 +141,7 @@ Report TableReport(const PadOptions& o) {
     // when it lies on the grid to within roundings.
     const long rows = static_cast<long>(std::floor((to - from) / step * (1.0 + 1e-12) + 1e-9)) + 1;
     for (long i = 0; i < rows; ++i) {
-        const double A = std::min(GridPoint(from, step, i), MAX_ATTENUATION_DB);
+        const double A = std::min(GridPoint(from, step, i), kMaxAttenuationDb);
         const PadResistors exact = DesignPad(A, o.z0);
         const std::vector<Candidate> ranked = RankCandidates(A, o.z0, *o.series, o.combine);
         Record row = CandidateRow("best", ranked.front(), A, o);

@@ -31,7 +31,7 @@ double Positive(std::string_view what, const std::string& text) {
 
 double Attenuation(std::string_view what, const std::string& text) {
     const double value = Number(what, text);
-    if (!(value > 0.0 && value <= MAX_ATTENUATION_DB))
+    if (!(value > 0.0 && value <= kMaxAttenuationDb))
         throw BadArgument{std::string(what) + ": '" + text + "' is outside 0 to 3000 dB (0 excluded)"};
     return value;
 }
@@ -91,7 +91,7 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const O
         const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
         if (to < from)
             throw BadArgument{"TO: '" + texts[1] + "' is below FROM"};
-        if ((to - from) / step >= MAX_TABLE_ROWS)
+        if ((to - from) / step >= kMaxTableRows)
             throw BadArgument{"STEP: '" + texts[2] + "' gives more than 100000 rows"};
     }
 }

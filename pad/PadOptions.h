@@ -25,9 +25,9 @@ struct PadOptions {
 };
 
 // Attenuations accepted for a design, in dB: above 0 and up to this.
-inline constexpr double MAX_ATTENUATION_DB = 3000.0;
+inline constexpr double kMaxAttenuationDb = 3000.0;
 // The longest table, in rows.
-inline constexpr long MAX_TABLE_ROWS = 100000;
+inline constexpr long kMaxTableRows = 100000;
 
 struct ParsedOptions {
     PadOptions options;

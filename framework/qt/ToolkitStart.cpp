@@ -47,17 +47,17 @@ void passOn(QtMessageHandler handler) {
 }  // namespace
 
 Toolkit::Toolkit(const char* programPath, const std::string& platform) {
-    arguments_.emplace_back(programPath);
+    m_arguments.emplace_back(programPath);
     if (!platform.empty())
-        arguments_.insert(arguments_.end(), {"-platform", platform});
-    for (std::string& argument : arguments_)
-        argv_.push_back(argument.data());
-    argv_.push_back(nullptr);
-    argc_ = static_cast<int>(arguments_.size());
+        m_arguments.insert(m_arguments.end(), {"-platform", platform});
+    for (std::string& argument : m_arguments)
+        m_argv.push_back(argument.data());
+    m_argv.push_back(nullptr);
+    m_argc = static_cast<int>(m_arguments.size());
 
     startingProgram = programPath;
     const QtMessageHandler previous = qInstallMessageHandler(holdBack);
-    application_ = std::make_unique<QApplication>(argc_, argv_.data());
+    m_application = std::make_unique<QApplication>(m_argc, m_argv.data());
     qInstallMessageHandler(previous);
     passOn(previous);
 }

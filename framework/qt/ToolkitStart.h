@@ -23,10 +23,10 @@ public:
     Toolkit(const char* programPath, const std::string& platform);
 
 private:
-    int argc_ = 0;
-    std::vector<std::string> arguments_;
-    std::vector<char*> argv_;
-    std::unique_ptr<QApplication> application_;
+    int m_argc = 0;
+    std::vector<std::string> m_arguments;
+    std::vector<char*> m_argv;
+    std::unique_ptr<QApplication> m_application;
 };
 
 // "<name>: cannot connect to a display (...)" on stderr.

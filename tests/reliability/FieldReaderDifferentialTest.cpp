@@ -28,8 +28,8 @@ namespace {
 // Digits for leading zeros, rounding and carries; both separators; signs;
 // the four exponent letters; white space; a letter that is no part of a
 // number but makes strtod read hexadecimal after "0".
-constexpr char ALPHABET[] = "0159.,+-eEdD \t\nx";
-constexpr int ALPHABET_SIZE = sizeof ALPHABET - 1;
+constexpr char kAlphabet[] = "0159.,+-eEdD \t\nx";
+constexpr int kAlphabetSize = sizeof kAlphabet - 1;
 
 double IndependentReading(const std::string& text, locale_t cLocale) {
     std::string number;
@@ -87,11 +87,11 @@ TEST_P(FieldReaderDifferential, AgreesOnEveryShortText) {
     for (int length = 0; length <= FIELD_READ_CHARS; ++length) {
         long count = 1;
         for (int i = 0; i < length; ++i)
-            count *= ALPHABET_SIZE;
+            count *= kAlphabetSize;
         for (long index = 0; index < count; ++index) {
             field.text.clear();
-            for (long rest = index, i = 0; i < length; ++i, rest /= ALPHABET_SIZE)
-                field.text += ALPHABET[rest % ALPHABET_SIZE];
+            for (long rest = index, i = 0; i < length; ++i, rest /= kAlphabetSize)
+                field.text += kAlphabet[rest % kAlphabetSize];
 
             const double read = ReadField(field, IDC_ATTEN_DB).number;
             const double expected = IndependentReading(field.text, cLocale);
