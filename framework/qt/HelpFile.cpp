@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HelpFile.h"
 
-#include "AnsiCodePage.h"
+#include "HelpText.h"
 #include "HelpViewer.h"
 #include "WinApp.h"
 
@@ -12,9 +12,8 @@
 namespace fw {
 
 QString findHelpFile(const QString& exeName, const QStringList& folders) {
-    static const char* const extensions[] = {".html", ".htm", ".pdf", ".txt"};
     for (const QString& folder : folders) {
-        for (const char* extension : extensions) {
+        for (const char* extension : kHelpFileExtensions) {
             const QFileInfo file(QDir(folder), exeName + QLatin1String(extension));
             if (file.isFile() && file.isReadable())
                 return file.absoluteFilePath();
@@ -32,12 +31,11 @@ QStringList helpFolders() {
 }  // namespace fw
 
 void CWinApp::OnHelp() {
-    const QString exeName = QString::fromLocal8Bit(m_pszExeName ? m_pszExeName : "");
-    const QString file = fw::findHelpFile(exeName, fw::helpFolders());
+    const std::string exeName = m_pszExeName ? m_pszExeName : "";
+    const QString file = fw::findHelpFile(QString::fromLocal8Bit(exeName), fw::helpFolders());
     if (!file.isEmpty()) {
         fw::openHelpFile(file);
         return;
     }
-    const QString message = QStringLiteral("No help file for %1 was found.").arg(exeName);
-    AfxMessageBox(fw::utf16ToAnsi(message.toStdU16String()).c_str(), MB_ICONEXCLAMATION);
+    AfxMessageBox(fw::noHelpFileMessage(exeName).c_str(), MB_ICONEXCLAMATION);
 }

@@ -2,6 +2,7 @@
 #include "HelpViewer.h"
 
 #include "AnsiCodePage.h"
+#include "HelpText.h"
 #include "WinApp.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,7 @@ namespace fw {
 namespace {
 
 void reportUnopened(const QString& file) {
-    const QString message = QStringLiteral("The help file %1 could not be opened.").arg(file);
-    AfxMessageBox(utf16ToAnsi(message.toStdU16String()).c_str(), MB_ICONEXCLAMATION);
+    AfxMessageBox(helpNotOpenedMessage(utf16ToAnsi(file.toStdU16String())).c_str(), MB_ICONEXCLAMATION);
 }
 
 // An opener still running when the program ends (one that waits for the

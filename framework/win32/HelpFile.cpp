@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "HelpText.h"
 #include "WinApp.h"
 
 #include "Wnd.h"
@@ -19,9 +20,8 @@ std::string exeFolder() {
 // The first of <name>.html, .htm, .pdf and .txt beside the executable;
 // empty when there is none.
 std::string findHelpFile(const std::string& exeName) {
-    static const char* const extensions[] = {".html", ".htm", ".pdf", ".txt"};
     const std::string folder = exeFolder();
-    for (const char* extension : extensions) {
+    for (const char* extension : fw::kHelpFileExtensions) {
         const std::string file = folder + exeName + extension;
         const DWORD attributes = GetFileAttributesA(file.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -41,7 +41,6 @@ void CWinApp::OnHelp() {
     if (!file.empty() &&
         reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32)
         return;
-    const std::string message = file.empty() ? "No help file for " + exeName + " was found."
-                                             : "The help file " + file + " could not be opened.";
+    const std::string message = file.empty() ? fw::noHelpFileMessage(exeName) : fw::helpNotOpenedMessage(file);
     AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
 }

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "HelpText.h"
+
+namespace fw {
+
+std::string noHelpFileMessage(const std::string& exeName) { return "No help file for " + exeName + " was found."; }
+
+std::string helpNotOpenedMessage(const std::string& file) { return "The help file " + file + " could not be opened."; }
+
+}  // namespace fw

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// What the standard help handler looks for and says, on both window systems.
+#ifndef FRAMEWORK_COMMON_HELPTEXT_H
+#define FRAMEWORK_COMMON_HELPTEXT_H
+
+#include <array>
+#include <string>
+
+namespace fw {
+
+// The kinds of help file named after the executable, the first found wins.
+inline constexpr std::array<const char*, 4> kHelpFileExtensions = {".html", ".htm", ".pdf", ".txt"};
+
+// The message boxes' texts, in the ANSI code page.
+std::string noHelpFileMessage(const std::string& exeName);
+std::string helpNotOpenedMessage(const std::string& file);
+
+}  // namespace fw
+
+#endif
