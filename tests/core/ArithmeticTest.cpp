@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "FieldText.h"
+#include "OneDecimal.h"
 #include "PiAttenuator.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
-
-std::string OneDecimal(double value) {
-    std::array<char, NUMBER_TEXT_MAX + 1> text{};
-    FormatNumber(value, text);
-    return text.data();
-}
 
 struct DesignCase {
     double A;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "FakeFieldPanel.h"
 #include "PiAttenuator.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,38 +11,10 @@
 
 namespace {
 
-// A panel of fields that records every read and write, in order.
-class RecordingPanel : public FieldPanel {
-public:
-    struct Access {
-        char kind;  // 'r' read, 'w' write
-        int id;
-        std::string text;  // what was read or written
-        bool operator==(const Access&) const = default;
-    };
-
-    std::map<int, std::string> fields;
-    std::vector<Access> log;
-
-    int GetDlgItemText(int id, char* buffer, int count) override {
-        const std::string& text = fields[id];
-        const int copied = std::min<int>(static_cast<int>(text.size()), count - 1);
-        std::memcpy(buffer, text.data(), static_cast<std::size_t>(copied));
-        buffer[copied] = '\0';
-        log.push_back({'r', id, std::string(buffer, static_cast<std::size_t>(copied))});
-        return copied;
-    }
-
-    void SetDlgItemText(int id, const char* text) override {
-        fields[id] = text;
-        log.push_back({'w', id, text});
-    }
-};
-
-using Log = std::vector<RecordingPanel::Access>;
+using Log = std::vector<FakeFieldPanel::Access>;
 
 TEST(OnAttenToRes, ReadsComputesAndWritesInOrder) {
-    RecordingPanel panel;
+    FakeFieldPanel panel;
     panel.fields = {{IDC_ATTEN_DB, "6"}, {IDC_INPUT_DBM, "10"}, {IDC_R2_OUT, "junk"}};
     OnAttenToRes(panel);
     const Log expected = {
@@ -92,7 +64,7 @@ TEST(OnAttenToRes, ResultsForOtherInputs) {
           {IDC_PD_TOTAL, "nan"}}},
     };
     for (const auto& c : cases) {
-        RecordingPanel panel;
+        FakeFieldPanel panel;
         panel.fields = {{IDC_ATTEN_DB, c.atten}, {IDC_INPUT_DBM, c.power}};
         OnAttenToRes(panel);
         for (const auto& [id, text] : c.shown)
@@ -101,7 +73,7 @@ TEST(OnAttenToRes, ResultsForOtherInputs) {
 }
 
 TEST(OnResToAtten, ReadsComputesAndWritesInOrder) {
-    RecordingPanel panel;
+    FakeFieldPanel panel;
     panel.fields = {{IDC_R1, "37.4"}, {IDC_R2_IN, "150.5"}, {IDC_INPUT_DBM, "10"}, {IDC_R2_OUT, "junk"}};
     OnResToAtten(panel);
     const Log expected = {
@@ -115,7 +87,7 @@ TEST(OnResToAtten, ReadsComputesAndWritesInOrder) {
 }
 
 TEST(OnResToAtten, UsesAndKeepsOnlyFiveCharactersOfR2) {
-    RecordingPanel panel;
+    FakeFieldPanel panel;
     panel.fields = {{IDC_R1, "37.4000001"}, {IDC_R2_IN, "150.476"}, {IDC_INPUT_DBM, "10"}};
     OnResToAtten(panel);
     EXPECT_EQ(panel.fields[IDC_R2_IN], "150.4");
@@ -139,7 +111,7 @@ TEST(Commands, AnyBytesInAnyFieldAreReadAtMostFiveCharactersAtATime) {
     };
     for (const auto& text : inputs) {
         for (auto command : {&OnAttenToRes, &OnResToAtten}) {
-            RecordingPanel panel;
+            FakeFieldPanel panel;
             for (int id : {IDC_ATTEN_DB, IDC_INPUT_DBM, IDC_R1, IDC_R2_IN, IDC_R2_OUT, IDC_INPUT_MW})
                 panel.fields[id] = text;
             command(panel);
@@ -170,7 +142,7 @@ TEST(Commands, AFieldThatFillsTheWholeBufferIsCutAtFiveCharacters) {
 }
 
 TEST(WriteField, WritesHugeValuesInFull) {
-    RecordingPanel panel;
+    FakeFieldPanel panel;
     WriteField(panel, IDC_ZO, 1e50);
     EXPECT_EQ(panel.fields[IDC_ZO].size(), 53u);
     WriteField(panel, IDC_ZO, -1.7976931348623157e308);

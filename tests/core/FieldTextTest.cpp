@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FieldText.h"
+#include "OneDecimal.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string Format(double value) {
-    std::array<char, NUMBER_TEXT_MAX + 1> text{};
-    const std::size_t length = FormatNumber(value, text);
-    EXPECT_EQ(length, std::string(text.data()).size());
-    return text.data();
-}
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -101,11 +95,11 @@ const std::pair<double, const char*> FORMAT_CASES[] = {
 
 void ExpectFormatCases() {
     for (const auto& [value, text] : FORMAT_CASES)
-        EXPECT_EQ(Format(value), text) << value;
-    const std::string big = Format(1e50);
+        EXPECT_EQ(OneDecimal(value), text) << value;
+    const std::string big = OneDecimal(1e50);
     EXPECT_EQ(big.size(), 53u);
     EXPECT_EQ(big, "100000000000000007629769841091887003294964970946560.0");
-    EXPECT_EQ(Format(-std::numeric_limits<double>::max()).size(), NUMBER_TEXT_MAX);
+    EXPECT_EQ(OneDecimal(-std::numeric_limits<double>::max()).size(), NUMBER_TEXT_MAX);
 }
 
 TEST(NumberRule, ReadsTheLeadingNumberAndIgnoresTheRest) { ExpectReadCases(); }
@@ -123,7 +117,7 @@ TEST(TextRule, AgreesWithPrintfInTheCLocale) {
         if (i % 2 == 0)
             value = -value;
         std::snprintf(expected.data(), expected.size(), "%.1f", value);
-        ASSERT_EQ(Format(value), expected.data()) << value;
+        ASSERT_EQ(OneDecimal(value), expected.data()) << value;
     }
 }
 

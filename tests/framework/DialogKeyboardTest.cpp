@@ -15,8 +15,6 @@
 
 namespace {
 
-QWidget* control(CWnd& wnd, int id) { return fwtest::controlOf(&wnd, id); }
-
 TEST(DialogKeyboard, FocusStartsOnTheFirstTabStopAndTabSkipsDisabledControls) {
     TestDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
@@ -134,13 +132,7 @@ TEST(DialogKeyboard, HowTheDialogEnds) {
          IDOK},
         {"Escape", [](CWnd&) { press(Qt::Key_Escape); }, IDCANCEL},
         {"Alt+F4", [](CWnd&) { press(Qt::Key_F4, Qt::AltModifier); }, IDCANCEL},
-        {"close box",
-         [](CWnd& wnd) {
-             const QRect box = fwtest::captionBoxRect(&wnd, SC_CLOSE);
-             ASSERT_FALSE(box.isEmpty());
-             QTest::mouseClick(fwtest::captionOf(&wnd), Qt::LeftButton, {}, box.center());
-         },
-         IDCANCEL},
+        {"close box", [](CWnd& wnd) { clickCaptionBox(wnd, SC_CLOSE); }, IDCANCEL},
         {"a click on OK", [](CWnd& wnd) { QTest::mouseClick(control(wnd, IDOK), Qt::LeftButton); }, IDOK},
     };
     for (const Ending& ending : endings) {

@@ -42,10 +42,6 @@ QAction* actionNamed(const QMenu* menu, const char* text) {
     return nullptr;
 }
 
-void clickCaption(CWnd& wnd, Qt::MouseButton button, QPoint pos) {
-    QTest::mouseClick(fwtest::captionOf(&wnd), button, {}, pos);
-}
-
 TEST(SystemMenu, OpensFromIconRightClickAndAltSpaceWithItsItemsAndStates) {
     struct Opening {
         const char* name;
@@ -54,13 +50,8 @@ TEST(SystemMenu, OpensFromIconRightClickAndAltSpaceWithItsItemsAndStates) {
     const Opening openings[] = {
         {"Alt+Space", [](CWnd&) { press(Qt::Key_Space, Qt::AltModifier); }},
         {"right click on the caption",
-         [](CWnd& wnd) { clickCaption(wnd, Qt::RightButton, fwtest::captionOf(&wnd)->rect().center()); }},
-        {"click on the caption icon",
-         [](CWnd& wnd) {
-             const QRect icon = fwtest::captionBoxRect(&wnd, SC_MOUSEMENU);
-             ASSERT_FALSE(icon.isEmpty());
-             clickCaption(wnd, Qt::LeftButton, icon.center());
-         }},
+         [](CWnd& wnd) { clickCaption(wnd, fwtest::captionOf(&wnd)->rect().center(), Qt::RightButton); }},
+        {"click on the caption icon", [](CWnd& wnd) { clickCaptionBox(wnd, SC_MOUSEMENU); }},
     };
     const std::vector<Item> expected = {{"&Restore", false},      {"&Move", true},      {"&Size", false},
                                         {"Mi&nimize", true},      {"Ma&ximize", false}, {"", true},
@@ -112,7 +103,7 @@ TEST(SystemMenu, DoubleClickOnTheCaptionIconCloses) {
     const INT_PTR result = runModal(dialog, [](CWnd& wnd) {
         QWidget* caption = fwtest::captionOf(&wnd);
         const QPoint icon = fwtest::captionBoxRect(&wnd, SC_MOUSEMENU).center();
-        clickCaption(wnd, Qt::LeftButton, icon);
+        clickCaption(wnd, icon);
         const QPointer<QMenu> menu = fwtest::systemMenuPopup(&wnd);
         ASSERT_NE(menu, nullptr);
         QTest::mousePress(menu, Qt::LeftButton, {}, menu->mapFromGlobal(caption->mapToGlobal(icon)));
@@ -149,7 +140,7 @@ TEST(SystemMenu, CloseFromTheMenuEndsTheDialogWithIdCancel) {
 TEST(SystemMenu, MinimiseBoxAndRestoreGoThroughTheMapToTheDefaultHandling) {
     TestDlg dialog;
     runModal(dialog, [&dialog](CWnd& wnd) {
-        clickCaption(wnd, Qt::LeftButton, fwtest::captionBoxRect(&wnd, SC_MINIMIZE).center());
+        clickCaptionBox(wnd, SC_MINIMIZE);
         EXPECT_EQ(dialog.sysCommands.back(), static_cast<UINT>(SC_MINIMIZE));
         EXPECT_TRUE(wnd.IsIconic());
         wnd.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');

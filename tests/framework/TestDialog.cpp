@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TestDialog.h"
 
-#include "FrameworkTesting.h"
-
-#include <QApplication>
-#include <QTest>
-#include <QTimer>
-#include <QWidget>
-
 BEGIN_MESSAGE_MAP(TestApp, CWinApp)
 ON_COMMAND(ID_HELP, &TestApp::OnHelpCommand)
 END_MESSAGE_MAP()
@@ -67,20 +60,4 @@ void TestDlg::OnNested() {
     nestedResult = nested.DoModal();
     if (onNested)
         onNested();
-}
-
-INT_PTR runModal(CDialog& dialog, const std::function<void(CWnd&)>& body) {
-    fwtest::whenModal([&dialog, body](CWnd& wnd) {
-        body(wnd);
-        if (QWidget* window = fwtest::windowOf(&wnd))
-            QTimer::singleShot(0, window, [&dialog] { dialog.EndDialog(kLeftRunning); });
-    });
-    return dialog.DoModal();
-}
-
-QWidget* focused() { return QApplication::focusWidget(); }
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = focused() ? focused() : fwtest::activeModalDialog();
-    QTest::keyClick(target, key, modifiers);
 }

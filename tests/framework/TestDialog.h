@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The application object and the dialog the framework tests drive, written
-// as a program would write them, and helpers to run a dialog with events.
+// as a program would write them.
 #ifndef TESTS_FRAMEWORK_TESTDIALOG_H
 #define TESTS_FRAMEWORK_TESTDIALOG_H
 
+#include "DialogDriver.h"
 #include "Framework.h"
 #include "TestIds.h"
 
-#include <Qt>
-
 #include <functional>
 #include <vector>
-
-class QWidget;
 
 class TestApp : public CWinApp {
 public:
@@ -44,14 +41,5 @@ protected:
     afx_msg void OnNested();
     DECLARE_MESSAGE_MAP()
 };
-
-// Runs the dialog modally; body runs inside its loop once it is shown.
-// Whatever body leaves running is ended with kLeftRunning.
-constexpr int kLeftRunning = 1234;
-INT_PTR runModal(CDialog& dialog, const std::function<void(CWnd&)>& body);
-
-// Real key events to the widget that has the focus.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-QWidget* focused();
 
 #endif

@@ -72,7 +72,7 @@ TEST(Calculation, TypedRequestsShowTheirResultsAfterTheButtonClick) {
             for (const auto& [id, text] : request.shown)
                 EXPECT_EQ(texts.at(id), text) << request.name << ": field " << id;
         });
-        EXPECT_EQ(result, kLeftOpen) << request.name;
+        EXPECT_EQ(result, kLeftRunning) << request.name;
     }
 }
 

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CalculatorDriver.h"
 
-#include "FrameworkTesting.h"
-
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +17,7 @@ void focusField(CWnd& window, int id) {
     QLineEdit* edit = field(window, id);
     ASSERT_NE(edit, nullptr) << "field " << id;
     QTest::mouseClick(edit, Qt::LeftButton);
-    ASSERT_EQ(focusWidget(), edit) << "field " << id;
+    ASSERT_EQ(focused(), edit) << "field " << id;
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
 }
 
@@ -28,38 +25,20 @@ void focusField(CWnd& window, int id) {
 
 INT_PTR runCalculator(const std::function<void(CWnd& window)>& body) {
     CBrenlocDlg dialog;
-    bool ran = false;
-    fwtest::whenModal([&](CWnd& window) {
-        ran = true;
-        body(window);
-        QTimer::singleShot(0, fwtest::windowOf(&window), [&dialog] { dialog.EndDialog(kLeftOpen); });
-    });
-    const INT_PTR result = dialog.DoModal();
-    EXPECT_TRUE(ran) << "the calculator's modal loop never ran the test";
-    return result;
+    return runModal(dialog, body);
 }
-
-QWidget* control(CWnd& window, int id) { return fwtest::controlOf(&window, id); }
 
 QLineEdit* field(CWnd& window, int id) { return qobject_cast<QLineEdit*>(control(window, id)); }
 
-QWidget* focusWidget() { return QApplication::focusWidget(); }
-
 void typeInto(CWnd& window, int id, const QString& text) {
     focusField(window, id);
-    QTest::keyClicks(focusWidget(), text);
+    QTest::keyClicks(focused(), text);
 }
 
 void pasteInto(CWnd& window, int id, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     focusField(window, id);
-    QTest::keyClick(focusWidget(), Qt::Key_V, Qt::ControlModifier);
-}
-
-void click(CWnd& window, int id) {
-    QWidget* button = control(window, id);
-    ASSERT_NE(button, nullptr) << "control " << id;
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
 }
 
 std::map<int, std::string> fieldTexts(CWnd& window) {

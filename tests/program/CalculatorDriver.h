@@ -5,6 +5,7 @@
 #define TESTS_PROGRAM_CALCULATORDRIVER_H
 
 #include "BrenlocDlg.h"
+#include "DialogDriver.h"
 
 #include <QString>
 
@@ -13,24 +14,18 @@
 #include <string>
 
 class QLineEdit;
-class QWidget;
-
-// What DoModal returns when the test body leaves the window open.
-constexpr INT_PTR kLeftOpen = 4321;
 
 // Runs a fresh calculator window modally; body runs inside its loop once
-// the window is shown and active. Returns the DoModal result.
+// the window is shown and active. Returns the DoModal result, kLeftRunning
+// where body leaves the window open.
 INT_PTR runCalculator(const std::function<void(CWnd& window)>& body);
 
-QWidget* control(CWnd& window, int id);
 QLineEdit* field(CWnd& window, int id);
-QWidget* focusWidget();
 
 // Clicks the field, selects its text and types over it.
 void typeInto(CWnd& window, int id, const QString& text);
 // Clicks the field, selects its text and pastes over it with Ctrl+V.
 void pasteInto(CWnd& window, int id, const QString& text);
-void click(CWnd& window, int id);
 
 // The text every field shows, by id (UTF-8).
 std::map<int, std::string> fieldTexts(CWnd& window);

@@ -14,12 +14,6 @@
 
 namespace {
 
-void clickCaption(CWnd& window, UINT box) {
-    const QRect rect = fwtest::captionBoxRect(&window, box);
-    ASSERT_FALSE(rect.isEmpty()) << "caption box " << box;
-    QTest::mouseClick(fwtest::captionOf(&window), Qt::LeftButton, {}, rect.center());
-}
-
 TEST(WindowBehaviour, ExitEnterEscapeAndTheCloseBoxEndTheWindow) {
     struct Ending {
         const char* name;
@@ -31,16 +25,16 @@ TEST(WindowBehaviour, ExitEnterEscapeAndTheCloseBoxEndTheWindow) {
         {"Enter in an edit",
          [](CWnd& window) {
              typeInto(window, IDC_ATTEN_DB, "6");
-             QTest::keyClick(focusWidget(), Qt::Key_Return);
+             QTest::keyClick(focused(), Qt::Key_Return);
          },
          IDOK},
         {"Escape in an edit",
          [](CWnd& window) {
              typeInto(window, IDC_INPUT_DBM, "10");
-             QTest::keyClick(focusWidget(), Qt::Key_Escape);
+             QTest::keyClick(focused(), Qt::Key_Escape);
          },
          IDCANCEL},
-        {"close box", [](CWnd& window) { clickCaption(window, SC_CLOSE); }, IDCANCEL},
+        {"close box", [](CWnd& window) { clickCaptionBox(window, SC_CLOSE); }, IDCANCEL},
     };
     for (const Ending& ending : endings) {
         const INT_PTR result = runCalculator([&ending](CWnd& window) {
@@ -56,19 +50,19 @@ TEST(WindowBehaviour, FocusStartsOnExitAndTabSkipsTheMilliwattField) {
     runCalculator([](CWnd& window) {
         for (const auto& [id, text] : fieldTexts(window))
             EXPECT_EQ(text, "") << "field " << id;
-        EXPECT_EQ(focusWidget(), control(window, IDOK));
+        EXPECT_EQ(focused(), control(window, IDOK));
 
         // A click on the mW field leaves the focus where it was.
         QTest::mouseClick(field(window, IDC_INPUT_MW), Qt::LeftButton);
-        EXPECT_EQ(focusWidget(), control(window, IDOK));
+        EXPECT_EQ(focused(), control(window, IDOK));
 
         const std::vector<int> tabOrder = {
             IDC_ABOUT,      IDC_ATTEN_TO_RES, IDC_R2_OUT,       IDC_R2_IN,    IDC_R1,
             IDC_ATTEN_DB,   IDC_INPUT_DBM,    IDC_PD_R1,        IDC_PD_R2_IN, IDC_PD_R2_OUT,
             IDC_OUTPUT_DBM, IDC_PD_TOTAL,     IDC_RES_TO_ATTEN, IDC_ZO,       IDOK};
         for (int id : tabOrder) {
-            QTest::keyClick(focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(focusWidget(), control(window, id)) << "Tab to " << id;
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            EXPECT_EQ(focused(), control(window, id)) << "Tab to " << id;
         }
     });
 }
@@ -89,7 +83,7 @@ TEST(WindowBehaviour, AboutBoxOpensFromItsButtonAndTheSystemMenuAndLeavesTheFiel
         {"About button", [](CWnd& window) { click(window, IDC_ABOUT); }},
         {"system menu",
          [](CWnd& window) {
-             clickCaption(window, SC_MOUSEMENU);
+             clickCaptionBox(window, SC_MOUSEMENU);
              QMenu* menu = fwtest::systemMenuPopup(&window);
              ASSERT_NE(menu, nullptr);
              const std::vector<QString> texts = menuTexts(menu);

@@ -8,16 +8,15 @@
 // in the "C" locale, after the two things the rule decides differently from
 // it: a d or D starts an exponent like e does, and the library's own
 // extensions (hexadecimal, "inf", "nan") are no numbers.
+#include "FakeFieldPanel.h"
 #include "PiAttenuator.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <clocale>
 #include <cstdint>
-#include <cstring>
 #include <locale.h>
 #include <locale>
 #include <string>
@@ -50,19 +49,6 @@ std::string Shown(double value) {
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
-// The panel of one field, holding the text under test.
-class OneField : public FieldPanel {
-public:
-    std::string text;
-    int GetDlgItemText(int, char* buffer, int count) override {
-        const std::size_t copied = std::min<std::size_t>(text.size(), static_cast<std::size_t>(count - 1));
-        std::memcpy(buffer, text.data(), copied);
-        buffer[copied] = '\0';
-        return static_cast<int>(copied);
-    }
-    void SetDlgItemText(int, const char*) override {}
-};
-
 class FieldReaderDifferential : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -82,22 +68,24 @@ protected:
 };
 
 TEST_P(FieldReaderDifferential, AgreesOnEveryShortText) {
-    OneField field;
+    FakeFieldPanel panel;
+    std::string& text = panel.fields[IDC_ATTEN_DB];
     int disagreements = 0;
     for (int length = 0; length <= FIELD_READ_CHARS; ++length) {
         long count = 1;
         for (int i = 0; i < length; ++i)
             count *= kAlphabetSize;
         for (long index = 0; index < count; ++index) {
-            field.text.clear();
+            text.clear();
             for (long rest = index, i = 0; i < length; ++i, rest /= kAlphabetSize)
-                field.text += kAlphabet[rest % kAlphabetSize];
+                text += kAlphabet[rest % kAlphabetSize];
 
-            const double read = ReadField(field, IDC_ATTEN_DB).number;
-            const double expected = IndependentReading(field.text, cLocale);
+            panel.log.clear();
+            const double read = ReadField(panel, IDC_ATTEN_DB).number;
+            const double expected = IndependentReading(text, cLocale);
             // Bit for bit, so that a lost sign of zero counts too.
             if (std::bit_cast<std::uint64_t>(read) != std::bit_cast<std::uint64_t>(expected)) {
-                ADD_FAILURE() << ::testing::PrintToString(field.text) << " reads as " << Shown(read) << ", expected "
+                ADD_FAILURE() << ::testing::PrintToString(text) << " reads as " << Shown(read) << ", expected "
                               << Shown(expected);
                 if (++disagreements == 20)
                     FAIL() << "giving up after 20 disagreements";

@@ -11,6 +11,7 @@
 // the design runs and then the analysis.
 //
 // A violated rule aborts with a message, so libFuzzer keeps the input.
+#include "FakeFieldPanel.h"
 #include "FieldText.h"
 #include "PiAttenuator.h"
 
@@ -19,8 +20,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -36,35 +35,15 @@ namespace {
     std::abort();
 }
 
-struct Access {
-    char kind;  // 'r' read, 'w' write
-    int id;
-    std::string text;
-};
+using Access = FakeFieldPanel::Access;
 
-// Fields as byte strings. A read fills the whole buffer the command claims
-// to have, so a claimed size larger than the real buffer is an overflow the
-// address sanitizer reports.
-class FuzzPanel : public FieldPanel {
+// Every read comes with a buffer of the five characters and the terminator.
+class FuzzPanel : public FakeFieldPanel {
 public:
-    std::map<int, std::string> fields;
-    std::vector<Access> log;
-
     int GetDlgItemText(int id, char* buffer, int count) override {
-        if (count != 6)
-            Violated("field %d read with a buffer of %d characters, not 6", id, count);
-        const std::string& text = fields[id];
-        const std::size_t copied = std::min<std::size_t>(text.size(), 5);
-        std::memset(buffer, 'X', 6);
-        std::memcpy(buffer, text.data(), copied);
-        buffer[copied] = '\0';
-        log.push_back({'r', id, text.substr(0, copied)});
-        return static_cast<int>(copied);
-    }
-
-    void SetDlgItemText(int id, const char* text) override {
-        fields[id] = text;
-        log.push_back({'w', id, text});
+        if (count != FIELD_READ_CHARS + 1)
+            Violated("field %d read with a buffer of %d characters, not %d", id, count, FIELD_READ_CHARS + 1);
+        return FakeFieldPanel::GetDlgItemText(id, buffer, count);
     }
 };
 
