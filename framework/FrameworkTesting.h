@@ -33,12 +33,13 @@ QWidget* clientOf(const CWnd* wnd);
 QWidget* captionOf(const CWnd* wnd);
 QWidget* controlOf(const CWnd* wnd, int id);
 // Every control of a window in template order: its id, kind ("button",
-// "edit", "static" for text, "picture" for a bitmap or icon, "other") and
-// rectangle in client coordinates.
+// "edit", "static" for text, "picture" for a bitmap or icon, "other"),
+// rectangle in client coordinates and widget.
 struct ControlGeometry {
     int id;
     const char* kind;
     QRect rect;
+    QWidget* widget;
 };
 std::vector<ControlGeometry> controlGeometry(const CWnd* wnd);
 // The id of the window's control that has the focus; 0 when none has.

@@ -77,6 +77,7 @@
 #define BS_GROUPBOX          0x0007
 #define BS_AUTORADIOBUTTON   0x0009
 #define BS_MULTILINE         0x2000
+#define BS_TYPEMASK          0x000F
 
 // Edit styles
 #define ES_LEFT              0x0000

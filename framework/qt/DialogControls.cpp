@@ -21,12 +21,10 @@ namespace fw {
 
 namespace {
 
-constexpr DWORD kButtonTypeMask = 0x0F;
-
 ControlKind kindOf(const res::DialogItemTemplate& item) {
     switch (res::predefinedClass(item.windowClass)) {
         case CLASS_BUTTON: {
-            const DWORD type = item.style & kButtonTypeMask;
+            const DWORD type = item.style & BS_TYPEMASK;
             return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? ControlKind::PushButton : ControlKind::Other;
         }
         case CLASS_EDIT: return item.style & ES_MULTILINE ? ControlKind::Other : ControlKind::Edit;
@@ -96,7 +94,7 @@ QWidget* createPushButton(const res::DialogItemTemplate& item, QWidget* client) 
     auto* button = new QPushButton(client);
     // The dialog, not the button, decides what Enter does.
     button->setAutoDefault(false);
-    button->setDefault((item.style & kButtonTypeMask) == BS_DEFPUSHBUTTON);
+    button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
@@ -230,7 +228,7 @@ bool Control::isTabStop() const {
 }
 
 bool Control::isDefaultButtonStyle() const {
-    return kind == ControlKind::PushButton && (style & kButtonTypeMask) == BS_DEFPUSHBUTTON;
+    return kind == ControlKind::PushButton && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* client, BaseUnits units) {

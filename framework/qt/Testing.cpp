@@ -107,7 +107,8 @@ std::vector<ControlGeometry> controlGeometry(const CWnd* wnd) {
             case fw::ControlKind::StaticImage: kind = "picture"; break;
             case fw::ControlKind::Other: break;
         }
-        geometry.push_back({control.id, kind, control.widget ? control.widget->geometry() : QRect()});
+        QWidget* widget = control.widget.data();
+        geometry.push_back({control.id, kind, widget ? widget->geometry() : QRect(), widget});
     }
     return geometry;
 }

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The calculator window as it is drawn: every control where template 102's
-// dialog units put it, measured with the window's own font, and the picture
-// of the network at its natural size, under the controls that lie over it.
+// The calculator window as it is drawn: every control of its template where
+// the template's dialog units put it, measured with the window's own font,
+// with the template's text, and the picture of the network at its natural
+// size, under the controls that lie over it.
 #include "CalculatorDriver.h"
 #include "FrameworkTesting.h"
+#include "ResourceFile.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 // Rectangles in failure messages as x,y w x h.
@@ -22,54 +24,19 @@ void PrintTo(const QRect& rect, std::ostream* out) {
 
 namespace {
 
-enum class Kind { Button, Edit, Text, Picture };
+using fw::res::DialogItemTemplate;
 
-struct Item {
-    Kind kind;
-    int id;            // 0: a static without an id
-    const char* text;  // buttons and statics
-    int x, y, cx, cy;  // dialog units
-};
+// What the framework reports a template's control as.
+std::string kindOf(const DialogItemTemplate& item) {
+    switch (fw::res::predefinedClass(item.windowClass)) {
+        case CLASS_BUTTON: return "button";
+        case CLASS_EDIT: return "edit";
+        case CLASS_STATIC: return (item.style & SS_TYPEMASK) == SS_BITMAP ? "picture" : "static";
+        default: return "other";
+    }
+}
 
-// Template 102 in template order, which is the order from top to bottom.
-const Item kTemplate[] = {
-    {Kind::Button, IDOK, "Exit", 225, 5, 50, 15},
-    {Kind::Button, IDC_ABOUT, "About", 281, 5, 50, 15},
-    {Kind::Button, IDC_ATTEN_TO_RES, "Atten > Res Values", 240, 25, 75, 15},
-    {Kind::Text, 0, "\"Pi\" - Configuration", 5, 55, 61, 8},
-    {Kind::Edit, IDC_R2_OUT, "", 220, 115, 30, 12},
-    {Kind::Text, 0, "R2", 203, 128, 10, 10},
-    {Kind::Text, 0, "R2", 112, 128, 10, 10},
-    {Kind::Edit, IDC_R2_IN, "", 55, 115, 30, 12},
-    {Kind::Edit, IDC_R1, "", 115, 65, 30, 12},
-    {Kind::Text, 0, "R1", 155, 86, 10, 10},
-    {Kind::Edit, IDC_ATTEN_DB, "", 121, 5, 35, 15},
-    {Kind::Text, 0, "(dB) Attenuation", 161, 5, 55, 15},
-    {Kind::Edit, IDC_INPUT_DBM, "", 5, 5, 36, 15},
-    {Kind::Text, 0, "(dBm) Input Power", 45, 5, 60, 15},
-    {Kind::Text, 0, "Ohms", 145, 65, 20, 10},
-    {Kind::Edit, IDC_PD_R1, "", 170, 65, 30, 12},
-    {Kind::Text, 0, "mW", 200, 65, 20, 10},
-    {Kind::Edit, IDC_PD_R2_IN, "", 55, 130, 30, 12},
-    {Kind::Edit, IDC_PD_R2_OUT, "", 220, 130, 30, 12},
-    {Kind::Picture, 0, "", 90, 75, 153, 114},
-    {Kind::Text, 0, "Ohms", 85, 115, 20, 10},
-    {Kind::Text, 0, "mW", 85, 130, 20, 10},
-    {Kind::Text, 0, "Ohms", 250, 115, 20, 10},
-    {Kind::Text, 0, "mW", 250, 130, 20, 10},
-    {Kind::Text, 0, "Output Power", 75, 190, 45, 10},
-    {Kind::Text, 0, "Total Dissipation", 75, 205, 55, 10},
-    {Kind::Edit, IDC_OUTPUT_DBM, "", 131, 190, 30, 12},
-    {Kind::Edit, IDC_PD_TOTAL, "", 131, 205, 30, 12},
-    {Kind::Edit, IDC_INPUT_MW, "", 5, 25, 36, 15},
-    {Kind::Text, 0, "(mW) Input Power", 45, 25, 60, 15},
-    {Kind::Button, IDC_RES_TO_ATTEN, "Res Values > Atten", 240, 45, 75, 15},
-    {Kind::Text, 0, "Zo", 230, 205, 9, 10},
-    {Kind::Edit, IDC_ZO, "", 245, 205, 30, 12},
-    {Kind::Text, 0, "Ohms", 275, 205, 35, 10},
-    {Kind::Text, 0, "dBm", 165, 190, 20, 10},
-    {Kind::Text, 0, "mW", 165, 205, 20, 10},
-};
+QString textOf(const DialogItemTemplate& item) { return QString::fromStdU16String(item.text.name); }
 
 // Base units as the window system takes them from the dialog font: the
 // average width of the 52 letters, rounded, and the character height, its
@@ -87,89 +54,89 @@ Units unitsOf(const QFont& font) {
 }
 
 // MulDiv of non-negative dialog units: rounded to nearest.
-QRect toPixels(const Item& item, Units units) {
-    const auto px = [&](int x) { return (x * units.cx + 2) / 4; };
-    const auto py = [&](int y) { return (y * units.cy + 4) / 8; };
-    return {px(item.x), py(item.y), px(item.cx), py(item.cy)};
-}
-
-// The child of the client area that shows the item: by id, or for a static
-// the one with its text at its place, or the picture.
-QWidget* widgetOf(CWnd& window, const Item& item, QRect expected) {
-    if (item.id != 0)
-        return control(window, item.id);
-    for (QWidget* child : fwtest::clientOf(&window)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* label = qobject_cast<QLabel*>(child);
-        if (label == nullptr)
-            continue;
-        if (item.kind == Kind::Picture ? !label->pixmap().isNull()
-                                       : label->text() == item.text && child->pos() == expected.topLeft())
-            return child;
-    }
-    return nullptr;
+QRect toPixels(int x, int y, int cx, int cy, Units units) {
+    const auto px = [&](int dluX) { return (dluX * units.cx + 2) / 4; };
+    const auto py = [&](int dluY) { return (dluY * units.cy + 4) / 8; };
+    return {px(x), py(y), px(cx), py(cy)};
 }
 
 TEST(Layout, ControlsLieWhereTheTemplatePutsThemAndThePictureUnderTheLabels) {
     const QImage bitmap(QStringLiteral(BRENLOC_PI_BITMAP));
     ASSERT_EQ(bitmap.size(), QSize(230, 186));
+    const auto calculator = fw::res::loadDialogTemplate(fw::res::embeddedResources(), IDD_CALCULATOR);
+    ASSERT_TRUE(calculator);
+    const std::vector<DialogItemTemplate>& items = calculator->items;
 
-    runCalculator([&bitmap](CWnd& window) {
+    runCalculator([&](CWnd& window) {
         QWidget* client = fwtest::clientOf(&window);
         const Units units = unitsOf(client->font());
-        EXPECT_EQ(fwtest::windowOf(&window)->windowTitle(), "Tavrin V2.0");
-        EXPECT_EQ(client->size(), toPixels({Kind::Text, 0, "", 0, 0, 337, 221}, units).size());
+        EXPECT_EQ(fwtest::windowOf(&window)->windowTitle(), QString::fromStdU16String(calculator->caption));
+        EXPECT_EQ(client->size(), toPixels(0, 0, calculator->cx, calculator->cy, units).size());
 
-        std::vector<QWidget*> widgets;  // each item's widget, in template order
-        std::vector<QRect> drawn;       // and where it lies
-        for (const Item& item : kTemplate) {
-            const QRect expected = toPixels(item, units);
-            QWidget* widget = widgetOf(window, item, expected);
-            ASSERT_NE(widget, nullptr) << "\"" << item.text << "\" (id " << item.id << ")";
-            if (item.kind == Kind::Picture) {
-                EXPECT_EQ(widget->geometry(), QRect(expected.topLeft(), bitmap.size())) << "picture";
+        const std::vector<fwtest::ControlGeometry> controls = fwtest::controlGeometry(&window);
+        ASSERT_EQ(controls.size(), items.size());
+        std::size_t pictureIndex = items.size();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const DialogItemTemplate& item = items[i];
+            const fwtest::ControlGeometry& shown = controls[i];
+            SCOPED_TRACE("control " + std::to_string(i + 1) + " \"" + textOf(item).toStdString() + "\"");
+            const QRect expected = toPixels(item.x, item.y, item.cx, item.cy, units);
+            ASSERT_EQ(shown.kind, kindOf(item));
+            if (kindOf(item) == "picture") {
+                pictureIndex = i;
+                EXPECT_EQ(shown.rect, QRect(expected.topLeft(), bitmap.size()));
             } else {
-                EXPECT_EQ(widget->geometry(), expected) << "\"" << item.text << "\" (id " << item.id << ")";
-                EXPECT_EQ(widget->property("text").toString(), item.text) << "id " << item.id;
+                EXPECT_EQ(shown.rect, expected);
+                EXPECT_EQ(shown.widget->property("text").toString(), textOf(item));
             }
-            widgets.push_back(widget);
-            drawn.push_back(widget->geometry());
         }
+        ASSERT_LT(pictureIndex, items.size()) << "no picture";
 
         // Every control that overlaps the picture is drawn over it: the
         // edits and the R1/R2 labels listed before it are transparent, so
         // they paint after it, and the labels listed after it paint later
         // anyway. The fields there still take the clicks.
-        const std::size_t pictureIndex = 19;
-        const QRect picture = drawn[pictureIndex];
+        const QRect picture = controls[pictureIndex].rect;
         const QImage shot = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            const QRect overlap = drawn[i].intersected(picture);
-            if (i == pictureIndex || overlap.isEmpty() || kTemplate[i].kind != Kind::Edit)
-                continue;
-            EXPECT_EQ(client->childAt(overlap.center()), widgets[i]) << "id " << kTemplate[i].id;
+        const auto overPicture = [&](std::size_t i) {
+            return i != pictureIndex && controls[i].rect.intersects(picture);
+        };
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (overPicture(i) && kindOf(items[i]) == "edit") {
+                EXPECT_EQ(client->childAt(controls[i].rect.intersected(picture).center()), controls[i].widget)
+                    << "id " << items[i].id;
+            }
         }
         // The picture shows the bitmap pixel for pixel wherever nothing lies over it ...
+        const auto bitmapShown = [&](int x, int y) {
+            return shot.pixel(x, y) == bitmap.pixel(x - picture.left(), y - picture.top());
+        };
         int differing = 0;
         for (int y = picture.top(); y <= picture.bottom(); ++y) {
             for (int x = picture.left(); x <= picture.right(); ++x) {
                 bool covered = false;
-                for (std::size_t i = 0; i < drawn.size(); ++i)
-                    covered = covered || (i != pictureIndex && drawn[i].contains(x, y));
-                if (!covered && shot.pixel(x, y) != bitmap.pixel(x - picture.left(), y - picture.top()))
+                for (std::size_t i = 0; i < controls.size(); ++i)
+                    covered = covered || (overPicture(i) && controls[i].rect.contains(x, y));
+                if (!covered && !bitmapShown(x, y))
                     ++differing;
             }
         }
         EXPECT_EQ(differing, 0) << "pixels of the picture that are not the bitmap's";
-        // ... and the R1 and R2 labels, and the "Ohms" and "mW" beside the
-        // input-side R2 field, are drawn over it.
-        for (std::size_t i : {5u, 6u, 9u, 20u, 21u}) {
-            const QRect label = drawn[i].intersected(picture);
+        // ... and the texts that lie on it, the R1 and R2 labels and the
+        // "Ohms" and "mW" beside the input-side R2 field, are drawn over it.
+        std::vector<QString> textsOnPicture;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (!overPicture(i) || kindOf(items[i]) != "static")
+                continue;
+            textsOnPicture.push_back(textOf(items[i]));
+            const QRect label = controls[i].rect.intersected(picture);
             bool textDrawn = false;
             for (int y = label.top(); y <= label.bottom() && !textDrawn; ++y)
                 for (int x = label.left(); x <= label.right() && !textDrawn; ++x)
-                    textDrawn = shot.pixel(x, y) != bitmap.pixel(x - picture.left(), y - picture.top());
-            EXPECT_TRUE(textDrawn) << kTemplate[i].text << " label at " << kTemplate[i].x;
+                    textDrawn = !bitmapShown(x, y);
+            EXPECT_TRUE(textDrawn) << textOf(items[i]).toStdString() << " label at " << items[i].x;
         }
+        EXPECT_EQ(textsOnPicture, (std::vector<QString>{"R2", "R2", "R1", "Ohms", "mW"}));
         // The application's light grey dialog background.
         EXPECT_EQ(QColor(shot.pixel(1, 1)), QColor(192, 192, 192));
     });

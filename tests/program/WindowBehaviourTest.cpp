@@ -3,6 +3,7 @@
 // where the focus goes, and the About box.
 #include "CalculatorDriver.h"
 #include "FrameworkTesting.h"
+#include "ResourceFile.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -46,8 +48,23 @@ TEST(WindowBehaviour, ExitEnterEscapeAndTheCloseBoxEndTheWindow) {
     }
 }
 
+// The calculator's tab stops in template order: its controls with
+// WS_TABSTOP that are not disabled.
+std::vector<int> templateTabStops() {
+    std::vector<int> stops;
+    if (const auto calculator = fw::res::loadDialogTemplate(fw::res::embeddedResources(), IDD_CALCULATOR)) {
+        for (const fw::res::DialogItemTemplate& item : calculator->items)
+            if ((item.style & (WS_TABSTOP | WS_DISABLED)) == WS_TABSTOP)
+                stops.push_back(static_cast<int>(item.id));
+    }
+    return stops;
+}
+
 TEST(WindowBehaviour, FocusStartsOnExitAndTabSkipsTheMilliwattField) {
-    runCalculator([](CWnd& window) {
+    const std::vector<int> stops = templateTabStops();
+    ASSERT_FALSE(stops.empty());
+    ASSERT_EQ(stops.front(), IDOK);
+    runCalculator([&stops](CWnd& window) {
         for (const auto& [id, text] : fieldTexts(window))
             EXPECT_EQ(text, "") << "field " << id;
         EXPECT_EQ(focused(), control(window, IDOK));
@@ -56,14 +73,13 @@ TEST(WindowBehaviour, FocusStartsOnExitAndTabSkipsTheMilliwattField) {
         QTest::mouseClick(field(window, IDC_INPUT_MW), Qt::LeftButton);
         EXPECT_EQ(focused(), control(window, IDOK));
 
-        const std::vector<int> tabOrder = {
-            IDC_ABOUT,      IDC_ATTEN_TO_RES, IDC_R2_OUT,       IDC_R2_IN,    IDC_R1,
-            IDC_ATTEN_DB,   IDC_INPUT_DBM,    IDC_PD_R1,        IDC_PD_R2_IN, IDC_PD_R2_OUT,
-            IDC_OUTPUT_DBM, IDC_PD_TOTAL,     IDC_RES_TO_ATTEN, IDC_ZO,       IDOK};
-        for (int id : tabOrder) {
+        // Round all the tab stops and back to Exit.
+        for (std::size_t i = 1; i <= stops.size(); ++i) {
+            const int id = stops[i % stops.size()];
             QTest::keyClick(focused(), Qt::Key_Tab);
             EXPECT_EQ(focused(), control(window, id)) << "Tab to " << id;
         }
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), IDC_INPUT_MW), 0);
     });
 }
 
