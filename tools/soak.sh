@@ -16,6 +16,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/own-xvfb.sh"
+. "$here/drive-calculator.sh"
 
 mode=random
 if [ "${1:-}" = --calculations ]; then
@@ -30,7 +31,6 @@ brenloc=$1
 duration=$2
 seed=${3:-$(( $(date +%s) % 32768 ))}
 RANDOM=$seed
-caption='Tavrin V2.0'
 
 # Sanitizer builds report to the program's output; release builds ignore these.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
@@ -208,26 +208,6 @@ close_app() {
     end_of_run
 }
 
-# The tab stops in tab order; the focus starts on the first, Exit.
-tab_stops=(exit about atten_to_res 1019 1020 1021 1022 1027 1029 1028 1030 1034 1035
-           res_to_atten 1039)
-focus_index=0
-focus() {  # name from tab_stops
-    local i steps
-    for i in "${!tab_stops[@]}"; do
-        [ "${tab_stops[$i]}" = "$1" ] || continue
-        steps=$(( (i - focus_index + ${#tab_stops[@]}) % ${#tab_stops[@]} ))
-        [ "$steps" -gt 0 ] && xdotool key --delay 5 $(printf 'Tab %.0s' $(seq "$steps"))
-        focus_index=$i
-        return
-    done
-}
-type_into() {  # id text
-    focus "$1"
-    xdotool key --clearmodifiers ctrl+a
-    printf '%s' "$2" | xdotool type --delay 3 --file -
-}
-
 median() {
     sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
@@ -235,18 +215,18 @@ median() {
 calculations() {
     local calculations=0 now samples="$tmp/rss"
     start_app || exit 1
+    use_tab_stops "$(resources_of "$brenloc")"
     while [ $SECONDS -lt "$duration" ]; do
         if [ $((RANDOM % 2)) -eq 0 ]; then
-            type_into 1022 "$((RANDOM % 60)).$((RANDOM % 10))"
-            type_into 1027 "$((RANDOM % 40 - 10))"
-            focus atten_to_res
+            type_into IDC_ATTEN_DB "$((RANDOM % 60)).$((RANDOM % 10))"
+            type_into IDC_INPUT_DBM "$((RANDOM % 40 - 10))"
+            press IDC_ATTEN_TO_RES
         else
-            type_into 1021 "$((RANDOM % 500)).$((RANDOM % 10))"
-            type_into 1020 "$((RANDOM % 900 + 1))"
-            type_into 1027 "$((RANDOM % 40 - 10))"
-            focus res_to_atten
+            type_into IDC_R1 "$((RANDOM % 500)).$((RANDOM % 10))"
+            type_into IDC_R2_IN "$((RANDOM % 900 + 1))"
+            type_into IDC_INPUT_DBM "$((RANDOM % 40 - 10))"
+            press IDC_RES_TO_ATTEN
         fi
-        xdotool key space
         calculations=$((calculations + 1))
         now=$SECONDS
         echo "$now $(rss_kb)" >>"$samples"

@@ -6,21 +6,13 @@
 #     window_manager.sh BRENLOC SCENARIO
 #
 # SCENARIO: about-stays-in-front | message-box | icon-double-click
+# The window's tab order comes from the compiled resources BRENLOC_RES names.
 set -euo pipefail
 . "$(dirname "$0")/../../tools/own-xvfb.sh"
+. "$(dirname "$0")/../../tools/drive-calculator.sh"
 
 brenloc=$1
 scenario=$2
-caption='Tavrin V2.0'
-
-fail() {
-    echo "FAIL ($scenario): $*" >&2
-    exit 1
-}
-
-wait_for_window() {  # caption: prints the window id
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
 
 stacking() {  # the managed windows, bottom to top
     xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'
@@ -44,18 +36,9 @@ eventually() {
 }
 
 start_app() {
-    "$brenloc" >"$tmp/app.log" 2>&1 &
-    app_pid=$!
-    window=$(wait_for_window "$caption") || fail "no window \"$caption\": $(cat "$tmp/app.log")"
+    launch_app "$brenloc"
     xdotool windowactivate --sync "$window"
-}
-
-expect_exit_0() {
-    eventually bash -c "! kill -0 $app_pid 2>/dev/null" || fail "still running"
-    local status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$tmp/app.log")"
+    use_tab_stops "${BRENLOC_RES:?names no resource file}"
 }
 
 click_in() {  # window x y (relative to the window)
@@ -66,7 +49,7 @@ click_in() {  # window x y (relative to the window)
 # A click on the calculator while its About box runs leaves the About box on
 # top and active, so that Escape still reaches it.
 about_stays_in_front() {
-    xdotool key Tab space  # Exit, then About
+    press IDC_ABOUT
     about=$(wait_for_window 'About Tavrin') || fail "no About box"
     xprop -id "$about" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$window")" \
         || fail "the About box is not transient for the calculator"

@@ -1,0 +1,98 @@
+# SPDX-License-Identifier: MIT
+# Drives the calculator window from outside, as a user at the keyboard
+# would: xdotool's key events move the focus with Tab, type into fields and
+# press buttons. Sourced after own-xvfb.sh by the scripts that run the
+# built program; needs xdotool, and python3 for the tab stops.
+#
+#     launch_app PROGRAM [LAUNCHER...] starts it and waits for its window:
+#                                      sets app_pid and window
+#     use_tab_stops RES_FILE           the window's tab order, read from its
+#                                      compiled template
+#     resources_of PROGRAM             prints the compiled resources of a
+#                                      build's program: $BRENLOC_RES, or the
+#                                      .res in the program's build tree
+#     focus NAME                       IDOK or an IDC_ name of res/resource.h
+#     type_into NAME TEXT              selects the field's text, types over it
+#     press NAME                       Space on a push button
+#     expect_exit_0                    waits for the program, checks status 0
+#     fail MESSAGE                     says FAIL (with $scenario, if set), exits 1
+#
+# select_all holds the keys that select a field's whole text.
+drive_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+caption='Tavrin V2.0'
+select_all=(ctrl+a)
+tab_stops=()
+focus_index=0
+
+fail() {
+    echo "FAIL${scenario:+ ($scenario)}: $*" >&2
+    exit 1
+}
+
+wait_for_window() {  # caption: prints the window id
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+launch_app() {
+    local program=$1
+    shift
+    "$@" "$program" >"$tmp/app.log" 2>&1 &
+    app_pid=$!
+    window=$(wait_for_window "$caption") || fail "no window \"$caption\": $(cat "$tmp/app.log")"
+}
+
+# Controls by the names the program's sources give them.
+id_of() {
+    [ "$1" = IDOK ] && { echo 1; return; }
+    awk -v name="$1" '$1 == "#define" && $2 == name { print $3 }' "$drive_dir/../res/resource.h"
+}
+
+resources_of() {
+    echo "${BRENLOC_RES:-$(dirname "$1")/../res/brenloc_resources/Brenloc.res}"
+}
+
+# The focus starts on the first tab stop, Exit.
+use_tab_stops() {
+    [ -f "$1" ] || fail "no compiled resources at $1"
+    mapfile -t tab_stops < <(python3 "$drive_dir/dialog_tab_stops.py" "$1" "$(id_of IDD_CALCULATOR)")
+    [ ${#tab_stops[@]} -gt 0 ] || fail "no tab stops in $1"
+    focus_index=0
+}
+
+focus() {
+    local id i
+    id=$(id_of "$1")
+    [ -n "$id" ] || fail "no control named $1"
+    [ ${#tab_stops[@]} -gt 0 ] || fail "no tab stops known (use_tab_stops RES_FILE)"
+    for i in "${!tab_stops[@]}"; do
+        [ "${tab_stops[$i]}" = "$id" ] || continue
+        local steps=$(((i - focus_index + ${#tab_stops[@]}) % ${#tab_stops[@]}))
+        [ "$steps" -gt 0 ] && xdotool key --delay 5 $(printf 'Tab %.0s' $(seq "$steps"))
+        focus_index=$i
+        return
+    done
+    fail "$1 is no tab stop"
+}
+
+type_into() {
+    focus "$1"
+    xdotool key --clearmodifiers "${select_all[@]}"
+    printf '%s' "$2" | xdotool type --delay 5 --file -
+}
+
+press() {
+    focus "$1"
+    xdotool key space
+}
+
+expect_exit_0() {
+    local status=0
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "still running"
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$tmp/app.log")"
+}
