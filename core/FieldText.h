@@ -9,10 +9,12 @@
 #include <span>
 #include <string_view>
 
-// Number rule: leading white space skipped, then an optional sign, decimal
-// digits with at most one full stop and an optional exponent (d, D, e or E,
-// optional sign, digits), taken as far as they fit. Text with no leading
-// number reads as 0; a number too large for a double reads as infinity.
+// Number rule, for the first FIELD_READ_CHARS characters of a field's text,
+// all that is ever read of it: leading white space skipped, then an
+// optional sign, decimal digits with at most one full stop and an optional
+// exponent (d, D, e or E, optional sign, digits), taken as far as they fit.
+// Text with no leading number reads as 0; a number too large for a double
+// reads as infinity.
 double ReadNumber(std::string_view text);
 
 // Longest text FormatNumber can produce: sign, 309 integer digits, ".d".
