@@ -78,22 +78,23 @@ void ExpectOrder(const std::vector<Access>& log, const std::vector<Access>& expe
                      expected[i].id);
 }
 
+// Both commands end by writing the power split, in this order.
+std::vector<Access> WithPowerSplit(std::vector<Access> accesses) {
+    for (int id : {IDC_INPUT_MW, IDC_OUTPUT_DBM, IDC_PD_R1, IDC_PD_R2_IN, IDC_PD_R2_OUT, IDC_PD_TOTAL})
+        accesses.push_back({'w', id, {}});
+    return accesses;
+}
+
 void Design(FuzzPanel& panel) {
     panel.log.clear();
     OnAttenToRes(panel);
     ExpectOrder(panel.log,
-                {{'r', IDC_ATTEN_DB, {}},
-                 {'w', IDC_R1, {}},
-                 {'w', IDC_R2_IN, {}},
-                 {'w', IDC_R2_OUT, {}},
-                 {'r', IDC_INPUT_DBM, {}},
-                 {'w', IDC_ZO, {}},
-                 {'w', IDC_INPUT_MW, {}},
-                 {'w', IDC_OUTPUT_DBM, {}},
-                 {'w', IDC_PD_R1, {}},
-                 {'w', IDC_PD_R2_IN, {}},
-                 {'w', IDC_PD_R2_OUT, {}},
-                 {'w', IDC_PD_TOTAL, {}}},
+                WithPowerSplit({{'r', IDC_ATTEN_DB, {}},
+                                {'w', IDC_R1, {}},
+                                {'w', IDC_R2_IN, {}},
+                                {'w', IDC_R2_OUT, {}},
+                                {'r', IDC_INPUT_DBM, {}},
+                                {'w', IDC_ZO, {}}}),
                 "design");
     for (const Access& access : panel.log)
         if (access.kind == 'w')
@@ -111,19 +112,13 @@ void Analysis(FuzzPanel& panel) {
     panel.log.clear();
     OnResToAtten(panel);
     ExpectOrder(panel.log,
-                {{'r', IDC_R1, {}},
-                 {'r', IDC_R2_IN, {}},
-                 {'w', IDC_R2_OUT, {}},
-                 {'w', IDC_R2_IN, {}},
-                 {'w', IDC_ATTEN_DB, {}},
-                 {'w', IDC_ZO, {}},
-                 {'r', IDC_INPUT_DBM, {}},
-                 {'w', IDC_INPUT_MW, {}},
-                 {'w', IDC_OUTPUT_DBM, {}},
-                 {'w', IDC_PD_R1, {}},
-                 {'w', IDC_PD_R2_IN, {}},
-                 {'w', IDC_PD_R2_OUT, {}},
-                 {'w', IDC_PD_TOTAL, {}}},
+                WithPowerSplit({{'r', IDC_R1, {}},
+                                {'r', IDC_R2_IN, {}},
+                                {'w', IDC_R2_OUT, {}},
+                                {'w', IDC_R2_IN, {}},
+                                {'w', IDC_ATTEN_DB, {}},
+                                {'w', IDC_ZO, {}},
+                                {'r', IDC_INPUT_DBM, {}}}),
                 "analysis");
     for (std::size_t i = 4; i < panel.log.size(); ++i)
         if (panel.log[i].kind == 'w')

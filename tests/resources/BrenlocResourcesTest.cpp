@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The program's own resources as the window system will read them.
+#include "ExpectedItems.h"
 #include "ResourceFile.h"
 #include "WinConstants.h"
 #include "resource.h"
@@ -23,33 +24,7 @@ constexpr std::uint32_t kLabel = kChild | WS_GROUP | SS_LEFT;
 constexpr std::uint32_t kCentredLabel = kLabel | SS_CENTERIMAGE;
 constexpr std::uint32_t kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
 
-struct Control {
-    std::uint16_t kind;
-    std::uint32_t id;
-    NameOrOrdinal text;
-    std::int16_t x, y, cx, cy;
-    std::uint32_t style, exStyle;
-};
-
 NameOrOrdinal t(std::u16string text) { return NameOrOrdinal::fromName(std::move(text)); }
-
-void expectControls(const DialogTemplate& dlg, const std::vector<Control>& expected) {
-    ASSERT_EQ(dlg.items.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE("control " + std::to_string(i + 1));
-        const DialogItemTemplate& got = dlg.items[i];
-        const Control& want = expected[i];
-        EXPECT_EQ(predefinedClass(got.windowClass), want.kind);
-        EXPECT_EQ(got.id, want.id);
-        EXPECT_EQ(got.text, want.text);
-        EXPECT_EQ(got.x, want.x);
-        EXPECT_EQ(got.y, want.y);
-        EXPECT_EQ(got.cx, want.cx);
-        EXPECT_EQ(got.cy, want.cy);
-        EXPECT_EQ(got.style, want.style);
-        EXPECT_EQ(got.exStyle, want.exStyle);
-    }
-}
 
 TEST(BrenlocResources, CalculatorWindowTemplate) {
     const auto dlg = loadDialogTemplate(embeddedResources(), IDD_CALCULATOR);
@@ -71,47 +46,50 @@ TEST(BrenlocResources, CalculatorWindowTemplate) {
     EXPECT_EQ(dlg->charset, 1);
     EXPECT_EQ(dlg->typeface, u"MS Sans Serif");
 
-    constexpr std::uint16_t B = CLASS_BUTTON, E = CLASS_EDIT, S = CLASS_STATIC;
+    // A CONTROL statement names its class; the others give the predefined ordinal.
+    const NameOrOrdinal B = NameOrOrdinal::fromOrdinal(CLASS_BUTTON), E = NameOrOrdinal::fromOrdinal(CLASS_EDIT),
+                        S = NameOrOrdinal::fromOrdinal(CLASS_STATIC), namedStatic = t(u"Static");
     constexpr std::uint32_t TR = WS_EX_TRANSPARENT, RA = WS_EX_RIGHT;
-    expectControls(
-        *dlg, {
-                  {B, IDOK, t(u"Exit"), 225, 5, 50, 15, kButton | BS_DEFPUSHBUTTON, 0},
-                  {B, IDC_ABOUT, t(u"About"), 281, 5, 50, 15, kButton, 0},
-                  {B, IDC_ATTEN_TO_RES, t(u"Atten > Res Values"), 240, 25, 75, 15, kButton | BS_MULTILINE, 0},
-                  {S, kStatic, t(u"\"Pi\" - Configuration"), 5, 55, 61, 8, kLabel, 0},
-                  {E, IDC_R2_OUT, t(u""), 220, 115, 30, 12, kEdit, TR},
-                  {S, kStatic, t(u"R2"), 203, 128, 10, 10, kLabel, TR},
-                  {S, kStatic, t(u"R2"), 112, 128, 10, 10, kLabel, TR},
-                  {E, IDC_R2_IN, t(u""), 55, 115, 30, 12, kEdit, 0},
-                  {E, IDC_R1, t(u""), 115, 65, 30, 12, kEdit, RA | TR},
-                  {S, kStatic, t(u"R1"), 155, 86, 10, 10, kCentredLabel, TR},
-                  {E, IDC_ATTEN_DB, t(u""), 121, 5, 35, 15, kEdit, RA},
-                  {S, kStatic, t(u"(dB) Attenuation"), 161, 5, 55, 15, kCentredLabel, 0},
-                  {E, IDC_INPUT_DBM, t(u""), 5, 5, 36, 15, kEdit, RA},
-                  {S, kStatic, t(u"(dBm) Input Power"), 45, 5, 60, 15, kCentredLabel, 0},
-                  {S, kStatic, t(u"Ohms"), 145, 65, 20, 10, kCentredLabel, 0},
-                  {E, IDC_PD_R1, t(u""), 170, 65, 30, 12, kEdit, RA | TR},
-                  {S, kStatic, t(u"mW"), 200, 65, 20, 10, kCentredLabel, 0},
-                  {E, IDC_PD_R2_IN, t(u""), 55, 130, 30, 12, kEdit, 0},
-                  {E, IDC_PD_R2_OUT, t(u""), 220, 130, 30, 12, kEdit, TR},
-                  {S, kStatic, NameOrOrdinal::fromOrdinal(IDB_PI_NETWORK), 90, 75, 153, 114, kChild | SS_BITMAP, 0},
-                  {S, kStatic, t(u"Ohms"), 85, 115, 20, 10, kCentredLabel | SS_LEFTNOWORDWRAP, 0},
-                  {S, kStatic, t(u"mW"), 85, 130, 20, 10, kCentredLabel, 0},
-                  {S, kStatic, t(u"Ohms"), 250, 115, 20, 10, kCentredLabel | SS_LEFTNOWORDWRAP, 0},
-                  {S, kStatic, t(u"mW"), 250, 130, 20, 10, kCentredLabel, 0},
-                  {S, kStatic, t(u"Output Power"), 75, 190, 45, 10, kCentredLabel, 0},
-                  {S, kStatic, t(u"Total Dissipation"), 75, 205, 55, 10, kCentredLabel, 0},
-                  {E, IDC_OUTPUT_DBM, t(u""), 131, 190, 30, 12, kEdit, TR},
-                  {E, IDC_PD_TOTAL, t(u""), 131, 205, 30, 12, kEdit, TR},
-                  {E, IDC_INPUT_MW, t(u""), 5, 25, 36, 15, kEdit | WS_DISABLED, RA},
-                  {S, kStatic, t(u"(mW) Input Power"), 45, 25, 60, 15, kCentredLabel, 0},
-                  {B, IDC_RES_TO_ATTEN, t(u"Res Values > Atten"), 240, 45, 75, 15, kButton | BS_MULTILINE, 0},
-                  {S, kStatic, t(u"Zo"), 230, 205, 9, 10, kCentredLabel, 0},
-                  {E, IDC_ZO, t(u""), 245, 205, 30, 12, kEdit, TR},
-                  {S, kStatic, t(u"Ohms"), 275, 205, 35, 10, kCentredLabel, 0},
-                  {S, kStatic, t(u"dBm"), 165, 190, 20, 10, kCentredLabel, 0},
-                  {S, kStatic, t(u"mW"), 165, 205, 20, 10, kCentredLabel, 0},
-              });
+    expectItems(
+        dlg->items,
+        {
+            {B, IDOK, t(u"Exit"), 225, 5, 50, 15, kButton | BS_DEFPUSHBUTTON, 0},
+            {B, IDC_ABOUT, t(u"About"), 281, 5, 50, 15, kButton, 0},
+            {B, IDC_ATTEN_TO_RES, t(u"Atten > Res Values"), 240, 25, 75, 15, kButton | BS_MULTILINE, 0},
+            {S, kStatic, t(u"\"Pi\" - Configuration"), 5, 55, 61, 8, kLabel, 0},
+            {E, IDC_R2_OUT, t(u""), 220, 115, 30, 12, kEdit, TR},
+            {S, kStatic, t(u"R2"), 203, 128, 10, 10, kLabel, TR},
+            {S, kStatic, t(u"R2"), 112, 128, 10, 10, kLabel, TR},
+            {E, IDC_R2_IN, t(u""), 55, 115, 30, 12, kEdit, 0},
+            {E, IDC_R1, t(u""), 115, 65, 30, 12, kEdit, RA | TR},
+            {S, kStatic, t(u"R1"), 155, 86, 10, 10, kCentredLabel, TR},
+            {E, IDC_ATTEN_DB, t(u""), 121, 5, 35, 15, kEdit, RA},
+            {S, kStatic, t(u"(dB) Attenuation"), 161, 5, 55, 15, kCentredLabel, 0},
+            {E, IDC_INPUT_DBM, t(u""), 5, 5, 36, 15, kEdit, RA},
+            {S, kStatic, t(u"(dBm) Input Power"), 45, 5, 60, 15, kCentredLabel, 0},
+            {S, kStatic, t(u"Ohms"), 145, 65, 20, 10, kCentredLabel, 0},
+            {E, IDC_PD_R1, t(u""), 170, 65, 30, 12, kEdit, RA | TR},
+            {S, kStatic, t(u"mW"), 200, 65, 20, 10, kCentredLabel, 0},
+            {E, IDC_PD_R2_IN, t(u""), 55, 130, 30, 12, kEdit, 0},
+            {E, IDC_PD_R2_OUT, t(u""), 220, 130, 30, 12, kEdit, TR},
+            {namedStatic, kStatic, NameOrOrdinal::fromOrdinal(IDB_PI_NETWORK), 90, 75, 153, 114, kChild | SS_BITMAP, 0},
+            {S, kStatic, t(u"Ohms"), 85, 115, 20, 10, kCentredLabel | SS_LEFTNOWORDWRAP, 0},
+            {S, kStatic, t(u"mW"), 85, 130, 20, 10, kCentredLabel, 0},
+            {S, kStatic, t(u"Ohms"), 250, 115, 20, 10, kCentredLabel | SS_LEFTNOWORDWRAP, 0},
+            {S, kStatic, t(u"mW"), 250, 130, 20, 10, kCentredLabel, 0},
+            {S, kStatic, t(u"Output Power"), 75, 190, 45, 10, kCentredLabel, 0},
+            {S, kStatic, t(u"Total Dissipation"), 75, 205, 55, 10, kCentredLabel, 0},
+            {E, IDC_OUTPUT_DBM, t(u""), 131, 190, 30, 12, kEdit, TR},
+            {E, IDC_PD_TOTAL, t(u""), 131, 205, 30, 12, kEdit, TR},
+            {E, IDC_INPUT_MW, t(u""), 5, 25, 36, 15, kEdit | WS_DISABLED, RA},
+            {S, kStatic, t(u"(mW) Input Power"), 45, 25, 60, 15, kCentredLabel, 0},
+            {B, IDC_RES_TO_ATTEN, t(u"Res Values > Atten"), 240, 45, 75, 15, kButton | BS_MULTILINE, 0},
+            {S, kStatic, t(u"Zo"), 230, 205, 9, 10, kCentredLabel, 0},
+            {E, IDC_ZO, t(u""), 245, 205, 30, 12, kEdit, TR},
+            {S, kStatic, t(u"Ohms"), 275, 205, 35, 10, kCentredLabel, 0},
+            {S, kStatic, t(u"dBm"), 165, 190, 20, 10, kCentredLabel, 0},
+            {S, kStatic, t(u"mW"), 165, 205, 20, 10, kCentredLabel, 0},
+        });
 }
 
 TEST(BrenlocResources, AboutBoxTemplate) {
@@ -128,13 +106,15 @@ TEST(BrenlocResources, AboutBoxTemplate) {
     EXPECT_EQ(dlg->pointSize, 8);
     EXPECT_EQ(dlg->typeface, u"MS Sans Serif");
     constexpr std::uint32_t kWordStatic = 0xFFFF;  // IDC_STATIC in a WORD id
-    expectControls(
-        *dlg, {
-                  {CLASS_STATIC, kWordStatic, NameOrOrdinal::fromOrdinal(IDI_PI), 11, 17, 20, 20, kChild | SS_ICON, 0},
-                  {CLASS_STATIC, kWordStatic, t(u"\"Pi\"  Tavrin"), 40, 10, 119, 18, kLabel | SS_NOPREFIX, 0},
-                  {CLASS_STATIC, kWordStatic, t(u"Copyright (C) 1999"), 40, 36, 119, 8, kLabel, 0},
-                  {CLASS_BUTTON, IDOK, t(u"OK"), 178, 7, 32, 14, kButton | WS_GROUP | BS_DEFPUSHBUTTON, 0},
-              });
+    const NameOrOrdinal S = NameOrOrdinal::fromOrdinal(CLASS_STATIC);
+    expectItems(dlg->items,
+                {
+                    {S, kWordStatic, NameOrOrdinal::fromOrdinal(IDI_PI), 11, 17, 20, 20, kChild | SS_ICON, 0},
+                    {S, kWordStatic, t(u"\"Pi\"  Tavrin"), 40, 10, 119, 18, kLabel | SS_NOPREFIX, 0},
+                    {S, kWordStatic, t(u"Copyright (C) 1999"), 40, 36, 119, 8, kLabel, 0},
+                    {NameOrOrdinal::fromOrdinal(CLASS_BUTTON), IDOK, t(u"OK"), 178, 7, 32, 14,
+                     kButton | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+                });
 }
 
 TEST(BrenlocResources, AboutMenuString) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Sample.rc, compiled by llvm-rc and embedded like the program's own
 // resources, decoded field by field.
+#include "ExpectedItems.h"
 #include "ResourceFile.h"
 #include "WinConstants.h"
 
@@ -18,34 +19,6 @@ constexpr std::uint32_t kStatic = static_cast<std::uint32_t>(IDC_STATIC);
 
 NameOrOrdinal name(std::u16string text) { return NameOrOrdinal::fromName(std::move(text)); }
 NameOrOrdinal ordinal(std::uint16_t id) { return NameOrOrdinal::fromOrdinal(id); }
-
-struct ExpectedItem {
-    NameOrOrdinal windowClass;
-    std::uint32_t id;
-    NameOrOrdinal text;
-    std::int16_t x, y, cx, cy;
-    std::uint32_t style, exStyle, helpId;
-};
-
-void expectItems(const std::vector<DialogItemTemplate>& items, const std::vector<ExpectedItem>& expected) {
-    ASSERT_EQ(items.size(), expected.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        SCOPED_TRACE("control " + std::to_string(i + 1));
-        const DialogItemTemplate& got = items[i];
-        const ExpectedItem& want = expected[i];
-        EXPECT_EQ(got.windowClass, want.windowClass);
-        EXPECT_EQ(got.id, want.id);
-        EXPECT_EQ(got.text, want.text);
-        EXPECT_EQ(got.x, want.x);
-        EXPECT_EQ(got.y, want.y);
-        EXPECT_EQ(got.cx, want.cx);
-        EXPECT_EQ(got.cy, want.cy);
-        EXPECT_EQ(got.style, want.style);
-        EXPECT_EQ(got.exStyle, want.exStyle);
-        EXPECT_EQ(got.helpId, want.helpId);
-        EXPECT_TRUE(got.creationData.empty());
-    }
-}
 
 TEST(ResourceScript, EntriesCarryTypesNamesAndLanguages) {
     const ResourceFile& file = embeddedResources();
