@@ -13,13 +13,7 @@ install_packages "${BUILD_PACKAGES[@]}" locales python3 clang-format libclang-rt
     dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
 
 # The core's tests run once under a comma-decimal locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-    $sudo locale-gen >/dev/null
-fi
+generate_german_locale
 
 jobs=$(build_jobs)
 
@@ -45,15 +39,10 @@ LSAN_OPTIONS="suppressions='$PWD/tests/lsan.supp'" \
 echo "== soaking the sanitizer build"
 bash tools/soak.sh build-asan/app/brenloc 60
 
-echo "== fuzzing the resource reader"
+echo "== fuzzing the resource reader and the two commands"
 cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands
-mkdir -p build-fuzz/corpus build-fuzz/corpus-commands
-build-fuzz/tests/resources/fuzz_resources -max_total_time=60 -print_final_stats=1 \
-    build-fuzz/corpus build-fuzz/tests/resources/seeds
-echo "== fuzzing the two commands"
-build-fuzz/tests/reliability/fuzz_commands -max_total_time=60 -print_final_stats=1 \
-    build-fuzz/corpus-commands tests/reliability/seeds
+ctest --test-dir build-fuzz -L fuzz --output-on-failure --no-tests=error -j 2
 
 # The 32-bit Windows build, cross-built and run under Wine.
 bash tests/windows/run.sh

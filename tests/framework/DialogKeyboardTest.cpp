@@ -133,7 +133,7 @@ TEST(DialogKeyboard, HowTheDialogEnds) {
         {"Escape", [](CWnd&) { press(Qt::Key_Escape); }, IDCANCEL},
         {"Alt+F4", [](CWnd&) { press(Qt::Key_F4, Qt::AltModifier); }, IDCANCEL},
         {"close box", [](CWnd& wnd) { clickCaptionBox(wnd, SC_CLOSE); }, IDCANCEL},
-        {"a click on OK", [](CWnd& wnd) { QTest::mouseClick(control(wnd, IDOK), Qt::LeftButton); }, IDOK},
+        {"a click on OK", [](CWnd& wnd) { click(wnd, IDOK); }, IDOK},
     };
     for (const Ending& ending : endings) {
         TestDlg dialog;
