@@ -7,10 +7,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
-constexpr int kFieldIds[] = {IDC_ATTEN_DB, IDC_INPUT_DBM, IDC_INPUT_MW,  IDC_R1,         IDC_R2_IN,    IDC_R2_OUT,
-                             IDC_PD_R1,    IDC_PD_R2_IN,  IDC_PD_R2_OUT, IDC_OUTPUT_DBM, IDC_PD_TOTAL, IDC_ZO};
+// The window's fields: the edits of its template.
+std::vector<int> fieldIds() {
+    std::vector<int> edits;
+    for (const fw::res::DialogItemTemplate& item : calculatorTemplate().items)
+        if (fw::res::predefinedClass(item.windowClass) == CLASS_EDIT)
+            edits.push_back(static_cast<int>(item.id));
+    return edits;
+}
 
 // Clicks into the field and checks that the click gave it the focus.
 void focusField(CWnd& window, int id) {
@@ -22,6 +30,12 @@ void focusField(CWnd& window, int id) {
 }
 
 }  // namespace
+
+const fw::res::DialogTemplate& calculatorTemplate() {
+    static const fw::res::DialogTemplate calculator =
+        fw::res::loadDialogTemplate(fw::res::embeddedResources(), IDD_CALCULATOR).value_or(fw::res::DialogTemplate{});
+    return calculator;
+}
 
 INT_PTR runCalculator(const std::function<void(CWnd& window)>& body) {
     CBrenlocDlg dialog;
@@ -43,7 +57,7 @@ void pasteInto(CWnd& window, int id, const QString& text) {
 
 std::map<int, std::string> fieldTexts(CWnd& window) {
     std::map<int, std::string> texts;
-    for (int id : kFieldIds) {
+    for (int id : fieldIds()) {
         QLineEdit* edit = field(window, id);
         texts[id] = edit ? edit->text().toStdString() : "<no field>";
     }

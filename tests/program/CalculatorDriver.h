@@ -6,6 +6,7 @@
 
 #include "BrenlocDlg.h"
 #include "DialogDriver.h"
+#include "ResourceFile.h"
 
 #include <QString>
 
@@ -14,6 +15,10 @@
 #include <string>
 
 class QLineEdit;
+
+// The calculator's template as the program has it compiled in; no
+// controls if it has none.
+const fw::res::DialogTemplate& calculatorTemplate();
 
 // Runs a fresh calculator window modally; body runs inside its loop once
 // the window is shown and active. Returns the DoModal result, kLeftRunning

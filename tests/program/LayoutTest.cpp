@@ -5,7 +5,6 @@
 // size, under the controls that lie over it.
 #include "CalculatorDriver.h"
 #include "FrameworkTesting.h"
-#include "ResourceFile.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -63,15 +62,15 @@ QRect toPixels(int x, int y, int cx, int cy, Units units) {
 TEST(Layout, ControlsLieWhereTheTemplatePutsThemAndThePictureUnderTheLabels) {
     const QImage bitmap(QStringLiteral(BRENLOC_PI_BITMAP));
     ASSERT_EQ(bitmap.size(), QSize(230, 186));
-    const auto calculator = fw::res::loadDialogTemplate(fw::res::embeddedResources(), IDD_CALCULATOR);
-    ASSERT_TRUE(calculator);
-    const std::vector<DialogItemTemplate>& items = calculator->items;
+    const fw::res::DialogTemplate& calculator = calculatorTemplate();
+    const std::vector<DialogItemTemplate>& items = calculator.items;
+    ASSERT_FALSE(items.empty());
 
     runCalculator([&](CWnd& window) {
         QWidget* client = fwtest::clientOf(&window);
         const Units units = unitsOf(client->font());
-        EXPECT_EQ(fwtest::windowOf(&window)->windowTitle(), QString::fromStdU16String(calculator->caption));
-        EXPECT_EQ(client->size(), toPixels(0, 0, calculator->cx, calculator->cy, units).size());
+        EXPECT_EQ(fwtest::windowOf(&window)->windowTitle(), QString::fromStdU16String(calculator.caption));
+        EXPECT_EQ(client->size(), toPixels(0, 0, calculator.cx, calculator.cy, units).size());
 
         const std::vector<fwtest::ControlGeometry> controls = fwtest::controlGeometry(&window);
         ASSERT_EQ(controls.size(), items.size());

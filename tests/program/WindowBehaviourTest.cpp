@@ -3,7 +3,6 @@
 // where the focus goes, and the About box.
 #include "CalculatorDriver.h"
 #include "FrameworkTesting.h"
-#include "ResourceFile.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -52,11 +51,9 @@ TEST(WindowBehaviour, ExitEnterEscapeAndTheCloseBoxEndTheWindow) {
 // WS_TABSTOP that are not disabled.
 std::vector<int> templateTabStops() {
     std::vector<int> stops;
-    if (const auto calculator = fw::res::loadDialogTemplate(fw::res::embeddedResources(), IDD_CALCULATOR)) {
-        for (const fw::res::DialogItemTemplate& item : calculator->items)
-            if ((item.style & (WS_TABSTOP | WS_DISABLED)) == WS_TABSTOP)
-                stops.push_back(static_cast<int>(item.id));
-    }
+    for (const fw::res::DialogItemTemplate& item : calculatorTemplate().items)
+        if ((item.style & (WS_TABSTOP | WS_DISABLED)) == WS_TABSTOP)
+            stops.push_back(static_cast<int>(item.id));
     return stops;
 }
 
