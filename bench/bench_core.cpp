@@ -15,7 +15,7 @@ namespace {
 class MemoryPanel : public FieldPanel {
 public:
     int GetDlgItemText(int id, char* buffer, int count) override {
-        const Field& field = fields_[Slot(id)];
+        const Field& field = m_fields[Slot(id)];
         const int copied = std::min(field.length, count - 1);
         std::memcpy(buffer, field.text.data(), static_cast<std::size_t>(copied));
         buffer[copied] = '\0';
@@ -23,7 +23,7 @@ public:
     }
 
     void SetDlgItemText(int id, const char* text) override {
-        Field& field = fields_[Slot(id)];
+        Field& field = m_fields[Slot(id)];
         field.length = static_cast<int>(strnlen(text, field.text.size() - 1));
         std::memcpy(field.text.data(), text, static_cast<std::size_t>(field.length));
     }
@@ -34,7 +34,7 @@ private:
         int length = 0;
     };
     static std::size_t Slot(int id) { return static_cast<std::size_t>(id) % 64; }
-    std::array<Field, 64> fields_{};
+    std::array<Field, 64> m_fields{};
 };
 
 void DesignCommand(benchmark::State& state) {

@@ -81,7 +81,7 @@ void ExpectReadCases() {
     }
 }
 
-const std::pair<double, const char*> FORMAT_CASES[] = {
+const std::pair<double, const char*> kFormatCases[] = {
     {37.35, "37.4"},  // the nearest double lies above the tie
     {0.25, "0.2"},    // an exact tie rounds as printf rounds it, to even
     {0.35, "0.3"},    // the nearest double lies below the tie
@@ -97,7 +97,7 @@ const std::pair<double, const char*> FORMAT_CASES[] = {
 };
 
 void ExpectFormatCases() {
-    for (const auto& [value, text] : FORMAT_CASES)
+    for (const auto& [value, text] : kFormatCases)
         EXPECT_EQ(OneDecimal(value), text) << value;
     const std::string big = OneDecimal(1e50);
     EXPECT_EQ(big.size(), 53u);
