@@ -4,7 +4,7 @@
 #include "BrenlocDlg.h"
 
 BEGIN_MESSAGE_MAP(CBrenlocApp, CWinApp)
-ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 // Light grey dialogs with black text.

@@ -16,12 +16,12 @@ void CBrenlocDlg::SetDlgItemText(int nID, LPCTSTR lpszString) { CDialog::SetDlgI
 void CBrenlocDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
 
 BEGIN_MESSAGE_MAP(CBrenlocDlg, CDialog)
-ON_WM_SYSCOMMAND()
-ON_WM_PAINT()
-ON_WM_QUERYDRAGICON()
-ON_BN_CLICKED(IDC_ABOUT, &CBrenlocDlg::OnAbout)
-ON_BN_CLICKED(IDC_ATTEN_TO_RES, &CBrenlocDlg::OnAttenToRes)
-ON_BN_CLICKED(IDC_RES_TO_ATTEN, &CBrenlocDlg::OnResToAtten)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_ABOUT, &CBrenlocDlg::OnAbout)
+    ON_BN_CLICKED(IDC_ATTEN_TO_RES, &CBrenlocDlg::OnAttenToRes)
+    ON_BN_CLICKED(IDC_RES_TO_ATTEN, &CBrenlocDlg::OnResToAtten)
 END_MESSAGE_MAP()
 
 BOOL CBrenlocDlg::OnInitDialog() {

@@ -23,7 +23,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(PaintOnceDlg, CDialog)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 }  // namespace

@@ -29,9 +29,9 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(BaseWnd, CWnd)
-ON_COMMAND(kBaseOnly, &BaseWnd::OnBaseOnly)
-ON_COMMAND(kBoth, &BaseWnd::OnBoth)
-ON_WM_PAINT()
+    ON_COMMAND(kBaseOnly, &BaseWnd::OnBaseOnly)
+    ON_COMMAND(kBoth, &BaseWnd::OnBoth)
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 class DerivedWnd : public BaseWnd {
@@ -45,9 +45,9 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(DerivedWnd, BaseWnd)
-ON_COMMAND(kBoth, &DerivedWnd::OnBoth)
-ON_BN_CLICKED(kClickOnly, &DerivedWnd::OnClick)
-ON_WM_SYSCOMMAND()
+    ON_COMMAND(kBoth, &DerivedWnd::OnBoth)
+    ON_BN_CLICKED(kClickOnly, &DerivedWnd::OnClick)
+    ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 TEST(MessageMap, MostDerivedEntryWinsAndUnnamedMessagesGoToTheBase) {

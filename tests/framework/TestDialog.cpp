@@ -2,7 +2,7 @@
 #include "TestDialog.h"
 
 BEGIN_MESSAGE_MAP(TestApp, CWinApp)
-ON_COMMAND(ID_HELP, &TestApp::OnHelpCommand)
+    ON_COMMAND(ID_HELP, &TestApp::OnHelpCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -12,11 +12,11 @@ TestApp theTestApp;
 TestApp& testApp() { return theTestApp; }
 
 BEGIN_MESSAGE_MAP(TestDlg, CDialog)
-ON_WM_SYSCOMMAND()
-ON_WM_PAINT()
-ON_WM_QUERYDRAGICON()
-ON_BN_CLICKED(IDC_COUNT, &TestDlg::OnCount)
-ON_BN_CLICKED(IDC_NESTED, &TestDlg::OnNested)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_COUNT, &TestDlg::OnCount)
+    ON_BN_CLICKED(IDC_NESTED, &TestDlg::OnNested)
 END_MESSAGE_MAP()
 
 TestDlg::TestDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent), icon(AfxGetApp()->LoadIcon(IDI_TEST)) {}
