@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "StandardValues.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -51,16 +52,12 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 std::span<const ESeries> AllSeries() { return SERIES; }
 
 const ESeries* FindSeries(std::string_view name) {
-    for (const ESeries& series : SERIES) {
-        if (series.name.size() != name.size())
-            continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size(); ++i)
-            same = same && Upper(name[i]) == series.name[i];
-        if (same)
-            return &series;
-    }
-    return nullptr;
+    const auto sameName = [name](const ESeries& series) {
+        return std::equal(name.begin(), name.end(), series.name.begin(), series.name.end(),
+                          [](char typed, char standard) { return Upper(typed) == standard; });
+    };
+    const auto found = std::find_if(SERIES.begin(), SERIES.end(), sameName);
+    return found == SERIES.end() ? nullptr : &*found;
 }
 
 int ValueCount(const ESeries& series) {
