@@ -11,7 +11,7 @@
 #include <memory>
 
 INT_PTR CDialog::DoModal() {
-    if (m_hWnd != nullptr || QApplication::instance() == nullptr || m_nIDTemplate > 0xFFFF)
+    if (m_nIDTemplate > 0xFFFF)
         return -1;
     const std::optional<fw::res::DialogTemplate> dialog =
         fw::res::loadDialogTemplate(fw::res::embeddedResources(), static_cast<std::uint16_t>(m_nIDTemplate));
