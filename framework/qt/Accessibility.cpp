@@ -2,6 +2,7 @@
 #include "Accessibility.h"
 
 #include "DialogWindow.h"
+#include "WinConstants.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,7 +33,8 @@ std::optional<QString> resourceString(std::uint16_t id) {
 void reportDialogsAsDialogs() { QAccessible::installFactory(dialogInterface); }
 
 void nameControlsFromResources(const res::DialogTemplate& dialog, const std::vector<Control>& controls) {
-    constexpr std::uint16_t kStaticId = 0xFFFF;  // IDC_STATIC: no id of its own
+    // IDC_STATIC marks a control with no id of its own.
+    constexpr auto kStaticId = static_cast<std::uint16_t>(IDC_STATIC);
     for (std::size_t i = 0; i < controls.size() && i < dialog.items.size(); ++i) {
         const Control& control = controls[i];
         const res::NameOrOrdinal& image = dialog.items[i].text;

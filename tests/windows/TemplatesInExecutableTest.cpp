@@ -29,9 +29,9 @@ TEST(TemplatesInExecutable, DialogsAreByteForByteTheCompiledOnes) {
 
     for (const WORD id : {IDD_ABOUT, IDD_CALCULATOR}) {
         SCOPED_TRACE(id);
-        const fw::res::ResourceEntry* compiled = res.find(5 /* RT_DIALOG */, id);
+        const fw::res::ResourceEntry* compiled = res.find(fw::res::type::Dialog, id);
         ASSERT_NE(compiled, nullptr);
-        const HRSRC found = FindResourceA(exe, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(5));
+        const HRSRC found = FindResourceA(exe, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(fw::res::type::Dialog));
         ASSERT_NE(found, nullptr);
         const auto* linked = static_cast<const std::uint8_t*>(LockResource(LoadResource(exe, found)));
         ASSERT_NE(linked, nullptr);
