@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
-// A dialog template's controls checked field by field against a table.
+// A dialog template's controls checked field by field against a table, and
+// the shorthands such tables are written in.
 #ifndef TESTS_RESOURCES_EXPECTEDITEMS_H
 #define TESTS_RESOURCES_EXPECTEDITEMS_H
 
 #include "ResourceFile.h"
+#include "WinConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+inline constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
+inline constexpr std::uint32_t kStatic = static_cast<std::uint32_t>(IDC_STATIC);
+
+inline fw::res::NameOrOrdinal name(std::u16string text) { return fw::res::NameOrOrdinal::fromName(std::move(text)); }
+inline fw::res::NameOrOrdinal ordinal(std::uint16_t id) { return fw::res::NameOrOrdinal::fromOrdinal(id); }
 
 struct ExpectedItem {
     fw::res::NameOrOrdinal windowClass;

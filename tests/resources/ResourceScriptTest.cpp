@@ -14,12 +14,6 @@ namespace {
 
 using namespace fw::res;
 
-constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
-constexpr std::uint32_t kStatic = static_cast<std::uint32_t>(IDC_STATIC);
-
-NameOrOrdinal name(std::u16string text) { return NameOrOrdinal::fromName(std::move(text)); }
-NameOrOrdinal ordinal(std::uint16_t id) { return NameOrOrdinal::fromOrdinal(id); }
-
 TEST(ResourceScript, EntriesCarryTypesNamesAndLanguages) {
     const ResourceFile& file = embeddedResources();
     struct Row {
