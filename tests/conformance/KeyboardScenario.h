@@ -9,6 +9,8 @@
 #ifndef TESTS_CONFORMANCE_KEYBOARDSCENARIO_H
 #define TESTS_CONFORMANCE_KEYBOARDSCENARIO_H
 
+#include "resource.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,9 +39,10 @@ struct KeyRun {
 };
 
 // Each run starts the calculator afresh; the focus starts on Exit, and the
-// window's 15 tab stops go Exit, About, Atten > Res Values, the fields 1019,
-// 1020, 1021, 1022, 1027, 1029, 1028, 1030, 1034, 1035, Res Values > Atten
-// and 1039.
+// window's 15 tab stops go Exit, About, Atten > Res Values, the fields
+// IDC_R2_OUT, IDC_R2_IN, IDC_R1, IDC_ATTEN_DB, IDC_INPUT_DBM, IDC_PD_R1,
+// IDC_PD_R2_IN, IDC_PD_R2_OUT, IDC_OUTPUT_DBM, IDC_PD_TOTAL, Res Values >
+// Atten and IDC_ZO.
 inline std::vector<KeyRun> keyboardScenario() {
     using K = Key;
     std::vector<K> walk(15, K::Tab);
@@ -73,7 +76,9 @@ struct Observation {
 
 // The texts of the calculator's fields, reported before a run's last key.
 inline const std::vector<int>& reportedFields() {
-    static const std::vector<int> ids = {1019, 1020, 1021, 1022, 1027, 1028, 1029, 1030, 1034, 1035, 1038, 1039};
+    static const std::vector<int> ids = {IDC_R2_OUT,     IDC_R2_IN,    IDC_R1,       IDC_ATTEN_DB,
+                                         IDC_INPUT_DBM,  IDC_PD_R2_IN, IDC_PD_R1,    IDC_PD_R2_OUT,
+                                         IDC_OUTPUT_DBM, IDC_PD_TOTAL, IDC_INPUT_MW, IDC_ZO};
     return ids;
 }
 
