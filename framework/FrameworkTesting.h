@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,9 @@ void whenModal(std::function<void(CWnd& dialog)> callback);
 
 // The system menu popup the window has open, or nullptr.
 QMenu* systemMenuPopup(const CWnd* wnd);
+// A menu's items as text: "-" for a separator, " (grey)" after the text of
+// a disabled item.
+std::vector<std::string> menuItems(const QMenu* menu);
 
 // Minimises or restores the window through its system commands and waits
 // until IsIconic() says so; FALSE if it never does.

@@ -6,7 +6,9 @@
 #include "ToolkitSetup.h"
 #include "WindowHandle.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -132,6 +134,14 @@ std::vector<CWnd*> runningModalWnds() { return runningModals(); }
 void whenModal(std::function<void(CWnd&)> callback) { pendingCallbacks().push_back(std::move(callback)); }
 
 QMenu* systemMenuPopup(const CWnd* wnd) { return wnd && wnd->m_hWnd ? wnd->m_hWnd->systemMenuPopup() : nullptr; }
+
+std::vector<std::string> menuItems(const QMenu* menu) {
+    std::vector<std::string> items;
+    for (const QAction* action : menu->actions())
+        items.push_back(action->isSeparator() ? "-"
+                                              : action->text().toStdString() + (action->isEnabled() ? "" : " (grey)"));
+    return items;
+}
 
 bool setIconic(CWnd& wnd, bool iconic) {
     wnd.SendMessage(WM_SYSCOMMAND, iconic ? SC_MINIMIZE : SC_RESTORE, 0);

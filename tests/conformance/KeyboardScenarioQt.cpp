@@ -9,7 +9,6 @@
 #include "FrameworkTesting.h"
 #include "KeyboardScenario.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -64,10 +63,8 @@ Observation observe() {
             const QMenu* menu = fwtest::systemMenuPopup(wnd);
             if (menu == nullptr || !menu->isVisible())
                 continue;
-            for (const QAction* action : menu->actions())
-                seen.menu.push_back(action->isSeparator()
-                                        ? "-"
-                                        : action->text().toStdString() + (action->isEnabled() ? "" : " (grey)"));
+            const std::vector<std::string> items = fwtest::menuItems(menu);
+            seen.menu.insert(seen.menu.end(), items.begin(), items.end());
         }
     }
     return seen;

@@ -4,7 +4,6 @@
 #include "FrameworkTesting.h"
 #include "TestDialog.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>

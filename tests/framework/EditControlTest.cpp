@@ -4,7 +4,6 @@
 #include "FrameworkTesting.h"
 #include "TestDialog.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -18,7 +17,7 @@
 
 namespace {
 
-QLineEdit* edit(CWnd& wnd, int id) { return static_cast<QLineEdit*>(fwtest::controlOf(&wnd, id)); }
+QLineEdit* edit(CWnd& wnd, int id) { return static_cast<QLineEdit*>(control(wnd, id)); }
 
 // The menu a right click opens, as "text" or "text (grey)" per item.
 std::vector<std::string> contextMenu(QLineEdit* field) {
@@ -26,12 +25,9 @@ std::vector<std::string> contextMenu(QLineEdit* field) {
                             field->mapToGlobal(field->rect().center()));
     QApplication::sendEvent(field, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    std::vector<std::string> items;
     if (menu == nullptr)
-        return items;
-    for (const QAction* action : menu->actions())
-        items.push_back(action->isSeparator() ? "-"
-                                              : action->text().toStdString() + (action->isEnabled() ? "" : " (grey)"));
+        return {};
+    std::vector<std::string> items = fwtest::menuItems(menu);
     menu->close();
     return items;
 }

@@ -59,7 +59,7 @@ TEST(HelpFile, WithoutAWorkingOpenerAMessageBoxNamesTheFile) {
         const QString page = bin.filePath(QStringLiteral("calc.html"));
 
         TestDlg dialog;
-        testApp().m_pMainWnd = &dialog;
+        MainWindow main(dialog);
         QStringList shown;
         runModal(dialog, [&](CWnd&) {
             fwtest::whenModal([&](CWnd& box) {
@@ -70,7 +70,6 @@ TEST(HelpFile, WithoutAWorkingOpenerAMessageBoxNamesTheFile) {
             fw::openHelpFile(page);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 10000));
         });
-        testApp().m_pMainWnd = nullptr;
         qputenv("PATH", path);
         EXPECT_TRUE(shown.contains(QStringLiteral("The help file %1 could not be opened.").arg(page)))
             << shown.join(QLatin1Char('|')).toStdString();

@@ -7,17 +7,11 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-struct MainWindow {
-    explicit MainWindow(CWnd& wnd) { testApp().m_pMainWnd = &wnd; }
-    ~MainWindow() { testApp().m_pMainWnd = nullptr; }
-};
 
 // Shows a message box from inside the test dialog and acts on it.
 int showMessageBox(UINT type, const std::function<void(CWnd& box, CWnd& owner)>& act) {
@@ -71,7 +65,7 @@ TEST(MessageBox, EachWayOutGivesItsButton) {
          [](CWnd& box) {
              press(Qt::Key_Escape);
              EXPECT_EQ(fwtest::activeModalWnd(), &box);
-             QTest::mouseClick(fwtest::controlOf(&box, IDNO), Qt::LeftButton);
+             click(box, IDNO);
          },
          IDNO},
         {"Tab, then Enter on the focused button", MB_YESNOCANCEL,

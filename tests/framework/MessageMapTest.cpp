@@ -5,7 +5,6 @@
 #include "FrameworkTesting.h"
 #include "TestDialog.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,14 +84,13 @@ TEST(MessageMap, CommandsNoWindowHandlesReachTheApplicationsMap) {
 TEST(MessageMap, F1SendsIdHelpToTheMainWindowAndOnToTheApplication) {
     testApp().commands.clear();
     TestDlg dialog;
-    testApp().m_pMainWnd = &dialog;
+    MainWindow main(dialog);
     runModal(dialog, [](CWnd&) {
         press(Qt::Key_F1, Qt::ShiftModifier);  // only F1 alone asks for help
         EXPECT_TRUE(testApp().commands.empty());
         press(Qt::Key_F1);
         EXPECT_EQ(testApp().commands, std::vector<UINT>{ID_HELP});
     });
-    testApp().m_pMainWnd = nullptr;
 }
 
 }  // namespace

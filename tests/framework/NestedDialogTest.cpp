@@ -12,7 +12,7 @@ namespace {
 
 TEST(NestedDialog, RunsItsOwnLoopOverTheBlockedOwnerAndReturnsToIt) {
     TestDlg outer;
-    testApp().m_pMainWnd = &outer;
+    MainWindow main(outer);
     const INT_PTR result = runModal(outer, [&outer](CWnd& wnd) {
         wnd.SetDlgItemText(IDC_NAME, "kept");
         QWidget* outerWindow = fwtest::windowOf(&wnd);
@@ -39,7 +39,6 @@ TEST(NestedDialog, RunsItsOwnLoopOverTheBlockedOwnerAndReturnsToIt) {
         EXPECT_EQ(outer.nestedResult, IDOK);
         press(Qt::Key_Escape);
     });
-    testApp().m_pMainWnd = nullptr;
     EXPECT_EQ(result, IDCANCEL);
 }
 

@@ -5,7 +5,6 @@
 #include "TestDialog.h"
 
 #include <QImage>
-#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 

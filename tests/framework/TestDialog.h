@@ -22,6 +22,15 @@ protected:
 
 TestApp& testApp();
 
+// The application's main window while it lives, as a program's InitInstance
+// sets it.
+struct MainWindow {
+    explicit MainWindow(CWnd& wnd) { testApp().m_pMainWnd = &wnd; }
+    ~MainWindow() { testApp().m_pMainWnd = nullptr; }
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+};
+
 class TestDlg : public CDialog {
 public:
     explicit TestDlg(UINT templateId = IDD_TEST, CWnd* parent = nullptr);

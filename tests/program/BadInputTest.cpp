@@ -5,7 +5,6 @@
 #include "CalculatorDriver.h"
 
 #include <QLineEdit>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -42,7 +41,7 @@ TEST(BadInput, HundredThousandCharacterPastesAreReadByTheirFirstFiveCharacters) 
 
         // Still answering keys: Escape ends the window.
         typeInto(window, IDC_ZO, "1");
-        QTest::keyClick(focused(), Qt::Key_Escape);
+        press(Qt::Key_Escape);
     });
     EXPECT_EQ(result, IDCANCEL);
 }
@@ -82,7 +81,7 @@ TEST(BadInput, CharactersOutsideTheCodePageReadAsQuestionMarks) {
                 EXPECT_EQ(field(window, id)->text(), text) << paste.name << ": field " << id;
             // The other command runs on whatever the first one left.
             click(window, paste.button == IDC_ATTEN_TO_RES ? IDC_RES_TO_ATTEN : IDC_ATTEN_TO_RES);
-            QTest::keyClick(focused(), Qt::Key_Escape);
+            press(Qt::Key_Escape);
         });
         EXPECT_EQ(result, IDCANCEL) << paste.name;
     }

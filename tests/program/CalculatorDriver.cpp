@@ -52,7 +52,7 @@ void typeInto(CWnd& window, int id, const QString& text) {
 void pasteInto(CWnd& window, int id, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     focusField(window, id);
-    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
 }
 
 std::map<int, std::string> fieldTexts(CWnd& window) {

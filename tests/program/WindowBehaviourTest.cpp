@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,13 +27,13 @@ TEST(WindowBehaviour, ExitEnterEscapeAndTheCloseBoxEndTheWindow) {
         {"Enter in an edit",
          [](CWnd& window) {
              typeInto(window, IDC_ATTEN_DB, "6");
-             QTest::keyClick(focused(), Qt::Key_Return);
+             press(Qt::Key_Return);
          },
          IDOK},
         {"Escape in an edit",
          [](CWnd& window) {
              typeInto(window, IDC_INPUT_DBM, "10");
-             QTest::keyClick(focused(), Qt::Key_Escape);
+             press(Qt::Key_Escape);
          },
          IDCANCEL},
         {"close box", [](CWnd& window) { clickCaptionBox(window, SC_CLOSE); }, IDCANCEL},
@@ -61,30 +62,23 @@ TEST(WindowBehaviour, FocusStartsOnExitAndTabSkipsTheMilliwattField) {
     const std::vector<int> stops = templateTabStops();
     ASSERT_FALSE(stops.empty());
     ASSERT_EQ(stops.front(), IDOK);
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), IDC_INPUT_MW), 0);
     runCalculator([&stops](CWnd& window) {
         for (const auto& [id, text] : fieldTexts(window))
             EXPECT_EQ(text, "") << "field " << id;
         EXPECT_EQ(focused(), control(window, IDOK));
 
         // A click on the mW field leaves the focus where it was.
-        QTest::mouseClick(field(window, IDC_INPUT_MW), Qt::LeftButton);
+        click(window, IDC_INPUT_MW);
         EXPECT_EQ(focused(), control(window, IDOK));
 
         // Round all the tab stops and back to Exit.
         for (std::size_t i = 1; i <= stops.size(); ++i) {
             const int id = stops[i % stops.size()];
-            QTest::keyClick(focused(), Qt::Key_Tab);
+            press(Qt::Key_Tab);
             EXPECT_EQ(focused(), control(window, id)) << "Tab to " << id;
         }
-        EXPECT_EQ(std::count(stops.begin(), stops.end(), IDC_INPUT_MW), 0);
     });
-}
-
-std::vector<QString> menuTexts(const QMenu* menu) {
-    std::vector<QString> texts;
-    for (const QAction* action : menu->actions())
-        texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
 }
 
 TEST(WindowBehaviour, AboutBoxOpensFromItsButtonAndTheSystemMenuAndLeavesTheFields) {
@@ -99,7 +93,7 @@ TEST(WindowBehaviour, AboutBoxOpensFromItsButtonAndTheSystemMenuAndLeavesTheFiel
              clickCaptionBox(window, SC_MOUSEMENU);
              QMenu* menu = fwtest::systemMenuPopup(&window);
              ASSERT_NE(menu, nullptr);
-             const std::vector<QString> texts = menuTexts(menu);
+             const std::vector<std::string> texts = fwtest::menuItems(menu);
              ASSERT_GE(texts.size(), 2u);
              EXPECT_EQ(texts[texts.size() - 2], "-");  // after the standard items
              QAction* about = menu->actions().back();
