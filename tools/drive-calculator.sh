@@ -29,8 +29,16 @@ fail() {
     exit 1
 }
 
-wait_for_window() {  # caption: prints the window id
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+wait_for_window() {  # caption [seconds, 10]: prints the window id
+    timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+wait_for_window_gone() {  # caption [seconds, 5]
+    for _ in $(seq $((${2:-5} * 20))); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 launch_app() {

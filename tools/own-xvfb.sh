@@ -5,14 +5,17 @@
 # Sourced; needs the Xvfb package.
 #
 #     begin_x_session   sets tmp, exports XDG_RUNTIME_DIR and DISPLAY, unsets
-#                       WAYLAND_DISPLAY, and on exit kills $app_pid (if set)
-#                       and the server, and removes $tmp
+#                       WAYLAND_DISPLAY, and on exit kills $app_pid (if set),
+#                       the helpers in session_pids and the server, and
+#                       removes $tmp
 tmp=""
 xvfb_pid=""
 app_pid=""
+session_pids=()  # helpers started in the session, ended with it
 
 end_x_session() {
     [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
+    [ ${#session_pids[@]} -gt 0 ] && kill "${session_pids[@]}" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "$tmp" ] && rm -rf "$tmp"
@@ -42,11 +45,9 @@ begin_x_session() {
 
 # Starts openbox on the session's display and waits until it manages the
 # screen; its process is ended with the session.
-wm_pid=""
 start_window_manager() {
     openbox --sm-disable --config-file /dev/null >"$tmp/wm.log" 2>&1 &
-    wm_pid=$!
-    trap 'kill "$wm_pid" 2>/dev/null || true; end_x_session' EXIT
+    session_pids+=($!)
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05

@@ -62,8 +62,7 @@ start_app() {
     runs=$((runs + 1))
     "$brenloc" >"$tmp/run$runs.log" 2>&1 &
     app_pid=$!
-    if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) \
-        || [ -z "$window" ]; then
+    if ! window=$(wait_for_window "$caption" 30 2>/dev/null) || [ -z "$window" ]; then
         fault "run $runs: no window: $(tail -n 20 "$tmp/run$runs.log")"
         return 1
     fi

@@ -14,11 +14,10 @@
 #               the toolkit's environment variables still apply
 set -euo pipefail
 . "$(dirname "$0")/../../tools/own-xvfb.sh"
+. "$(dirname "$0")/../../tools/drive-calculator.sh"
 
 brenloc=$1
 case_name=$2
-caption='Tavrin V2.0'
-helper_pid=""
 
 fail() {
     echo "FAIL ($case_name): $*" >&2
@@ -29,7 +28,6 @@ begin_x_session || fail "no X server"
 # In a sanitizer build the leak checker's summary of suppressions would be
 # the program's only output; it is not the program's.
 [ -n "${LSAN_OPTIONS:-}" ] && export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
-trap '[ -n "$helper_pid" ] && kill "$helper_pid" 2>/dev/null; end_x_session' EXIT
 
 # Runs the program with the given environment changes; it must end with
 # status 1 and the one line that names the missing display.
@@ -50,7 +48,7 @@ s = socket.socket(socket.AF_UNIX)
 s.bind(sys.argv[1])
 s.listen(8)
 time.sleep(120)' "$1" &
-    helper_pid=$!
+    session_pids+=($!)
     for _ in $(seq 100); do
         [ -S "$1" ] && return
         sleep 0.05
@@ -68,7 +66,7 @@ snapshot() {  # name [env-assignments...] -- [arguments...]
     shift
     env "${environment[@]}" "$brenloc" "$@" >"$tmp/$name.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) \
+    window=$(wait_for_window "$caption") \
         || fail "$name: no window \"$caption\": $(cat "$tmp/$name.log")"
     sleep 0.3
     xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' >"$tmp/$name.geometry"
@@ -96,7 +94,7 @@ quiet)
 wayland)
     weston --backend=headless-backend.so --use-pixman --socket=brenloc-test --idle-time=0 \
         >"$tmp/weston.log" 2>&1 &
-    helper_pid=$!
+    session_pids+=($!)
     for _ in $(seq 100); do
         [ -S "$XDG_RUNTIME_DIR/brenloc-test" ] && break
         sleep 0.05

@@ -88,14 +88,9 @@ analysis() {
 
 # The About box, once opened, shows and closes with Enter (its OK button).
 expect_about_box() {
-    timeout 10 xdotool search --sync --onlyvisible --name '^About Tavrin$' >/dev/null \
-        || fail "no About box"
+    wait_for_window 'About Tavrin' >/dev/null || fail "no About box"
     xdotool key Return
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^About Tavrin$' >/dev/null || return 0
-        sleep 0.05
-    done
-    fail "the About box stays open"
+    wait_for_window_gone 'About Tavrin' || fail "the About box stays open"
 }
 
 # F1 hands the help page found from the executable to the desktop's opener; a

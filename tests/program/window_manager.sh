@@ -26,6 +26,9 @@ top_window() {
     printf '%d' "$(stacking | awk '{print $NF}')"
 }
 
+is_top() { [ "$(top_window)" = "$1" ]; }
+is_active() { [ "$(active_window)" = "$1" ]; }
+
 # Waits until cond (a command) succeeds, for at most two seconds.
 eventually() {
     for _ in $(seq 40); do
@@ -55,11 +58,10 @@ about_stays_in_front() {
         || fail "the About box is not transient for the calculator"
     click_in "$window" 20 150
     sleep 0.3
-    eventually test "$(top_window)" = "$about" || fail "the About box went behind: $(stacking)"
-    eventually test "$(active_window)" = "$about" || fail "the About box is not active"
+    eventually is_top "$about" || fail "the About box went behind: $(stacking)"
+    eventually is_active "$about" || fail "the About box is not active"
     xdotool key Escape
-    eventually bash -c "! xdotool search --onlyvisible --name '^About Tavrin\$' >/dev/null" \
-        || fail "Escape did not close the About box"
+    wait_for_window_gone 'About Tavrin' 2 || fail "Escape did not close the About box"
     xdotool key Escape
     expect_exit_0
 }
@@ -75,10 +77,9 @@ message_box() {
     xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0' \
         || fail "the window manager framed the message box: $(xprop -id "$box" _NET_FRAME_EXTENTS)"
     click_in "$window" 20 150
-    eventually test "$(active_window)" = "$box" || fail "the message box is not active"
+    eventually is_active "$box" || fail "the message box is not active"
     xdotool key Escape
-    eventually bash -c "! xdotool search --onlyvisible --name '^brenloc\$' >/dev/null" \
-        || fail "Escape did not close the message box"
+    wait_for_window_gone brenloc 2 || fail "Escape did not close the message box"
     xdotool key Escape
     expect_exit_0
 }
