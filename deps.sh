@@ -1,26 +1,36 @@
 # SPDX-License-Identifier: MIT
+# What the scripts share about the machine: installing Debian packages, the
+# build's job count and the German locale. Sourced by run.sh, test.sh and
+# the scripts that need root.
+
+# Runs a command as root: directly when root already, else through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+package_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 # Installs the Debian packages given as arguments that are not yet installed:
-# one package-list update, then one quiet install. Sourced by run.sh and test.sh.
+# one package-list update, then one quiet install.
 install_packages() {
     local missing=()
     local package
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
-            || missing+=("$package")
+        package_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
     echo "Installing: ${missing[*]}"
     # Another apt run may hold the lists lock for a while: try again.
     local attempt
     for attempt in 1 2 3 4 5 6; do
-        $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq && break
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq && break
         [ "$attempt" -eq 6 ] && return 1
         sleep 10
     done
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
 }
 
@@ -37,9 +47,7 @@ build_jobs() {
 # The comma-decimal locale some tests run under, generated once.
 generate_german_locale() {
     locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-    $sudo locale-gen >/dev/null
+    as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+    as_root locale-gen >/dev/null
 }

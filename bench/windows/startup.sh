@@ -15,11 +15,7 @@ rounds=${2:-21}
 . tools/own-xvfb.sh
 . tests/windows/wine-prefix.sh
 
-begin_x_session
-trap 'wineserver -k 2>/dev/null || true; end_x_session' EXIT
-make_wine_prefix "$tmp/wine"
-wineserver -p
-wine cmd /c exit >/dev/null 2>&1
+begin_wine_session
 
 # Milliseconds from start to a visible window with that caption; then
 # Escape ends the program.

@@ -11,8 +11,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+. "$here/../../deps.sh"
 fail() {
     echo "FAIL (package): $*" >&2
     exit 1
@@ -31,16 +30,16 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no library depend
 
 lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) || fail "lintian reported the tags above"
 
-if dpkg-query -W -f='${Status}' brenloc 2>/dev/null | grep -q "install ok installed"; then
+if package_installed brenloc; then
     fail "a brenloc package is installed already; remove it before this test"
 fi
-$sudo dpkg -i "$deb" >/dev/null
-trap '$sudo dpkg --purge brenloc >/dev/null' EXIT
+as_root dpkg -i "$deb" >/dev/null
+trap 'as_root dpkg --purge brenloc >/dev/null' EXIT
 [ "$(man -w brenloc)" = /usr/share/man/man1/brenloc.1.gz ] || fail "man does not find the manual page"
 bash "$here/../program/blackbox.sh" /usr/bin/brenloc help /usr/share/doc/brenloc/brenloc.html
 /usr/bin/brenloc-pad design 6 --z0 75 | grep -q '^1 *56 ' || fail "/usr/bin/brenloc-pad does not design a pad"
 [ "$(man -w brenloc-pad)" = /usr/share/man/man1/brenloc-pad.1.gz ] || fail "man does not find brenloc-pad's page"
-$sudo dpkg --purge brenloc >/dev/null
+as_root dpkg --purge brenloc >/dev/null
 trap - EXIT
 [ ! -e /usr/bin/brenloc ] || fail "/usr/bin/brenloc is left after removing the package"
 echo "PASS (package)"

@@ -10,11 +10,7 @@ cd "$(dirname "$0")/../.."
 . tests/windows/wine-prefix.sh
 
 # Wine's 32-bit half comes from the i386 architecture.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo dpkg --add-architecture i386
-fi
+dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
 # The Linux build too: the conformance comparison runs its reports.
 install_packages "${BUILD_PACKAGES[@]}" locales googletest g++-mingw-w64-i686 \
     wine wine32:i386 fonts-wine xvfb xauth xdotool xclip binutils-mingw-w64-i686
@@ -25,15 +21,11 @@ echo "== Windows build"
 cmake --preset win32 >/dev/null
 cmake --build build-win32 -j "$jobs"
 
-begin_x_session || { echo "no X server" >&2; exit 1; }
-trap 'wineserver -k 2>/dev/null || true; end_x_session' EXIT
-make_wine_prefix "$tmp/wine"
-
-echo "== Windows tests under Wine"
 # One Wine server and its services for the whole run, started apart from
 # ctest: test listing then need not wait for them to end.
-wineserver -p
-wine cmd /c exit >/dev/null 2>&1
+begin_wine_session || { echo "no X server" >&2; exit 1; }
+
+echo "== Windows tests under Wine"
 ctest --test-dir build-win32 --output-on-failure --no-tests=error -E program_blackbox
 
 echo "== the Qt layer against the dialog manager"

@@ -1,8 +1,13 @@
 # SPDX-License-Identifier: MIT
-# A private 32-bit Wine prefix for running the Windows build. Sourced.
+# A private 32-bit Wine prefix for running the Windows build. Sourced,
+# after tools/own-xvfb.sh.
 #
-#     make_wine_prefix DIR   creates the prefix in DIR (if it is not there
-#                            yet) and exports WINEPREFIX, WINEARCH, WINEDEBUG
+#     make_wine_prefix DIR   creates the prefix in DIR and exports
+#                            WINEPREFIX, WINEARCH, WINEDEBUG
+#     begin_wine_session     a private X session (begin_x_session) with a
+#                            prefix in it, its Wine server and services
+#                            running as for any start after the first, all
+#                            ended with the session
 #
 # The fonts that fonts-wine installs go into the prefix's Fonts folder:
 # without them the dialog font falls back to another face, the dialog base
@@ -48,16 +53,21 @@ COLOURS
 
 make_wine_prefix() {
     export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    if [ ! -f "$WINEPREFIX/.brenloc-ready" ]; then
-        mkdir -p "$WINEPREFIX"
-        DISPLAY= wineboot -i >/dev/null 2>&1
-        cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-        local key='HKCU\Software\Wine\X11 Driver'
-        wine reg add "$key" /v Decorated /d N /f >/dev/null 2>&1
-        wine reg add "$key" /v Managed /d N /f >/dev/null 2>&1
-        wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
-        set_classic_colours
-        wineserver -w
-        touch "$WINEPREFIX/.brenloc-ready"
-    fi
+    mkdir -p "$WINEPREFIX"
+    DISPLAY= wineboot -i >/dev/null 2>&1
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    local key='HKCU\Software\Wine\X11 Driver'
+    wine reg add "$key" /v Decorated /d N /f >/dev/null 2>&1
+    wine reg add "$key" /v Managed /d N /f >/dev/null 2>&1
+    wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
+    set_classic_colours
+    wineserver -w
+}
+
+begin_wine_session() {
+    begin_x_session || return 1
+    trap 'wineserver -k 2>/dev/null || true; end_x_session' EXIT
+    make_wine_prefix "$tmp/wine"
+    wineserver -p
+    wine cmd /c exit >/dev/null 2>&1
 }
