@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 # Xvfb (with xauth for xvfb-run) for the hint the program gives without a display.
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset default >/dev/null
 cmake --build build -j "$(build_jobs)" --target brenloc
 
 # Without a display the program says so in one line, and how to start it under Xvfb.

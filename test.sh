@@ -24,7 +24,7 @@ find core framework ui app pad res tests bench tools \( -name '*.cpp' -o -name '
 echo "== build and test"
 cmake --preset default >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+ctest --preset default -j "$jobs"
 
 echo "== Debian package"
 bash tests/desktop/package_test.sh build
@@ -32,9 +32,7 @@ bash tests/desktop/package_test.sh build
 echo "== sanitizer build and test"
 cmake --preset asan >/dev/null
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS="suppressions='$PWD/tests/lsan.supp'" \
-    ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 echo "== soaking the sanitizer build"
 bash tools/soak.sh build-asan/app/brenloc 60
