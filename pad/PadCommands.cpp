@@ -137,9 +137,8 @@ Report TableReport(const PadOptions& o) {
                       TextField("combine", o.combine ? "yes" : "no")};
     AppendPowerSummary(report, o);
     report.rowsKey = "pads";
-    // Rows at FROM + i STEP, not summed up step by step; TO itself is taken
-    // when it lies on the grid to within roundings.
-    const long rows = static_cast<long>(std::floor((to - from) / step * (1.0 + 1e-12) + 1e-9)) + 1;
+    // Rows at FROM + i STEP, not summed up step by step.
+    const long rows = static_cast<long>(std::floor(TableSteps(from, to, step))) + 1;
     for (long i = 0; i < rows; ++i) {
         const double A = std::min(GridPoint(from, step, i), kMaxAttenuationDb);
         const PadResistors exact = DesignPad(A, o.z0);

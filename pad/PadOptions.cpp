@@ -91,7 +91,8 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const O
         const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
         if (to < from)
             throw BadArgument{"TO: '" + texts[1] + "' is below FROM"};
-        if ((to - from) / step >= kMaxTableRows)
+        // Compared before rounding down, so that no step count is too large to convert.
+        if (TableSteps(from, to, step) >= kMaxTableRows)
             throw BadArgument{"STEP: '" + texts[2] + "' gives more than 100000 rows"};
     }
 }

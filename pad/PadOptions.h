@@ -29,6 +29,11 @@ inline constexpr double kMaxAttenuationDb = 3000.0;
 // The longest table, in rows.
 inline constexpr long kMaxTableRows = 100000;
 
+// The steps a table takes from FROM towards TO, before rounding down: its
+// rows are FROM + i STEP for i from 0 to the whole steps, TO itself taken
+// when it lies on the grid to within roundings.
+inline double TableSteps(double from, double to, double step) { return (to - from) / step * (1.0 + 1e-12) + 1e-9; }
+
 struct ParsedOptions {
     PadOptions options;
     std::string error;  // empty when the command line is good

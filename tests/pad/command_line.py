@@ -57,6 +57,9 @@ BAD = [
     (["table", "10", "1", "1"], "TO: '1' is below FROM"),
     (["table", "1", "10", "0"], "STEP: '0' must be above zero"),
     (["table", "1", "3000", "0.001"], "STEP: '0.001' gives more than"),
+    # Just short of 100000 whole steps, but TO lies on the grid to within
+    # roundings: the row there would be the 100001st.
+    (["table", "1", "1000.99999999999", "0.01"], "STEP: '0.01' gives more than 100000 rows"),
     (["table", "0", "10", "1"], "FROM: '0' is outside"),
 ]
 for args, named in BAD:
