@@ -68,19 +68,18 @@ void AppendAnalysis(Record& row, const PadAnalysis& a, double A_dB, double Z0) {
     row.push_back(NumberField("impedance_error_pct", (a.imageImpedance / Z0 - 1.0) * 100.0, 3));
 }
 
-Record CandidateRow(const std::string& name, const Candidate& c, double A_dB, const PadOptions& o) {
-    Record row{TextField("pair", name), NumberField("R1_ohm", c.R1.ohms), TextField("R1_parts", PartText(c.R1)),
-               NumberField("R2_ohm", c.R2.ohms), TextField("R2_parts", PartText(c.R2))};
-    AppendAnalysis(row, c.analysis, A_dB, o.z0);
-    AppendPower(row, o, c.R1.ohms, c.R2.ohms);
-    return row;
+// A resistor pair's fields after the row's leading ones: the values and
+// their parts, how the pair behaves and what it dissipates.
+void AppendPair(Record& row, double R1, const std::string& R1parts, double R2, const std::string& R2parts,
+                const PadAnalysis& a, double A_dB, const PadOptions& o) {
+    row.insert(row.end(), {NumberField("R1_ohm", R1), TextField("R1_parts", R1parts), NumberField("R2_ohm", R2),
+                           TextField("R2_parts", R2parts)});
+    AppendAnalysis(row, a, A_dB, o.z0);
+    AppendPower(row, o, R1, R2);
 }
 
-Candidate ExactCandidate(double A_dB, double Z0) {
-    const PadResistors r = DesignPad(A_dB, Z0);
-    const Part R1{r.R1, r.R1, 0.0, Part::Join::Single};
-    const Part R2{r.R2, r.R2, 0.0, Part::Join::Single};
-    return {R1, R2, AnalysePad(r.R1, r.R2, Z0), 0.0, 0.0};
+void AppendCandidate(Record& row, const Candidate& c, double A_dB, const PadOptions& o) {
+    AppendPair(row, c.R1.ohms, PartText(c.R1), c.R2.ohms, PartText(c.R2), c.analysis, A_dB, o);
 }
 
 // The pairs a design lists after its exact values.
@@ -97,12 +96,13 @@ Report DesignReport(const PadOptions& o) {
                       TextField("series", std::string(o.series->name)), TextField("combine", o.combine ? "yes" : "no")};
     AppendPowerSummary(report, o);
     report.rowsKey = "pairs";
-    Record exact = CandidateRow("exact", ExactCandidate(A, o.z0), A, o);
-    exact[2].text = exact[4].text = "exact";  // no standard parts
-    report.rows.push_back(exact);
+    // The exact values first, made of no standard parts.
+    const PadResistors exact = DesignPad(A, o.z0);
+    AppendPair(report.rows.emplace_back(Record{TextField("pair", "exact")}), exact.R1, "exact", exact.R2, "exact",
+               AnalysePad(exact.R1, exact.R2, o.z0), A, o);
     const std::vector<Candidate> ranked = RankCandidates(A, o.z0, *o.series, o.combine);
     for (std::size_t i = 0; i < ranked.size() && i < kDesignPairs; ++i)
-        report.rows.push_back(CandidateRow(std::to_string(i + 1), ranked[i], A, o));
+        AppendCandidate(report.rows.emplace_back(Record{TextField("pair", std::to_string(i + 1))}), ranked[i], A, o);
     AddRatingNote(report, o);
     return report;
 }
@@ -143,11 +143,10 @@ Report TableReport(const PadOptions& o) {
         const double A = std::min(GridPoint(from, step, i), kMaxAttenuationDb);
         const PadResistors exact = DesignPad(A, o.z0);
         const std::vector<Candidate> ranked = RankCandidates(A, o.z0, *o.series, o.combine);
-        Record row = CandidateRow("best", ranked.front(), A, o);
-        row.erase(row.begin());
-        row.insert(row.begin(), {NumberField("attenuation_dB", A), NumberField("exact_R1_ohm", exact.R1),
-                                 NumberField("exact_R2_ohm", exact.R2)});
-        report.rows.push_back(row);
+        Record& row =
+            report.rows.emplace_back(Record{NumberField("attenuation_dB", A), NumberField("exact_R1_ohm", exact.R1),
+                                            NumberField("exact_R2_ohm", exact.R2)});
+        AppendCandidate(row, ranked.front(), A, o);
     }
     AddRatingNote(report, o);
     return report;

@@ -36,18 +36,24 @@ double Attenuation(std::string_view what, const std::string& text) {
     return value;
 }
 
+// An operand by its name and the check that reads it.
+struct Operand {
+    std::string_view name;
+    double (*read)(std::string_view what, const std::string& text);
+};
+
 struct Operands {
     Command command;
-    std::vector<std::string_view> names;
+    std::vector<Operand> operands;
 };
 
 Operands OperandsOf(const std::string& command) {
     if (command == "design")
-        return {Command::Design, {"DB"}};
+        return {Command::Design, {{"DB", Attenuation}}};
     if (command == "analyse" || command == "analyze")
-        return {Command::Analyse, {"R1", "R2"}};
+        return {Command::Analyse, {{"R1", Positive}, {"R2", Positive}}};
     if (command == "table")
-        return {Command::Table, {"FROM", "TO", "STEP"}};
+        return {Command::Table, {{"FROM", Attenuation}, {"TO", Attenuation}, {"STEP", Positive}}};
     throw BadArgument{"command: unknown command '" + command + "' (design, analyse or table)"};
 }
 
@@ -71,22 +77,15 @@ bool TakesValue(std::string_view name) {
 }
 
 void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const Operands& expected) {
-    if (texts.size() != expected.names.size()) {
+    if (texts.size() != expected.operands.size()) {
         std::string names;
-        for (std::string_view n : expected.names)
-            names += std::string(names.empty() ? "" : " ") + std::string(n);
-        throw BadArgument{std::string(texts.size() < expected.names.size() ? "missing" : "too many") +
+        for (const Operand& operand : expected.operands)
+            names += std::string(names.empty() ? "" : " ") + std::string(operand.name);
+        throw BadArgument{std::string(texts.size() < expected.operands.size() ? "missing" : "too many") +
                           " operands: the command takes " + names};
     }
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string_view name = expected.names[i];
-        if (o.command == Command::Analyse)
-            o.operands.push_back(Positive(name, texts[i]));
-        else if (name == "STEP")
-            o.operands.push_back(Positive(name, texts[i]));
-        else
-            o.operands.push_back(Attenuation(name, texts[i]));
-    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        o.operands.push_back(expected.operands[i].read(expected.operands[i].name, texts[i]));
     if (o.command == Command::Table) {
         const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
         if (to < from)
