@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 Field NumberField(std::string key, double value, int digits) {
     Field f;
@@ -43,28 +44,27 @@ std::string JsonValue(const Field& f) {
     return std::isfinite(f.number) ? ShortestText(f.number) : "null";
 }
 
-std::string JsonObject(const Record& record, const std::string& indent) {
-    std::string out = "{";
-    bool first = true;
+// An object's members, one a line, without its braces.
+std::string JsonMembers(const Record& record, const std::string& indent) {
+    std::string out;
     for (const Field& f : record) {
-        out += (first ? "\n" : ",\n") + indent + "  " + JsonString(f.key) + ": " + JsonValue(f);
+        out += (out.empty() ? "\n" : ",\n") + indent + "  " + JsonString(f.key) + ": " + JsonValue(f);
         if (f.markable)
             out += ",\n" + indent + "  " + JsonString(f.key + "_over_rating") + ": " + (f.marked ? "true" : "false");
-        first = false;
     }
-    return out + "\n" + indent + "}";
+    return out;
 }
 
+// The summary's members, then the rows under their key.
 std::string RenderJson(const Report& report) {
-    std::string out = JsonObject(report.summary, "");
-    if (report.rowsKey.empty())
-        return out + "\n";
-    out.resize(out.size() - 2);  // reopen the object for the rows
-    std::string rows = (report.summary.empty() ? "\n  " : ",\n  ") + JsonString(report.rowsKey) + ": [";
-    for (std::size_t i = 0; i < report.rows.size(); ++i)
-        rows += (i == 0 ? "\n    " : ",\n    ") + JsonObject(report.rows[i], "    ");
-    rows += report.rows.empty() ? "]" : "\n  ]";
-    return out + rows + "\n}\n";
+    std::string out = "{" + JsonMembers(report.summary, "");
+    if (!report.rowsKey.empty()) {
+        out += (report.summary.empty() ? "\n  " : ",\n  ") + JsonString(report.rowsKey) + ": [";
+        for (std::size_t i = 0; i < report.rows.size(); ++i)
+            out += (i == 0 ? "\n    {" : ",\n    {") + JsonMembers(report.rows[i], "    ") + "\n    }";
+        out += report.rows.empty() ? "]" : "\n  ]";
+    }
+    return out + "\n}\n";
 }
 
 std::string CsvCell(const Field& f) {
@@ -81,7 +81,7 @@ std::string CsvCell(const Field& f) {
 // The rows, or the summary as the one row of a report without rows; the
 // summary's fields that matter to a row are in the row already.
 std::string RenderCsv(const Report& report) {
-    const std::vector<Record> rows = report.rows.empty() ? std::vector<Record>{report.summary} : report.rows;
+    const std::span<const Record> rows = report.rows.empty() ? std::span(&report.summary, 1) : std::span(report.rows);
     std::string out;
     for (const Field& f : rows.front()) {
         out += (out.empty() ? "" : ",") + f.key;
