@@ -4,31 +4,30 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
 // Keeps the nearest part at or below the target and the nearest above it.
 struct Nearest {
     double target;
-    Part below{0.0, 0.0, 0.0, Part::Join::Single};
-    Part above{0.0, 0.0, 0.0, Part::Join::Single};
-    bool hasBelow = false;
-    bool hasAbove = false;
+    std::optional<Part> below = std::nullopt;
+    std::optional<Part> above = std::nullopt;
 
     void Offer(const Part& part) {
         if (part.ohms <= target) {
-            if (!hasBelow || part.ohms > below.ohms)
-                below = part, hasBelow = true;
-        } else if (!hasAbove || part.ohms < above.ohms) {
-            above = part, hasAbove = true;
+            if (!below || part.ohms > below->ohms)
+                below = part;
+        } else if (!above || part.ohms < above->ohms) {
+            above = part;
         }
     }
 
     void AppendTo(std::vector<Part>& parts) const {
-        if (hasBelow)
-            parts.push_back(below);
-        if (hasAbove)
-            parts.push_back(above);
+        if (below)
+            parts.push_back(*below);
+        if (above)
+            parts.push_back(*above);
     }
 };
 
@@ -48,8 +47,11 @@ void OfferSums(const ESeries& series, Nearest& nearest) {
             break;
         const int j = IndexAtOrBelow(series, t - a);
         for (int k : {j, j + 1}) {
-            if (ValidIndex(series, k) && k <= i && ValueAt(series, k) * kMaxPartnerRatio >= a)
-                nearest.Offer({a + ValueAt(series, k), a, ValueAt(series, k), Part::Join::Series});
+            if (!ValidIndex(series, k) || k > i)
+                continue;
+            const double b = ValueAt(series, k);
+            if (b * kMaxPartnerRatio >= a)
+                nearest.Offer({a + b, a, b, Part::Join::Series});
         }
     }
 }
@@ -79,14 +81,13 @@ int ResistorCount(const Candidate& c) {
 }  // namespace
 
 std::vector<Part> PartsAround(const ESeries& series, double ohms, bool combine) {
+    // The values at or below ohms and above it are neighbours in the series.
     std::vector<Part> parts;
-    Nearest single{ohms};
     const int i = IndexAtOrBelow(series, ohms);
     for (int k : {i, i + 1}) {
         if (ValidIndex(series, k))
-            single.Offer({ValueAt(series, k), ValueAt(series, k), 0.0, Part::Join::Single});
+            parts.push_back({ValueAt(series, k), ValueAt(series, k), 0.0, Part::Join::Single});
     }
-    single.AppendTo(parts);
     if (combine) {
         Nearest sums{ohms};
         OfferSums(series, sums);
@@ -109,7 +110,7 @@ std::vector<Candidate> RankCandidates(double A_dB, double Z0, const ESeries& ser
         for (const Part& r2 : R2s) {
             const PadAnalysis a = AnalysePad(r1.ohms, r2.ohms, Z0);
             const double transmission = (a.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0);
-            candidates.push_back({r1, r2, a, a.imageImpedance / Z0 - 1.0, std::hypot(transmission, a.reflection)});
+            candidates.push_back({r1, r2, a, std::hypot(transmission, a.reflection)});
         }
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {

@@ -21,9 +21,8 @@ struct Part {
 struct Candidate {
     Part R1;
     Part R2;
-    PadAnalysis analysis;   // in the Z0 system
-    double impedanceError;  // image impedance / Z0 - 1
-    double score;           // the ranking error, smaller is better
+    PadAnalysis analysis;  // in the Z0 system
+    double score;          // the ranking error, smaller is better
 };
 
 // The parts of the series nearest below and above ohms: single values, and
