@@ -68,9 +68,12 @@ double ValueAt(const ESeries& series, int index) {
     const int perDecade = static_cast<int>(series.mantissas.size());
     // The mantissa counts hundredths, so the value is m * 10^(decade - 2);
     // powers of ten up to 10^22 are exact, making this a single rounding.
+    // The search calls this at every step, so the powers come from a table.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    static_assert(std::size(kPowersOfTen) > kHighestDecade - 2 && std::size(kPowersOfTen) > 2 - kLowestDecade);
     const int exponent = kLowestDecade + index / perDecade - 2;
     const double m = series.mantissas[static_cast<std::size_t>(index % perDecade)];
-    const double scale = std::pow(10.0, std::abs(exponent));
+    const double scale = kPowersOfTen[std::abs(exponent)];
     return exponent < 0 ? m / scale : m * scale;
 }
 
