@@ -41,14 +41,17 @@ class Canvas:
             for x in range(x0, x1 + 1):
                 self.pixels[y][x] = colour
 
-    def resistor(self, x0, y0, x1, y1, body, outline=None):
-        self.fill(x0, y0, x1, y1, body if outline is None else outline)
-        if outline is not None:
-            self.fill(x0 + 1, y0 + 1, x1 - 1, y1 - 1, body)
+    def resistor(self, x0, y0, x1, y1, body, outline=None, outline_width=1):
+        if outline is None:
+            outline_width = 0
+        else:
+            self.fill(x0, y0, x1, y1, outline)
+        w = outline_width
+        self.fill(x0 + w, y0 + w, x1 - w, y1 - w, body)
 
 
 def pi_network(canvas, rails_x, rail_top, rail_bottom, thickness,
-               series, shunts, body, outline):
+               series, shunts, body, outline, outline_width=1):
     """Two rails, the series resistor on the top rail and a shunt from each
     end of it down to the bottom rail. series: (x0, x1, half height);
     shunts: ((left x, right x), half width, (y0, y1))."""
@@ -57,14 +60,21 @@ def pi_network(canvas, rails_x, rail_top, rail_bottom, thickness,
     canvas.fill(left, rail_top, right, rail_top + t, BLACK)
     canvas.fill(left, rail_bottom, right, rail_bottom + t, BLACK)
     (shunt_left, shunt_right), half_width, (body_top, body_bottom) = shunts
+    # The leads run from rail to rail; the bodies cover their middles.
     for x in (shunt_left, shunt_right):
-        # The lead runs from rail to rail; the body covers its middle.
         canvas.fill(x, rail_top, x + t, rail_bottom + t, BLACK)
+    for x in (shunt_left, shunt_right):
         canvas.resistor(x - half_width, body_top, x + t + half_width, body_bottom,
-                        body, outline)
+                        body, outline, outline_width)
     sx0, sx1, half_height = series
     canvas.resistor(sx0, rail_top - half_height, sx1, rail_top + t + half_height,
-                    body, outline)
+                    body, outline, outline_width)
+
+
+# The resource icon's network on its 32-pixel grid; the desktop icons of
+# that size draw the same.
+ICON_NETWORK = dict(rails_x=(1, 30), rail_top=7, rail_bottom=25, thickness=1,
+                    series=(11, 20, 2), shunts=((7, 24), 2, (12, 20)))
 
 
 def packed_rows(canvas):
@@ -105,9 +115,7 @@ def info_header(width, height, image_size):
 def draw_icon():
     size, ground = 32, -1
     canvas = Canvas(size, size, ground)
-    pi_network(canvas, rails_x=(1, 30), rail_top=7, rail_bottom=25, thickness=1,
-               series=(11, 20, 2), shunts=((7, 24), 2, (12, 20)),
-               body=RED, outline=None)
+    pi_network(canvas, **ICON_NETWORK, body=RED, outline=None)
     mask = [[index == ground for index in row] for row in canvas.pixels]
     for row in canvas.pixels:
         for x, index in enumerate(row):

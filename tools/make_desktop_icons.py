@@ -12,7 +12,8 @@ SVG, laid out in the hicolor theme's folders:
 Each size has its own layout on its own pixel grid, so that every line
 falls on whole pixels and stays sharp; from 48 pixels up the resistors get
 a black outline, as the window's picture draws them. Only the standard
-library, so the output is the same on every machine.
+library, so the output is the same on every machine; the network is drawn
+by make_artwork.pi_network, as the resource icon and picture are.
 """
 
 import struct
@@ -20,43 +21,49 @@ import sys
 import zlib
 from pathlib import Path
 
-BLACK = (0, 0, 0, 255)
-RED = (255, 0, 0, 255)
+from make_artwork import BLACK, ICON_NETWORK, PALETTE, RED, Canvas, pi_network
+
 CLEAR = (0, 0, 0, 0)
 
-# size: (rail left, rail right, top rail, bottom rail, line thickness,
-#        series resistor (left, right, half height),
-#        shunt leads (left x, right x), shunt half width, shunt body (top, bottom),
-#        outline width). 32 is the resource icon's own layout.
+# The network's placement on each size's grid, as make_artwork.pi_network
+# takes it, and the width of the resistors' black outline (0 for none).
+# 32 is the resource icon's own layout.
 LAYOUTS = {
-    16: (0, 15, 3, 12, 1, (5, 10, 1), (3, 12), 1, (6, 9), 0),
-    22: (1, 20, 5, 17, 1, (8, 13, 1), (5, 16), 1, (8, 14), 0),
-    24: (1, 22, 5, 18, 1, (8, 15, 2), (5, 18), 2, (9, 14), 0),
-    32: (1, 30, 7, 25, 1, (11, 20, 2), (7, 24), 2, (12, 20), 0),
-    48: (2, 45, 10, 36, 2, (16, 31, 3), (10, 36), 3, (18, 29), 1),
-    64: (2, 61, 14, 50, 2, (22, 41, 4), (14, 48), 4, (24, 41), 1),
-    128: (4, 123, 28, 100, 4, (44, 83, 8), (28, 96), 8, (48, 83), 2),
-    256: (8, 247, 56, 200, 8, (88, 167, 16), (56, 192), 16, (96, 167), 4),
+    16: (dict(rails_x=(0, 15), rail_top=3, rail_bottom=12, thickness=1,
+              series=(5, 10, 1), shunts=((3, 12), 1, (6, 9))), 0),
+    22: (dict(rails_x=(1, 20), rail_top=5, rail_bottom=17, thickness=1,
+              series=(8, 13, 1), shunts=((5, 16), 1, (8, 14))), 0),
+    24: (dict(rails_x=(1, 22), rail_top=5, rail_bottom=18, thickness=1,
+              series=(8, 15, 2), shunts=((5, 18), 2, (9, 14))), 0),
+    32: (ICON_NETWORK, 0),
+    48: (dict(rails_x=(2, 45), rail_top=10, rail_bottom=36, thickness=2,
+              series=(16, 31, 3), shunts=((10, 36), 3, (18, 29))), 1),
+    64: (dict(rails_x=(2, 61), rail_top=14, rail_bottom=50, thickness=2,
+              series=(22, 41, 4), shunts=((14, 48), 4, (24, 41))), 1),
+    128: (dict(rails_x=(4, 123), rail_top=28, rail_bottom=100, thickness=4,
+               series=(44, 83, 8), shunts=((28, 96), 8, (48, 83))), 2),
+    256: (dict(rails_x=(8, 247), rail_top=56, rail_bottom=200, thickness=8,
+               series=(88, 167, 16), shunts=((56, 192), 16, (96, 167))), 4),
 }
 
 
+class Rectangles(Canvas):
+    """A canvas that keeps what is drawn as filled rectangles (x0, y0, x1,
+    y1 inclusive, RGBA colour), later ones over earlier ones."""
+
+    def __init__(self):
+        self.rects = []
+
+    def fill(self, x0, y0, x1, y1, colour):
+        self.rects.append((x0, y0, x1, y1, PALETTE[colour] + (255,)))
+
+
 def shapes(layout):
-    """The design as filled rectangles (x0, y0, x1, y1 inclusive, colour),
-    later ones over earlier ones."""
-    left, right, top, bottom, t, series, leads, half_width, body, outline = layout
-    rects = [(left, top, right, top + t - 1, BLACK),
-             (left, bottom, right, bottom + t - 1, BLACK)]
-    bodies = []
-    for x in leads:
-        rects.append((x, top, x + t - 1, bottom + t - 1, BLACK))
-        bodies.append((x - half_width, body[0], x + t - 1 + half_width, body[1]))
-    sx0, sx1, half_height = series
-    bodies.append((sx0, top - half_height, sx1, top + t - 1 + half_height))
-    for x0, y0, x1, y1 in bodies:
-        if outline:
-            rects.append((x0, y0, x1, y1, BLACK))
-        rects.append((x0 + outline, y0 + outline, x1 - outline, y1 - outline, RED))
-    return rects
+    network, outline = layout
+    canvas = Rectangles()
+    pi_network(canvas, **network, body=RED, outline=BLACK if outline else None,
+               outline_width=outline)
+    return canvas.rects
 
 
 def png(size, rects):
