@@ -21,7 +21,7 @@ class Run:
     def __init__(self, program):
         self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self.painted = threading.Event()
+        self.news = threading.Event()  # painted, or the output ended
         self.painted_at = None
         self.other_lines = []
         self.reader = threading.Thread(target=self.read)
@@ -29,18 +29,24 @@ class Run:
 
     def read(self):
         for line in self.process.stderr:
-            if line == b"painted\n" and not self.painted.is_set():
+            if line == b"painted\n" and self.painted_at is None:
                 self.painted_at = time.monotonic()
-                self.painted.set()
+                self.news.set()
             else:
                 self.other_lines.append(line.decode(errors="replace").rstrip("\n"))
+        self.news.set()
 
     def finish(self, seconds):
         """Waits for the end; the time from painting to it, or a problem."""
-        if not self.painted.wait(START_SECONDS):
+        if not self.news.wait(START_SECONDS):
             self.process.kill()
             self.process.wait()
             return None, f"did not paint in {START_SECONDS} s"
+        if self.painted_at is None:
+            self.process.wait()
+            self.reader.join()
+            printed = "".join(" | " + line for line in self.other_lines)
+            return None, f"ended without painting, exit status {self.process.returncode}{printed}"
         try:
             self.process.wait(max(0.0, self.painted_at + seconds - time.monotonic()))
         except subprocess.TimeoutExpired:
