@@ -27,12 +27,16 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::UpdateRequest)
             return false;
+        m_delivered = true;
         m_loop.quit();
         return true;
     }
 
+    bool delivered() const { return m_delivered; }
+
 private:
     QEventLoop& m_loop;
+    bool m_delivered = false;
 };
 
 }  // namespace
@@ -49,6 +53,12 @@ void settleFrames(QWidget& window) {
     handle->requestUpdate();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     handle->removeEventFilter(&watch);
+    // The frame thread hands the answer on while it still holds the
+    // window's frame lock, which is freed with the window. Asking for an
+    // update takes that lock, so it returns only once the thread has let go;
+    // the request itself goes with the window.
+    if (watch.delivered())
+        handle->requestUpdate();
 }
 
 }  // namespace fw
