@@ -56,6 +56,8 @@ class Run:
         ended = time.monotonic() - self.painted_at
         self.reader.join()
         problems = []
+        if ended > seconds:  # ended, but noticed late
+            problems.append(f"ended {ended:.3f} s after it painted")
         if self.process.returncode != 0:
             problems.append(f"exit status {self.process.returncode}")
         if self.other_lines:
@@ -76,7 +78,7 @@ def main():
                 problems.append(f"round {round_number}, run {index}: {problem}")
     total = rounds * parallel
     if times:
-        print(f"{len(times)} of {total} runs ended in time; from painting to the end: "
+        print(f"{len(times)} of {total} runs ended; from painting to the end: "
               f"median {statistics.median(times):.3f} s, slowest {max(times):.3f} s")
     for problem in problems:
         print(problem, file=sys.stderr)
