@@ -28,7 +28,10 @@ begin_x_session() {
     mkdir -m 700 "$tmp/runtime"
     export XDG_RUNTIME_DIR="$tmp/runtime"
 
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    # -noreset: a server that resets when its last client leaves would drop
+    # the ones still connecting whenever a short-lived one (xprop, the
+    # accessibility bus's launcher) ended first.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$tmp/display" ] && break
@@ -44,9 +47,12 @@ begin_x_session() {
 }
 
 # Starts openbox on the session's display and waits until it manages the
-# screen; its process is ended with the session.
+# screen; its process is ended with the session. Its configuration is empty
+# but valid: one it cannot read puts an error dialog on the screen, which
+# takes the focus.
 start_window_manager() {
-    openbox --sm-disable --config-file /dev/null >"$tmp/wm.log" 2>&1 &
+    printf '<?xml version="1.0"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' >"$tmp/openbox.xml"
+    openbox --sm-disable --config-file "$tmp/openbox.xml" >"$tmp/wm.log" 2>&1 &
     session_pids+=($!)
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

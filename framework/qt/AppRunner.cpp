@@ -2,6 +2,7 @@
 #include "WinApp.h"
 
 #include "DisplayCheck.h"
+#include "ProcessEnd.h"
 #include "Startup.h"
 #include "ToolkitSetup.h"
 #include "ToolkitStart.h"
@@ -17,7 +18,7 @@ namespace fw {
 
 // The entry point's work: start the toolkit (the program ignores its
 // command line, so the toolkit sees none of it), run InitInstance once,
-// and end when it returns.
+// and end when it returns, on Wayland without the toolkit's teardown.
 int runApplication(int argc, char** argv) {
     const char* path = argc > 0 && argv[0] ? argv[0] : "program";
     const std::string program = QFileInfo(QString::fromLocal8Bit(path)).fileName().toStdString();
@@ -34,7 +35,9 @@ int runApplication(int argc, char** argv) {
         return 1;
     }
     const std::string exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
-    return runInstance(*app, exeName.empty() ? program : exeName);
+    const int status = runInstance(*app, exeName.empty() ? program : exeName);
+    endIfTeardownCanHang(status);
+    return status;
 }
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include "CaptionBar.h"
 #include "DialogKeyboard.h"
 #include "DialogWindow.h"
+#include "FrameSettle.h"
 #include "IconHandle.h"
 #include "SystemMenu.h"
 #include "WinConstants.h"
@@ -63,6 +64,7 @@ HWND__::HWND__(CWnd& wnd, const fw::res::DialogTemplate& dialog, HWND owner)
 }
 
 HWND__::~HWND__() {
+    fw::settleFrames(*m_window);
     // The owner becomes the active window again, with its focus where it was.
     m_window->hide();
     if (m_owner && m_owner->isVisible())

@@ -10,6 +10,8 @@
 # wayland       natively on a headless weston, with X11 out of reach (given
 #               the framework's entry-point test program, which says when
 #               its dialog has painted and ends)
+# wayland-ends  the same, 13 rounds of 4 runs at once: each run ends within
+#               2 s of painting, with status 0
 # command-line  toolkit options on the command line change nothing, while
 #               the toolkit's environment variables still apply
 set -euo pipefail
@@ -79,6 +81,18 @@ snapshot() {  # name [env-assignments...] -- [arguments...]
     [ "$status" -eq 0 ] || fail "$name: exit status $status: $(cat "$tmp/$name.log")"
 }
 
+# A headless weston on the socket brenloc-test, ended with the session.
+start_weston() {
+    weston --backend=headless-backend.so --use-pixman --socket=brenloc-test --idle-time=0 \
+        >"$tmp/weston.log" 2>&1 &
+    session_pids+=($!)
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/brenloc-test" ] && return
+        sleep 0.05
+    done
+    fail "weston did not start: $(cat "$tmp/weston.log")"
+}
+
 case $case_name in
 failures)
     expect_no_display "a screen the X server lacks" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$DISPLAY.5"
@@ -92,14 +106,7 @@ quiet)
     [ ! -s "$tmp/quiet.log" ] || fail "the program printed: $(cat "$tmp/quiet.log")"
     ;;
 wayland)
-    weston --backend=headless-backend.so --use-pixman --socket=brenloc-test --idle-time=0 \
-        >"$tmp/weston.log" 2>&1 &
-    session_pids+=($!)
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/brenloc-test" ] && break
-        sleep 0.05
-    done
-    [ -S "$XDG_RUNTIME_DIR/brenloc-test" ] || fail "weston did not start: $(cat "$tmp/weston.log")"
+    start_weston
     status=0
     # Libraries without frame pointers hide what a leak report is about
     # unless the leak checker unwinds fully.
@@ -109,6 +116,11 @@ wayland)
     [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$tmp/err")"
     grep -q '^painted$' "$tmp/err" || fail "the window did not draw: $(cat "$tmp/err")"
     [ "$(grep -cv '^painted$' "$tmp/err")" -eq 0 ] || fail "the program printed: $(cat "$tmp/err")"
+    ;;
+wayland-ends)
+    start_weston
+    env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=brenloc-test \
+        python3 "$(dirname "$0")/ends_in_time.py" "$brenloc" 13 4 2 || fail "not every run ended as it should"
     ;;
 command-line)
     plain=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR)

@@ -114,7 +114,7 @@ struct Ending {
     INT_PTR result;
 };
 
-TEST(DialogKeyboard, HowTheDialogEnds) {
+TEST(DialogKeyboard, HowTheDialogEndsAndWhatLeavesItOpen) {
     const Ending endings[] = {
         {"Enter in an edit sends the default button's IDOK", [](CWnd&) { press(Qt::Key_Return); }, IDOK},
         {"Enter on the focused Cancel button",
@@ -130,6 +130,8 @@ TEST(DialogKeyboard, HowTheDialogEnds) {
          },
          IDOK},
         {"Escape", [](CWnd&) { press(Qt::Key_Escape); }, IDCANCEL},
+        {"Shift+Escape is no Escape", [](CWnd&) { press(Qt::Key_Escape, Qt::ShiftModifier); }, kLeftRunning},
+        {"Ctrl+Escape is no Escape", [](CWnd&) { press(Qt::Key_Escape, Qt::ControlModifier); }, kLeftRunning},
         {"Alt+F4", [](CWnd&) { press(Qt::Key_F4, Qt::AltModifier); }, IDCANCEL},
         {"close box", [](CWnd& wnd) { clickCaptionBox(wnd, SC_CLOSE); }, IDCANCEL},
         {"a click on OK", [](CWnd& wnd) { click(wnd, IDOK); }, IDOK},

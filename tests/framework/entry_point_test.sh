@@ -48,7 +48,7 @@ toolkit-options)
     expect_first_paint $?
     ;;
 x-server)
-    xvfb-run -a -s "-screen 0 1024x768x24" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>"$err"
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>"$err"
     expect_first_paint $?
     ;;
 *)

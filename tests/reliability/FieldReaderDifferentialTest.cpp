@@ -25,9 +25,9 @@
 namespace {
 
 // Digits for leading zeros, rounding and carries; both separators; signs;
-// the four exponent letters; white space; a letter that is no part of a
-// number but makes strtod read hexadecimal after "0".
-constexpr char kAlphabet[] = "0159.,+-eEdD \t\nx";
+// the four exponent letters; all six white-space characters; a letter that
+// is no part of a number but makes strtod read hexadecimal after "0".
+constexpr char kAlphabet[] = "0159.,+-eEdD \t\n\r\v\fx";
 constexpr int kAlphabetSize = sizeof kAlphabet - 1;
 
 double IndependentReading(const std::string& text, locale_t cLocale) {

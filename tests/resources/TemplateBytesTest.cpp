@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,13 +95,24 @@ TEST(TemplateBytes, ExtendedMenuNameHelpIdsAndCreationData) {
     EXPECT_EQ(item.creationData, (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
-TEST(TemplateBytes, PredefinedClassNamesInAnyCase) {
-    EXPECT_EQ(predefinedClass(NameOrOrdinal::fromName(u"button")), CLASS_BUTTON);
-    EXPECT_EQ(predefinedClass(NameOrOrdinal::fromName(u"Edit")), CLASS_EDIT);
-    EXPECT_EQ(predefinedClass(NameOrOrdinal::fromName(u"STATIC")), CLASS_STATIC);
-    EXPECT_EQ(predefinedClass(NameOrOrdinal::fromName(u"ComboBox")), CLASS_COMBOBOX);
-    EXPECT_EQ(predefinedClass(NameOrOrdinal::fromName(u"Statics")), 0);
-    EXPECT_EQ(predefinedClass(NameOrOrdinal::fromOrdinal(0x86)), 0);
+TEST(TemplateBytes, PredefinedClassesByNameInAnyCaseAndByOrdinal) {
+    const std::pair<NameOrOrdinal, std::uint16_t> cases[] = {
+        {NameOrOrdinal::fromName(u"button"), CLASS_BUTTON},
+        {NameOrOrdinal::fromName(u"Edit"), CLASS_EDIT},
+        {NameOrOrdinal::fromName(u"STATIC"), CLASS_STATIC},
+        {NameOrOrdinal::fromName(u"ListBox"), CLASS_LISTBOX},
+        {NameOrOrdinal::fromName(u"scrollbar"), CLASS_SCROLLBAR},
+        {NameOrOrdinal::fromName(u"ComboBox"), CLASS_COMBOBOX},
+        {NameOrOrdinal::fromName(u"Statics"), 0},
+        {NameOrOrdinal::fromName(u""), 0},
+        // The ordinals run from BUTTON to COMBOBOX, both included.
+        {NameOrOrdinal::fromOrdinal(0x7F), 0},
+        {NameOrOrdinal::fromOrdinal(CLASS_BUTTON), CLASS_BUTTON},
+        {NameOrOrdinal::fromOrdinal(CLASS_COMBOBOX), CLASS_COMBOBOX},
+        {NameOrOrdinal::fromOrdinal(0x86), 0},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(predefinedClass(cases[i].first), cases[i].second) << "case " << i;
 }
 
 TEST(TemplateBytes, BrokenTemplatesReadAsAbsent) {
