@@ -43,8 +43,11 @@ Part PartSpace::InSeries(int larger, int smaller) const {
 }
 
 Part PartSpace::InParallel(int larger, int smaller) const {
-    const double a = value(larger), b = value(smaller);
-    return {a * b / (a + b), Part::Join::Parallel, larger, smaller};
+    // The smaller value times the larger's share of the exact sum: two
+    // roundings, and none for equal values.
+    const double a = static_cast<double>(m_digits[static_cast<std::size_t>(larger)]);
+    const double b = static_cast<double>(m_digits[static_cast<std::size_t>(smaller)]);
+    return {value(smaller) * (a / (a + b)), Part::Join::Parallel, larger, smaller};
 }
 
 namespace {

@@ -27,7 +27,7 @@ bool PreferredPart(const Part& a, const Part& b);
 
 // The values of a series over a range of decades, and the parts made of
 // them. A sum is rounded once from its exact decimal value, so that 5.1 and
-// 0.68 make 5.78; a parallel pair is computed from the two rounded values.
+// 0.68 make 5.78; a parallel pair is rounded twice.
 class PartSpace {
 public:
     // At most ten decades, which keeps every sum's digits exact.
