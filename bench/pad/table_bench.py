@@ -57,8 +57,8 @@ measure(PAD, BASELINE)  # one unmeasured start, to have the binary in the cache
 heading = "| run (medians) | time | per row | baseline | peak memory | baseline memory |"
 rule = "|---|---|---|---|---|---|"
 if EARLIER:
-    heading += " earlier build | earlier per row | ratio to earlier |"
-    rule += "---|---|---|"
+    heading += " earlier build | earlier per row | earlier memory | time ratio to earlier |"
+    rule += "---|---|---|---|"
 print(heading)
 print(rule)
 for name, args, rows in CASES:
@@ -75,9 +75,10 @@ for name, args, rows in CASES:
     per_row = f"{(t - tb) * 1000 / rows:.1f} µs" if rows else "–"
     line = f"| {name} | {t:.1f} ms | {per_row} | {tb:.1f} ms | {m / 1024:.1f} MiB | {mb / 1024:.1f} MiB |"
     if EARLIER and not earlier:
-        line += " – | – | – |"
+        line += " – | – | – | – |"
     elif EARLIER:
         te = statistics.median(e[0] for e in earlier)
+        me = statistics.median(e[1] for e in earlier)
         earlier_row = f"{(te - tb) * 1000 / rows:.1f} µs" if rows else "–"
-        line += f" {te:.1f} ms | {earlier_row} | {t / te:.2f} |"
+        line += f" {te:.1f} ms | {earlier_row} | {me / 1024:.1f} MiB | {t / te:.2f} |"
     print(line, flush=True)
