@@ -3,11 +3,10 @@
 // N times each, on the X display in $DISPLAY, and measures for every run,
 // from outside the program, the time from just before fork/exec to its
 // window being mapped and to its first paint, and the peak resident memory
-// of the child. As an X client of its own it sees the window mapped
-// (SubstructureNotify on the root) and then drawn (a Damage object on the
-// window, and the window's pixels no longer a single colour, so that a
-// background fill does not count); then it asks the window to close, as a
-// desktop does, and checks that the program ends with status 0.
+// of the child, and its processor time (user and system, start to end). As an X client of its own it sees the window
+// mapped (SubstructureNotify on the root) and then drawn (a Damage object on the window, and the window's pixels no
+// longer a single colour, so that a background fill does not count); then it asks the window to close, as a desktop
+// does, and checks that the program ends with status 0.
 //
 //     bench_startup [-n N] CALCULATOR BASELINE
 #include <sys/resource.h>
@@ -39,6 +38,7 @@ struct Run {
     double mapMs;    // fork/exec to the window mapped
     double paintMs;  // fork/exec to first paint
     double peakMiB;  // maximum resident set size
+    double cpuMs;    // user and system time of the whole run
 };
 
 // When the window was mapped and when it was first drawn.
@@ -229,7 +229,11 @@ std::optional<Run> runOnce(Display& display, const char* program) {
         return std::nullopt;
     }
     const auto since = [start](long long at) { return static_cast<double>(at - start) / 1e6; };
-    return Run{since(shown->mapped), since(shown->painted), static_cast<double>(usage.ru_maxrss) / 1024.0};
+    const auto ms = [](timeval t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return Run{since(shown->mapped), since(shown->painted), static_cast<double>(usage.ru_maxrss) / 1024.0,
+               ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 const char* nameOf(const char* path) {
@@ -248,6 +252,7 @@ struct Series {
     std::vector<double> mapMs;
     std::vector<double> paintMs;
     std::vector<double> peakMiB;
+    std::vector<double> cpuMs;
 };
 
 }  // namespace
@@ -263,7 +268,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [-n N] CALCULATOR BASELINE\n", argv[0]);
         return 2;
     }
-    Series series[2] = {{argv[arg], {}, {}, {}}, {argv[arg + 1], {}, {}, {}}};
+    Series series[2] = {{argv[arg], {}, {}, {}, {}}, {argv[arg + 1], {}, {}, {}, {}}};
     Display display;
     if (!display.open()) {
         std::fprintf(stderr, "%s: no X display with the Damage extension\n", argv[0]);
@@ -284,6 +289,7 @@ int main(int argc, char** argv) {
             s.mapMs.push_back(run->mapMs);
             s.paintMs.push_back(run->paintMs);
             s.peakMiB.push_back(run->peakMiB);
+            s.cpuMs.push_back(run->cpuMs);
         }
     }
 
@@ -293,12 +299,16 @@ int main(int argc, char** argv) {
     const auto [map, baselineMap] = medians(&Series::mapMs);
     const auto [paint, baselinePaint] = medians(&Series::paintMs);
     const auto [memory, baselineMemory] = medians(&Series::peakMiB);
+    const auto [cpu, baselineCpu] = medians(&Series::cpuMs);
     std::printf("%d runs each, medians\n\n", rounds);
-    std::printf("| program | start to window mapped | start to first paint | peak memory |\n|---|---|---|---|\n");
-    std::printf("| %s | %.1f ms | %.1f ms | %.1f MiB |\n", nameOf(series[0].program), map, paint, memory);
-    std::printf("| %s | %.1f ms | %.1f ms | %.1f MiB |\n", nameOf(series[1].program), baselineMap, baselinePaint,
-                baselineMemory);
-    std::printf("| ratio | %.3f (target <= 1.05) | %.3f (target <= 1.05) | %.3f (target <= 1.05) |\n",
-                map / baselineMap, paint / baselinePaint, memory / baselineMemory);
+    std::printf(
+        "| program | start to window mapped | start to first paint | peak memory | CPU time of the run |\n"
+        "|---|---|---|---|---|\n");
+    std::printf("| %s | %.1f ms | %.1f ms | %.1f MiB | %.1f ms |\n", nameOf(series[0].program), map, paint, memory,
+                cpu);
+    std::printf("| %s | %.1f ms | %.1f ms | %.1f MiB | %.1f ms |\n", nameOf(series[1].program), baselineMap,
+                baselinePaint, baselineMemory, baselineCpu);
+    std::printf("| ratio | %.3f (target <= 1.05) | %.3f (target <= 1.05) | %.3f (target <= 1.05) | %.3f |\n",
+                map / baselineMap, paint / baselinePaint, memory / baselineMemory, cpu / baselineCpu);
     return 0;
 }
