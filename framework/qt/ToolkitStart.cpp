@@ -6,11 +6,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace fw {
 
@@ -98,6 +100,10 @@ Toolkit::Toolkit(const char* programPath, const std::string& platform) {
     m_argv.push_back(nullptr);
     m_argc = static_cast<int>(m_arguments.size());
 
+    // The font configuration, which the first dialog needs, is read and its
+    // caches loaded while the toolkit loads its plugins and connects to
+    // the display, instead of after.
+    std::thread fontConfiguration([] { FcInit(); });
     startingProgram = programPath;
     HeldStderr held;
     heldStderr = &held;
@@ -107,6 +113,7 @@ Toolkit::Toolkit(const char* programPath, const std::string& platform) {
     heldStderr = nullptr;
     held.restore(true);
     passOn(previous);
+    fontConfiguration.join();
 }
 
 void reportNoDisplay(const char* programPath) {
