@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 
 namespace fw {
@@ -102,8 +103,12 @@ Toolkit::Toolkit(const char* programPath, const std::string& platform) {
 
     // The font configuration, which the first dialog needs, is read and its
     // caches loaded while the toolkit loads its plugins and connects to
-    // the display, instead of after.
-    std::thread fontConfiguration([] { FcInit(); });
+    // the display, instead of after; without a thread the toolkit reads it.
+    std::thread fontConfiguration;
+    try {
+        fontConfiguration = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
     startingProgram = programPath;
     HeldStderr held;
     heldStderr = &held;
@@ -113,7 +118,8 @@ Toolkit::Toolkit(const char* programPath, const std::string& platform) {
     heldStderr = nullptr;
     held.restore(true);
     passOn(previous);
-    fontConfiguration.join();
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
 }
 
 void reportNoDisplay(const char* programPath) {
