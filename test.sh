@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 . ./deps.sh
 
 install_packages "${BUILD_PACKAGES[@]}" locales clang-format libclang-rt-14-dev \
-    xvfb xauth xdotool xclip x11-utils openbox imagemagick weston \
+    xvfb xauth xdotool xclip x11-utils openbox icewm imagemagick weston \
     dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
 
 # The core's tests run once under a comma-decimal locale.

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Start-up benchmark: starts the calculator and the baseline dialog in turn,
 // N times each, on the X display in $DISPLAY, and measures for every run,
-// from outside the program, the time from just before fork/exec to the first
-// paint of its window, and the peak resident memory of the child. As an X
-// client of its own it sees the window mapped (SubstructureNotify on the
-// root) and then drawn (a Damage object on the window, and the window's
-// pixels no longer a single colour, so that a background fill does not
-// count); then it asks the window to close, as a desktop does, and checks
-// that the program ends with status 0.
+// from outside the program, the time from just before fork/exec to its
+// window being mapped and to its first paint, and the peak resident memory
+// of the child, and its processor time (user and system, start to end). As an X client of its own it sees the window
+// mapped (SubstructureNotify on the root) and then drawn (a Damage object on the window, and the window's pixels no
+// longer a single colour, so that a background fill does not count); then it asks the window to close, as a desktop
+// does, and checks that the program ends with status 0.
 //
 //     bench_startup [-n N] CALCULATOR BASELINE
 #include <sys/resource.h>
@@ -28,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,8 +35,16 @@ namespace {
 constexpr int kRunTimeoutMs = 20000;
 
 struct Run {
-    double startupMs;  // fork/exec to first paint
-    double peakMiB;    // maximum resident set size
+    double mapMs;    // fork/exec to the window mapped
+    double paintMs;  // fork/exec to first paint
+    double peakMiB;  // maximum resident set size
+    double cpuMs;    // user and system time of the whole run
+};
+
+// When the window was mapped and when it was first drawn.
+struct Shown {
+    long long mapped;
+    long long painted;
 };
 
 long long monotonicNs() {
@@ -79,10 +87,11 @@ public:
     }
 
     // Waits for the next top-level window to map and draw itself; returns
-    // the time it was first drawn, and sets window.
-    std::optional<long long> waitForFirstPaint(long long deadline, xcb_window_t& window) {
+    // the times of both, and sets window.
+    std::optional<Shown> waitForFirstPaint(long long deadline, xcb_window_t& window) {
         window = XCB_WINDOW_NONE;
         xcb_damage_damage_t damage = 0;
+        long long mapped = 0;
         while (monotonicNs() < deadline) {
             const Reply<xcb_generic_event_t> event = nextEvent(deadline);
             if (!event)
@@ -92,17 +101,18 @@ public:
                 const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
                 if (map->override_redirect)
                     continue;
+                mapped = monotonicNs();
                 window = map->window;
                 damage = xcb_generate_id(m_connection);
                 xcb_damage_create(m_connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 // It may have drawn before the damage object existed.
                 if (isDrawn(window))
-                    return finish(damage, monotonicNs());
+                    return finish(damage, {mapped, monotonicNs()});
             } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY && window != XCB_WINDOW_NONE) {
                 const long long at = monotonicNs();
                 xcb_damage_subtract(m_connection, damage, XCB_NONE, XCB_NONE);
                 if (isDrawn(window))
-                    return finish(damage, at);
+                    return finish(damage, {mapped, at});
             }
         }
         return std::nullopt;
@@ -162,10 +172,10 @@ private:
         return false;
     }
 
-    long long finish(xcb_damage_damage_t damage, long long at) {
+    Shown finish(xcb_damage_damage_t damage, Shown shown) {
         xcb_damage_destroy(m_connection, damage);
         xcb_flush(m_connection);
-        return at;
+        return shown;
     }
 
     xcb_connection_t* m_connection = nullptr;
@@ -203,22 +213,27 @@ std::optional<Run> runOnce(Display& display, const char* program) {
     if (pid < 0)
         return std::nullopt;
     xcb_window_t window = XCB_WINDOW_NONE;
-    const std::optional<long long> painted = display.waitForFirstPaint(deadline, window);
-    if (painted)
+    const std::optional<Shown> shown = display.waitForFirstPaint(deadline, window);
+    if (shown)
         display.requestClose(window);
     int status = 0;
     rusage usage{};
-    if (!painted || !waitForExit(pid, deadline, status, usage)) {
+    if (!shown || !waitForExit(pid, deadline, status, usage)) {
         kill(pid, SIGKILL);
         wait4(pid, &status, 0, &usage);
-        std::fprintf(stderr, "%s: %s\n", program, painted ? "did not end when asked to close" : "never painted");
+        std::fprintf(stderr, "%s: %s\n", program, shown ? "did not end when asked to close" : "never painted");
         return std::nullopt;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s: bad exit status\n", program);
         return std::nullopt;
     }
-    return Run{static_cast<double>(*painted - start) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    const auto since = [start](long long at) { return static_cast<double>(at - start) / 1e6; };
+    const auto ms = [](timeval t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return Run{since(shown->mapped), since(shown->painted), static_cast<double>(usage.ru_maxrss) / 1024.0,
+               ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 const char* nameOf(const char* path) {
@@ -234,8 +249,10 @@ double median(std::vector<double> values) {
 
 struct Series {
     const char* program;
-    std::vector<double> startupMs;
+    std::vector<double> mapMs;
+    std::vector<double> paintMs;
     std::vector<double> peakMiB;
+    std::vector<double> cpuMs;
 };
 
 }  // namespace
@@ -251,7 +268,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [-n N] CALCULATOR BASELINE\n", argv[0]);
         return 2;
     }
-    Series series[2] = {{argv[arg], {}, {}}, {argv[arg + 1], {}, {}}};
+    Series series[2] = {{argv[arg], {}, {}, {}, {}}, {argv[arg + 1], {}, {}, {}, {}}};
     Display display;
     if (!display.open()) {
         std::fprintf(stderr, "%s: no X display with the Damage extension\n", argv[0]);
@@ -269,18 +286,29 @@ int main(int argc, char** argv) {
             const std::optional<Run> run = runOnce(display, s.program);
             if (!run)
                 return 1;
-            s.startupMs.push_back(run->startupMs);
+            s.mapMs.push_back(run->mapMs);
+            s.paintMs.push_back(run->paintMs);
             s.peakMiB.push_back(run->peakMiB);
+            s.cpuMs.push_back(run->cpuMs);
         }
     }
 
-    const double time[2] = {median(series[0].startupMs), median(series[1].startupMs)};
-    const double memory[2] = {median(series[0].peakMiB), median(series[1].peakMiB)};
+    const auto medians = [&series](std::vector<double> Series::*values) {
+        return std::pair(median(series[0].*values), median(series[1].*values));
+    };
+    const auto [map, baselineMap] = medians(&Series::mapMs);
+    const auto [paint, baselinePaint] = medians(&Series::paintMs);
+    const auto [memory, baselineMemory] = medians(&Series::peakMiB);
+    const auto [cpu, baselineCpu] = medians(&Series::cpuMs);
     std::printf("%d runs each, medians\n\n", rounds);
-    std::printf("| program | start to first paint | peak memory |\n|---|---|---|\n");
-    for (int i = 0; i < 2; ++i)
-        std::printf("| %s | %.1f ms | %.1f MiB |\n", nameOf(series[i].program), time[i], memory[i]);
-    std::printf("| ratio | %.3f (target <= 1.15) | %.3f (target <= 1.05) |\n", time[0] / time[1],
-                memory[0] / memory[1]);
+    std::printf(
+        "| program | start to window mapped | start to first paint | peak memory | CPU time of the run |\n"
+        "|---|---|---|---|---|\n");
+    std::printf("| %s | %.1f ms | %.1f ms | %.1f MiB | %.1f ms |\n", nameOf(series[0].program), map, paint, memory,
+                cpu);
+    std::printf("| %s | %.1f ms | %.1f ms | %.1f MiB | %.1f ms |\n", nameOf(series[1].program), baselineMap,
+                baselinePaint, baselineMemory, baselineCpu);
+    std::printf("| ratio | %.3f (target <= 1.05) | %.3f (target <= 1.05) | %.3f (target <= 1.05) | %.3f |\n",
+                map / baselineMap, paint / baselinePaint, memory / baselineMemory, cpu / baselineCpu);
     return 0;
 }

@@ -2,6 +2,8 @@
 #include "Accessibility.h"
 
 #include "DialogWindow.h"
+#include "ModalActivation.h"
+#include "WinApp.h"
 #include "WinConstants.h"
 
 #include <QAccessible>
@@ -14,11 +16,81 @@ namespace fw {
 
 namespace {
 
+QAccessible::State blockable(QAccessible::State state, const QWidget* widget) {
+    if (isBlockedByModalDialog(widget))
+        state.disabled = true;
+    return state;
+}
+
+// A dialog window: the dialog role, modal when it blocks its owner.
+class DialogInterface : public QAccessibleWidget {
+public:
+    explicit DialogInterface(DialogWindow* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = blockable(QAccessibleWidget::state(), widget());
+        state.modal = widget()->isModal();
+        return state;
+    }
+};
+
+// The toolkit's own interface of a widget in a dialog window, but for its
+// state: while a modal dialog blocks the window, the widget is insensitive,
+// as the classic dialog manager disables the owner of a modal dialog.
+class BlockableInterface final : public QAccessibleInterface {
+public:
+    BlockableInterface(QAccessibleInterface* inner) : m_inner(inner), m_innerId(QAccessible::uniqueId(inner)) {}
+    ~BlockableInterface() override { QAccessible::deleteAccessibleInterface(m_innerId); }
+    BlockableInterface(const BlockableInterface&) = delete;
+    BlockableInterface& operator=(const BlockableInterface&) = delete;
+
+    QAccessible::State state() const override {
+        return blockable(m_inner->state(), qobject_cast<const QWidget*>(m_inner->object()));
+    }
+
+    bool isValid() const override { return m_inner->isValid(); }
+    QObject* object() const override { return m_inner->object(); }
+    QWindow* window() const override { return m_inner->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return m_inner->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return m_inner->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return m_inner->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return m_inner->parent(); }
+    QAccessibleInterface* child(int index) const override { return m_inner->child(index); }
+    int childCount() const override { return m_inner->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return m_inner->indexOfChild(child); }
+    QString text(QAccessible::Text t) const override { return m_inner->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { m_inner->setText(t, text); }
+    QRect rect() const override { return m_inner->rect(); }
+    QAccessible::Role role() const override { return m_inner->role(); }
+    QColor foregroundColor() const override { return m_inner->foregroundColor(); }
+    QColor backgroundColor() const override { return m_inner->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override { return m_inner->interface_cast(type); }
+
+private:
+    QAccessibleInterface* m_inner;
+    QAccessible::Id m_innerId;
+};
+
+// While the toolkit's interface of a widget is made, the factory leaves the
+// widget to it. That interface stays in the toolkit's cache until the
+// wrapper that replaces it there deletes it.
+bool askingTheToolkit = false;
+
 QAccessibleInterface* dialogInterface(const QString& className, QObject* object) {
-    auto* window = dynamic_cast<DialogWindow*>(object);
-    if (window == nullptr || className != QLatin1String("QWidget"))
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (askingTheToolkit || widget == nullptr)
         return nullptr;
-    return new QAccessibleWidget(window, QAccessible::Dialog);
+    if (auto* window = dynamic_cast<DialogWindow*>(widget))
+        return className == QLatin1String("QWidget") ? new DialogInterface(window) : nullptr;
+    if (dynamic_cast<DialogWindow*>(widget->window()) == nullptr)
+        return nullptr;
+    // The toolkit's interface for the widget, from the factories after this one.
+    askingTheToolkit = true;
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
+    askingTheToolkit = false;
+    return inner ? new BlockableInterface(inner) : nullptr;
 }
 
 std::optional<QString> resourceString(std::uint16_t id) {
@@ -28,7 +100,37 @@ std::optional<QString> resourceString(std::uint16_t id) {
     return QString::fromStdU16String(text);
 }
 
+// The system's icons by what they say; any other icon is the program's own.
+QString iconName(std::uint16_t ordinal) {
+    switch (ordinal) {
+        case IDI_HAND: return QStringLiteral("Error");
+        case IDI_QUESTION: return QStringLiteral("Question");
+        case IDI_EXCLAMATION: return QStringLiteral("Warning");
+        case IDI_ASTERISK: return QStringLiteral("Information");
+        default: break;
+    }
+    const CWinApp* app = AfxGetApp();
+    QString program = QString::fromLocal8Bit(app && app->m_pszAppName ? app->m_pszAppName : "");
+    if (program.isEmpty())
+        return QStringLiteral("Program icon");
+    program[0] = program[0].toUpper();
+    return program + QStringLiteral(" icon");
+}
+
 }  // namespace
+
+void reportBlockedOwner(QWidget* owner) {
+    if (owner == nullptr || !QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QList<QWidget*> widgets = owner->findChildren<QWidget*>();
+    widgets.prepend(owner);
+    for (QWidget* widget : widgets) {
+        QAccessibleStateChangeEvent event(widget, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
 
 void reportDialogsAsDialogs() { QAccessible::installFactory(dialogInterface); }
 
@@ -43,6 +145,9 @@ void nameControlsFromResources(const res::DialogTemplate& dialog, const std::vec
             name = resourceString(id);
         if (!name && control.kind == ControlKind::StaticImage && image.isOrdinal)
             name = resourceString(image.ordinal);
+        if (!name && control.kind == ControlKind::StaticImage && image.isOrdinal &&
+            (control.style & SS_TYPEMASK) == SS_ICON)
+            name = iconName(image.ordinal);
         if (name && control.widget)
             control.widget->setAccessibleName(*name);
     }

@@ -2,6 +2,7 @@
 #include "ClassicStyle.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
@@ -34,6 +35,21 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
     raised.rect = inner;
     raised.features &= ~QStyleOptionButton::DefaultButton;
     QProxyStyle::drawControl(element, &raised, painter, widget);
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    if (icon < SP_TitleBarMinButton || icon > SP_TitleBarContextHelpButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    auto found = m_captionIcons.find(icon);
+    if (found == m_captionIcons.end()) {
+        // The glyph as it is, and doubled pixel for pixel for screens of
+        // twice the density.
+        const QPixmap glyph = standardPixmap(icon, option, widget);
+        QIcon glyphs(glyph);
+        glyphs.addPixmap(glyph.scaled(glyph.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        found = m_captionIcons.emplace(icon, glyphs).first;
+    }
+    return found->second;
 }
 
 }  // namespace fw

@@ -5,7 +5,10 @@
 #ifndef FRAMEWORK_CLASSICSTYLE_H
 #define FRAMEWORK_CLASSICSTYLE_H
 
+#include <QIcon>
 #include <QProxyStyle>
+
+#include <map>
 
 namespace fw {
 
@@ -15,6 +18,14 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    // The caption's buttons show the classic black glyphs, drawn once: the
+    // toolkit's own are grey images of other desktops, and it would decode
+    // every size of each at every paint.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    mutable std::map<StandardPixmap, QIcon> m_captionIcons;
 };
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DialogFont.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 namespace fw {
 
@@ -84,6 +87,15 @@ int screenDpi() {
 }
 
 QFont substituteFont(const QString& typeface, int pointSize, int weight, bool italic, int dpi) {
+    // The menus, every dialog and every caption ask for the same few fonts:
+    // each is looked up and measured once.
+    using Request = std::tuple<QString, int, int, bool, int>;
+    static std::map<Request, QFont> substituted;
+    const Request request{typeface.toCaseFolded(), pointSize, weight, italic, dpi};
+    if (const auto found = substituted.find(request); found != substituted.end())
+        return found->second;
+    if (substituted.empty())
+        qAddPostRoutine([] { substituted.clear(); });
     QFont font;
     const QString family = installedFamily(typeface);
     if (family.isEmpty())
@@ -98,6 +110,7 @@ QFont substituteFont(const QString& typeface, int pointSize, int weight, bool it
     font.setItalic(italic);
     if (family.compare(typeface, Qt::CaseInsensitive) != 0)
         fitToBaseUnit(font);
+    substituted.emplace(request, font);
     return font;
 }
 

@@ -3,6 +3,7 @@
 
 #include "CaptionBar.h"
 #include "KeyboardMove.h"
+#include "TaskBarHint.h"
 #include "ToolkitSetup.h"
 #include "WindowHandle.h"
 #include "WinApp.h"
@@ -175,7 +176,40 @@ void DialogWindow::paintEvent(QPaintEvent*) {
 void DialogWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && m_caption)
         m_caption->update();
+    if (event->type() == QEvent::WindowStateChange)
+        followWindowState();
     QWidget::changeEvent(event);
+}
+
+void DialogWindow::followWindowState() {
+    if (isMinimized()) {
+        for (DialogWindow* owned : findChildren<DialogWindow*>(Qt::FindDirectChildrenOnly)) {
+            if (owned->isVisible()) {
+                m_hiddenOwned.emplace_back(owned);
+                owned->hide();
+            }
+        }
+        return;
+    }
+    for (const QPointer<QWidget>& owned : m_hiddenOwned) {
+        if (owned) {
+            // A desktop that minimised the owned window with its owner has
+            // left it minimised, and would map it so.
+            owned->setWindowState(owned->windowState() & ~Qt::WindowMinimized);
+            owned->show();
+            owned->raise();
+            owned->activateWindow();
+        }
+    }
+    m_hiddenOwned.clear();
+}
+
+// An owned window is mapped with the hint that keeps it off the task bar;
+// the desktop mapping it again after a minimise keeps what it was told.
+void DialogWindow::showEvent(QShowEvent* event) {
+    if (parentWidget() && !event->spontaneous())
+        keepOffTaskBar(this);
+    QWidget::showEvent(event);
 }
 
 // A close request from the desktop (task bar, switcher, window manager)

@@ -64,9 +64,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QMargins frameMargins() const;
+    // The owned windows go when the desktop minimises their owner and come
+    // back when it restores it, as the classic window system hides the
+    // owned windows of an iconic owner.
+    void followWindowState();
 
     HWND__& m_handle;
     int m_borderWidth = 0;  // the frame: dialog frame, thin border or none
@@ -79,6 +84,7 @@ private:
     QRect m_restoredGeometry;
     std::vector<QPointer<QWidget>> m_hiddenControls;
     QPointer<QWidget> m_restoredFocus;
+    std::vector<QPointer<QWidget>> m_hiddenOwned;
 };
 
 }  // namespace fw

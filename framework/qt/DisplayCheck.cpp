@@ -20,11 +20,6 @@ namespace {
 // A compositor answers at once; one that has hung is no display.
 constexpr time_t kWaylandAnswerSeconds = 3;
 
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 // A connected socket, or -1.
 int openUnix(const std::string& path, bool abstract) {
     sockaddr_un address{};
@@ -88,39 +83,55 @@ bool connectTcp(const std::string& host, int port) {
     return connected;
 }
 
-// DISPLAY is [host]:number[.screen]; a local server listens on
-// /tmp/.X11-unix/X<number>, abstract or on the file system.
-bool x11Reachable(const std::string& display) {
+}  // namespace
+
+std::string environmentVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::optional<X11Display> parseX11Display(const std::string& display) {
     const std::size_t colon = display.rfind(':');
     if (colon == std::string::npos)
-        return false;
-    const std::string host = display.substr(0, colon);
+        return std::nullopt;
     const std::string rest = display.substr(colon + 1);
-    const std::string number = rest.substr(0, rest.find('.'));
-    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 5)
+    const std::size_t dot = rest.find('.');
+    const std::string number = rest.substr(0, dot);
+    const std::string screen = dot == std::string::npos ? "0" : rest.substr(dot + 1);
+    const auto isNumber = [](const std::string& text) {
+        return !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!isNumber(number) || !isNumber(screen))
+        return std::nullopt;
+    return X11Display{display.substr(0, colon), std::stoi(number), std::stoi(screen)};
+}
+
+// A local server listens on /tmp/.X11-unix/X<number>, abstract or on the
+// file system.
+bool x11Reachable(const std::string& display) {
+    const std::optional<X11Display> parsed = parseX11Display(display);
+    if (!parsed)
         return false;
-    if (host.empty() || host == "unix") {
-        const std::string path = "/tmp/.X11-unix/X" + number;
+    if (parsed->host.empty() || parsed->host == "unix") {
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(parsed->number);
         return connectUnix(path, true) || connectUnix(path, false);
     }
-    return connectTcp(host, 6000 + std::stoi(number));
+    return connectTcp(parsed->host, 6000 + parsed->number);
 }
 
 bool waylandReachable() {
-    const std::string name = environment("WAYLAND_DISPLAY");
+    const std::string name = environmentVariable("WAYLAND_DISPLAY");
     if (name.empty())
         return false;
     if (name.front() == '/')
         return waylandAnswers(name);
-    const std::string runtime = environment("XDG_RUNTIME_DIR");
+    const std::string runtime = environmentVariable("XDG_RUNTIME_DIR");
     return !runtime.empty() && waylandAnswers(runtime + "/" + name);
 }
 
-}  // namespace
-
 std::optional<std::string> platformToStart() {
-    const std::string platform = environment("QT_QPA_PLATFORM");
-    const std::string display = environment("DISPLAY");
+    const std::string platform = environmentVariable("QT_QPA_PLATFORM");
+    const std::string display = environmentVariable("DISPLAY");
     if (platform.rfind("xcb", 0) == 0)
         return x11Reachable(display) ? std::optional<std::string>("") : std::nullopt;
     if (platform.rfind("wayland", 0) == 0)

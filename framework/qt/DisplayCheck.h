@@ -16,6 +16,22 @@ namespace fw {
 // Wayland only when their display is reachable). No value: no display.
 std::optional<std::string> platformToStart();
 
+// The parts of DISPLAY, [host]:number[.screen]; no value when it is none.
+struct X11Display {
+    std::string host;
+    int number = 0;
+    int screen = 0;
+};
+std::optional<X11Display> parseX11Display(const std::string& display);
+
+// Whether an X server accepts connections on the display.
+bool x11Reachable(const std::string& display);
+// Whether the compositor of WAYLAND_DISPLAY answers a round trip.
+bool waylandReachable();
+
+// An environment variable's value, empty when it is unset.
+std::string environmentVariable(const char* name);
+
 }  // namespace fw
 
 #endif

@@ -52,6 +52,13 @@ void bringModalForward(QWindow* activated) {
 
 }  // namespace
 
+bool isBlockedByModalDialog(const QWidget* widget) {
+    const QWidget* top = widget ? widget->window() : nullptr;
+    const QWindow* window = top ? top->windowHandle() : nullptr;
+    const QWindow* modal = QGuiApplication::modalWindow();
+    return window && modal && modal->isVisible() && isBlockedBy(window, modal);
+}
+
 void keepModalDialogsInFront() {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, &bringModalForward);
 }

@@ -6,10 +6,15 @@
 #ifndef FRAMEWORK_MODALACTIVATION_H
 #define FRAMEWORK_MODALACTIVATION_H
 
+class QWidget;
+
 namespace fw {
 
 // Installs the rule on the running QApplication.
 void keepModalDialogsInFront();
+
+// Whether the widget's window is one that the running modal dialog blocks.
+bool isBlockedByModalDialog(const QWidget* widget);
 
 }  // namespace fw
 

@@ -3,7 +3,8 @@
 // system. The command line is not the toolkit's: it gets the program's
 // name alone (its environment variables, QT_QPA_PLATFORM, QT_SCALE_FACTOR
 // and DISPLAY among them, still apply). A failure to start ends the program
-// with the one line a missing display gets and status 1, never an abort.
+// with one line that says why and status 1, never an abort; what the
+// libraries print while failing does not reach stderr.
 #ifndef FRAMEWORK_TOOLKITSTART_H
 #define FRAMEWORK_TOOLKITSTART_H
 
@@ -29,7 +30,7 @@ private:
     std::unique_ptr<QApplication> m_application;
 };
 
-// "<name>: cannot connect to a display (...)" on stderr.
+// "<name>: <why no display could be used>" on stderr, one line.
 void reportNoDisplay(const char* programPath);
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "WindowHandle.h"
 
+#include "Accessibility.h"
 #include "CaptionBar.h"
 #include "DialogKeyboard.h"
 #include "DialogWindow.h"
@@ -67,6 +68,7 @@ HWND__::~HWND__() {
     fw::settleFrames(*m_window);
     // The owner becomes the active window again, with its focus where it was.
     m_window->hide();
+    fw::reportBlockedOwner(m_owner);
     if (m_owner && m_owner->isVisible())
         m_owner->activateWindow();
     m_window.reset();
@@ -194,6 +196,8 @@ void HWND__::centre() {
 void HWND__::show() {
     m_window->show();
     m_window->activateWindow();
+    if (m_window->isModal())
+        fw::reportBlockedOwner(m_owner);
 }
 
 void HWND__::paintClient() {

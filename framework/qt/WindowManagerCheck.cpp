@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "WindowManagerCheck.h"
 
-#include <QGuiApplication>
-
-#include <xcb/xcb.h>
+#include "X11Atom.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,16 +9,6 @@
 namespace fw {
 
 namespace {
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    xcb_atom_t atom = XCB_ATOM_NONE;
-    if (reply)
-        atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
 
 // The window a window's _NET_SUPPORTING_WM_CHECK names, or none.
 xcb_window_t checkWindowOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom) {
@@ -36,8 +24,7 @@ xcb_window_t checkWindowOf(xcb_connection_t* connection, xcb_window_t window, xc
 }  // namespace
 
 bool windowManagerRunning() {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = toolkitConnection();
     if (connection == nullptr)
         return true;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;

@@ -27,6 +27,8 @@ deb=${debs[0]}
 want="brenloc_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture).deb"
 [ "$(basename "$deb")" = "$want" ] || fail "the package is $(basename "$deb"), expected $want"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no library dependencies from the binary"
+# F1's opener.
+[ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || fail "the package does not recommend xdg-utils"
 
 lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) || fail "lintian reported the tags above"
 

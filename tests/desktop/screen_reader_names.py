@@ -5,7 +5,13 @@ sighted user reads beside it, with its unit, and the mW input-power field
 is disabled. The names must belong to the right fields: a design typed and
 run through AT-SPI alone shows each result in the field of that name.
 
-    screen_reader_names.py BRENLOC     (on a private session bus and display)
+While the About box or a message box runs, it is a modal dialog, the
+calculator and all its controls are insensitive, and the box's icon has a
+name; when it closes, the calculator's controls are as they were.
+
+    screen_reader_names.py BRENLOC     (on a private session bus and display;
+                                        BRENLOC without its help page beside
+                                        it, so that F1 shows a message box)
 """
 
 import os
@@ -31,6 +37,7 @@ RESULTS = {
     "Total dissipation, mW": "7.5",
 }
 CAPTION = "Tavrin V2.0"
+ABOUT = "About Tavrin"
 
 
 def fail(message):
@@ -56,16 +63,27 @@ def wait_for(what, find, seconds=15):
     fail(f"no {what}")
 
 
-def application_window(pid):
+def application_window(pid, caption=CAPTION):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is not None and app.get_process_id() == pid:
             windows = [w for w in (app.getChildAtIndex(j) for j in range(app.childCount))
-                       if w is not None and w.name == CAPTION]
+                       if w is not None and w.name == caption and w.getState().contains(pyatspi.STATE_VISIBLE)]
             if windows:
                 return windows[0]
     return None
+
+
+def sensitive(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def press(window, name):
+    buttons = [a for a in descendants(window) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name]
+    if not buttons:
+        fail(f"no button {name!r}")
+    buttons[0].queryAction().doAction(0)
 
 
 def main(program):
@@ -73,7 +91,23 @@ def main(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     app = subprocess.Popen([program], env=env)
     try:
-        check(wait_for("calculator window", lambda: application_window(app.pid)))
+        window = wait_for("calculator window", lambda: application_window(app.pid))
+        check(window)
+        press(window, "About")
+        about = wait_for("About box", lambda: application_window(app.pid, ABOUT))
+        check_modal(app.pid, window, about, "Brenloc icon")
+        press(about, "OK")
+        wait_for("the About box to close", lambda: application_window(app.pid, ABOUT) is None)
+        check_sensitive_again(window)
+        # F1 with no help page beside the program: the box that says so.
+        subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$", "windowfocus", "--sync", "key", "F1"],
+                       check=True, stdout=subprocess.DEVNULL)
+        box = wait_for("message box", lambda: application_window(app.pid, "brenloc"))
+        check_modal(app.pid, window, box, "Warning")
+        press(box, "OK")
+        wait_for("the message box to close", lambda: application_window(app.pid, "brenloc") is None)
+        check_sensitive_again(window)
+        print("PASS (screen reader)")
     finally:
         app.kill()
         app.wait()
@@ -112,7 +146,27 @@ def check(window):
     wrong = {name: shown(field) for name, field in fields.items() if shown(field) != RESULTS[name]}
     if wrong:
         fail(f"fields show other values than their names promise: {wrong}")
-    print("PASS (screen reader)")
+
+
+def check_modal(pid, window, dialog, icon):
+    what = dialog.name
+    if dialog.getRoleName() != "dialog" or not dialog.getState().contains(pyatspi.STATE_MODAL):
+        fail(f"'{what}' is no modal dialog: {dialog.getRoleName()}, {dialog.getState().getStates()}")
+    if not sensitive(dialog):
+        fail(f"'{what}' is insensitive")
+    usable = [a.name or a.getRoleName() for a in [window, *descendants(window)] if sensitive(a)]
+    if usable:
+        fail(f"while '{what}' runs, the calculator offers {usable}")
+    icons = [a.name for a in descendants(dialog) if a.getRole() == pyatspi.ROLE_IMAGE]
+    if icons != [icon]:
+        fail(f"the icons of '{what}' are named {icons}, not [{icon!r}]")
+
+
+def check_sensitive_again(window):
+    fields = {a.name: sensitive(a) for a in descendants(window) if a.getRole() == pyatspi.ROLE_TEXT}
+    wrong = [name for name, on in fields.items() if on != (name != "Input power, mW")]
+    if not sensitive(window) or wrong:
+        fail(f"after the dialog closed, the calculator's sensitivity is wrong: {wrong}")
 
 
 if __name__ == "__main__":

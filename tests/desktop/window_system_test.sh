@@ -4,8 +4,9 @@
 #
 #     window_system_test.sh BRENLOC CASE
 #
-# failures      every way the window system can fail to start ends with the
-#               one-line no-display message and status 1, never an abort
+# failures      every way the window system can fail to start ends with one
+#               line naming the cause and status 1, never an abort, and
+#               nothing the X library prints of its own
 # quiet         a normal run, even without XDG_RUNTIME_DIR, prints nothing
 # wayland       natively on a headless weston, with X11 out of reach (given
 #               the framework's entry-point test program, which says when
@@ -32,14 +33,29 @@ begin_x_session || fail "no X server"
 [ -n "${LSAN_OPTIONS:-}" ] && export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 
 # Runs the program with the given environment changes; it must end with
-# status 1 and the one line that names the missing display.
-expect_no_display() {  # description env-arguments...
-    local what=$1 status=0
+# status 1 and one line: the program's name and the cause.
+expect_start_failure() {  # cause env-arguments...
+    local cause=$1 status=0
     shift
     timeout 20 env "$@" "$brenloc" >/dev/null 2>"$tmp/err" || status=$?
-    [ "$status" -eq 1 ] || fail "$what: exit status $status, expected 1: $(cat "$tmp/err")"
-    [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q "cannot connect to a display" "$tmp/err" \
-        || fail "$what: expected the one-line message, got: $(cat "$tmp/err")"
+    [ "$status" -eq 1 ] || fail "$cause: exit status $status, expected 1: $(cat "$tmp/err")"
+    [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -qF "$(basename "$brenloc"): $cause" "$tmp/err" \
+        || fail "expected the one line '$cause', got: $(cat "$tmp/err")"
+}
+
+# An X server of its own that lets in only clients with the cookie in the
+# file it is given, as a display owned by another user does; sets
+# guarded_display.
+start_guarded_server() {
+    xauth -f "$tmp/cookie" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
+    Xvfb -displayfd 4 -auth "$tmp/cookie" -nolisten tcp 4>"$tmp/guarded" >/dev/null 2>&1 &
+    session_pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$tmp/guarded" ] && break
+        sleep 0.05
+    done
+    [ -s "$tmp/guarded" ] || fail "the guarded X server did not start"
+    guarded_display=":$(head -n 1 "$tmp/guarded")"
 }
 
 # A socket that accepts connections and never answers, as a hung or
@@ -95,11 +111,19 @@ start_weston() {
 
 case $case_name in
 failures)
-    expect_no_display "a screen the X server lacks" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$DISPLAY.5"
-    expect_no_display "an unknown toolkit platform" -u WAYLAND_DISPLAY QT_QPA_PLATFORM=bogus
     start_silent_socket "$XDG_RUNTIME_DIR/silent-0"
-    expect_no_display "a Wayland socket that is no compositor" -u DISPLAY -u QT_QPA_PLATFORM \
-        WAYLAND_DISPLAY=silent-0
+    start_guarded_server
+    plain=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+    expect_start_failure "no display is set" "${plain[@]}"
+    expect_start_failure "DISPLAY is not set" "${plain[@]}" QT_QPA_PLATFORM=xcb
+    expect_start_failure "no X server answers on DISPLAY=:9876" "${plain[@]}" DISPLAY=:9876
+    expect_start_failure "the X server on DISPLAY=$guarded_display refused authorisation" \
+        "${plain[@]}" DISPLAY="$guarded_display" XAUTHORITY=/nonexistent
+    expect_start_failure "the X server on DISPLAY=$DISPLAY.5 has no screen 5" "${plain[@]}" DISPLAY="$DISPLAY.5"
+    expect_start_failure "QT_QPA_PLATFORM=bogus names no installed platform plugin" \
+        "${plain[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=bogus
+    expect_start_failure "no Wayland compositor answers on WAYLAND_DISPLAY=silent-0" \
+        "${plain[@]}" WAYLAND_DISPLAY=silent-0
     ;;
 quiet)
     snapshot quiet -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM --

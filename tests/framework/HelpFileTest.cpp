@@ -41,38 +41,60 @@ TEST(HelpFile, FirstFolderAndFirstKindWin) {
     EXPECT_EQ(fw::findHelpFile(QStringLiteral("calc"), folders), beside.filePath(QStringLiteral("calc.txt")));
 }
 
-// With no xdg-open on PATH, or one that fails (as it does where no browser
-// is set up), a message box names the file instead of nothing happening.
-TEST(HelpFile, WithoutAWorkingOpenerAMessageBoxNamesTheFile) {
+// The texts of the message box that opening the file shows, with PATH
+// holding nothing but the given xdg-open script (none when empty).
+QStringList messagesOpening(const QString& fileName, const char* opener) {
+    QTemporaryDir bin;
+    EXPECT_TRUE(bin.isValid());
+    if (*opener) {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(opener);
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     const QByteArray path = qgetenv("PATH");
-    for (const char* opener : {"", "#!/bin/sh\nexit 3\n"}) {
-        SCOPED_TRACE(*opener ? "failing opener" : "no opener");
-        QTemporaryDir bin;
-        ASSERT_TRUE(bin.isValid());
-        if (*opener) {
-            QFile script(bin.filePath(QStringLiteral("xdg-open")));
-            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(opener);
-            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        qputenv("PATH", bin.path().toLocal8Bit());
-        const QString page = bin.filePath(QStringLiteral("calc.html"));
-
-        TestDlg dialog;
-        MainWindow main(dialog);
-        QStringList shown;
-        runModal(dialog, [&](CWnd&) {
-            fwtest::whenModal([&](CWnd& box) {
-                for (const QLabel* label : fwtest::clientOf(&box)->findChildren<QLabel*>())
-                    shown.append(label->text());
-                press(Qt::Key_Return);
-            });
-            fw::openHelpFile(page);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 10000));
+    qputenv("PATH", bin.path().toLocal8Bit());
+    TestDlg dialog;
+    MainWindow main(dialog);
+    QStringList shown;
+    runModal(dialog, [&](CWnd&) {
+        fwtest::whenModal([&](CWnd& box) {
+            for (const QLabel* label : fwtest::clientOf(&box)->findChildren<QLabel*>())
+                shown.append(label->text());
+            press(Qt::Key_Return);
         });
-        qputenv("PATH", path);
-        EXPECT_TRUE(shown.contains(QStringLiteral("The help file %1 could not be opened.").arg(page)))
-            << shown.join(QLatin1Char('|')).toStdString();
+        fw::openHelpFile(bin.filePath(fileName));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 10000));
+    });
+    qputenv("PATH", path);
+    // The file's folder is gone with bin: name it as the box did.
+    return shown.replaceInStrings(bin.path(), QStringLiteral("BIN"));
+}
+
+// F1 never does nothing visible: with no xdg-open on PATH, or one that finds
+// no program for the file's kind (its status 3), the box says what is
+// missing and names the file, to be opened by hand; when the program it
+// starts fails, the box names the file.
+TEST(HelpFile, WithoutAWorkingOpenerAMessageBoxSaysWhyAndNamesTheFile) {
+    struct Case {
+        const char* file;
+        const char* opener;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"calc.html", "",
+         "No program to open web pages was found. Open the help file BIN/calc.html with a web browser."},
+        {"calc.html", "#!/bin/sh\nexit 3\n",
+         "No program to open web pages was found. Open the help file BIN/calc.html with a web browser."},
+        {"calc.pdf", "", "No program to open PDF files was found. Open the help file BIN/calc.pdf with a PDF viewer."},
+        {"calc.txt", "#!/bin/sh\nexit 3\n",
+         "No program to open text files was found. Open the help file BIN/calc.txt with a text editor."},
+        {"calc.html", "#!/bin/sh\nexit 4\n", "The help file BIN/calc.html could not be opened."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (*c.opener ? " with " : " without an opener ") + c.opener);
+        const QStringList shown = messagesOpening(QLatin1String(c.file), c.opener);
+        EXPECT_TRUE(shown.contains(QLatin1String(c.message))) << shown.join(QLatin1Char('|')).toStdString();
     }
 }
 

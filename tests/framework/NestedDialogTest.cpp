@@ -42,4 +42,28 @@ TEST(NestedDialog, RunsItsOwnLoopOverTheBlockedOwnerAndReturnsToIt) {
     EXPECT_EQ(result, IDCANCEL);
 }
 
+// The desktop minimising the owner (a task bar, a key of the window
+// manager's) takes the nested dialog with it, whatever the window manager
+// does with transients, and restoring the owner brings it back in front.
+TEST(NestedDialog, GoesWithItsMinimisedOwnerAndComesBackWithIt) {
+    TestDlg outer;
+    MainWindow main(outer);
+    runModal(outer, [](CWnd& wnd) {
+        QWidget* outerWindow = fwtest::windowOf(&wnd);
+        fwtest::controlOf(&wnd, IDC_NESTED)->setFocus(Qt::TabFocusReason);
+        fwtest::whenModal([&](CWnd& inner) {
+            QWidget* innerWindow = fwtest::windowOf(&inner);
+            outerWindow->showMinimized();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !innerWindow->isVisible(); }));
+            outerWindow->showNormal();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return innerWindow->isVisible(); }));
+            EXPECT_FALSE(innerWindow->isMinimized());
+            EXPECT_EQ(QApplication::activeModalWidget(), innerWindow);
+            press(Qt::Key_Escape);
+        });
+        press(Qt::Key_Space);
+        press(Qt::Key_Escape);
+    });
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The framework's entry point, from outside: without a display the program
-# says so in one line and ends with status 1; the toolkit takes no options
+# says why in one line and ends with status 1; the toolkit takes no options
 # from the command line, only from its environment; and on a real X server
 # the first dialog paints and the program ends with status 0 when
 # InitInstance returns.
@@ -27,7 +27,10 @@ without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 
 case $2 in
 no-display)
-    for display in "" ":987" "nonsense"; do
+    # DISPLAY, and what the line must say about it.
+    for case in "|no display is set" ":987|no X server answers on DISPLAY=:987" \
+        "nonsense|DISPLAY=nonsense names no X display"; do
+        display=${case%%|*}
         if [ -z "$display" ]; then
             "${without_display[@]}" "$program" >/dev/null 2>"$err"
         else
@@ -36,14 +39,14 @@ no-display)
         status=$?
         [ "$status" -eq 1 ] || fail "DISPLAY='$display': exit status $status, expected 1"
         [ "$(wc -l <"$err")" -eq 1 ] || fail "DISPLAY='$display': expected one line on stderr"
-        grep -q "cannot connect to a display" "$err" || fail "DISPLAY='$display': unexpected message"
+        grep -qF "${case#*|}" "$err" || fail "DISPLAY='$display': unexpected message"
     done
     ;;
 toolkit-options)
     "${without_display[@]}" "$program" -platform offscreen >/dev/null 2>"$err"
     status=$?
     [ "$status" -eq 1 ] || fail "-platform on the command line: exit status $status, expected 1"
-    grep -q "cannot connect to a display" "$err" || fail "-platform on the command line: unexpected message"
+    grep -q "no display is set" "$err" || fail "-platform on the command line: unexpected message"
     "${without_display[@]}" QT_QPA_PLATFORM=offscreen "$program" 2>"$err"
     expect_first_paint $?
     ;;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The built calculator under a real window manager (openbox on its own Xvfb),
-# driven with xdotool as a user would.
+# The built calculator under a real window manager (openbox on its own Xvfb;
+# IceWM, which has a task bar, for the owned dialogs), driven with xdotool as
+# a user would.
 #
 #     window_manager.sh BRENLOC SCENARIO
 #
-# SCENARIO: about-stays-in-front | message-box | icon-double-click
+# SCENARIO: about-stays-in-front | message-box | icon-double-click | owned-dialogs
 # The window's tab order comes from the compiled resources BRENLOC_RES names.
 set -euo pipefail
 . "$(dirname "$0")/../../tools/own-xvfb.sh"
@@ -91,8 +92,62 @@ icon_double_click() {
     expect_exit_0
 }
 
+has_state() {  # window atom
+    xprop -id "$1" _NET_WM_STATE | grep -qw "$2"
+}
+
+is_mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+is_unmapped() { ! is_mapped "$1"; }
+
+# An owned dialog is a dialog that keeps off the task bar, and goes and
+# comes back with its owner when the window manager minimises and restores
+# the owner.
+expect_owned_dialog() {  # window name
+    xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' \
+        || fail "$2 is no dialog: $(xprop -id "$1" _NET_WM_WINDOW_TYPE)"
+    has_state "$1" _NET_WM_STATE_SKIP_TASKBAR || fail "$2 has a task-bar button: $(xprop -id "$1" _NET_WM_STATE)"
+    xdotool windowminimize "$window"
+    eventually is_unmapped "$1" || fail "$2 stays on the screen with its owner minimised"
+    xdotool windowactivate "$window"
+    eventually is_mapped "$1" || fail "$2 did not come back with its owner"
+    eventually is_top "$1" || fail "$2 came back behind its owner: $(stacking)"
+    eventually is_active "$1" || fail "$2 is not active after the restore"
+}
+
+owned_dialogs() {
+    has_state "$window" _NET_WM_STATE_SKIP_TASKBAR && fail "the calculator has no task-bar button"
+    press IDC_ABOUT
+    about=$(wait_for_window 'About Tavrin') || fail "no About box"
+    expect_owned_dialog "$about" "the About box"
+    xdotool key Escape
+    wait_for_window_gone 'About Tavrin' 2 || fail "Escape did not close the About box"
+    xdotool key F1
+    box=$(wait_for_window brenloc) || fail "no message box"
+    expect_owned_dialog "$box" "the message box"
+    xdotool key Escape
+    wait_for_window_gone brenloc 2 || fail "Escape did not close the message box"
+    xdotool key Escape
+    expect_exit_0
+}
+
+# IceWM with its task bar, its settings in the session's scratch directory.
+start_icewm() {
+    HOME=$tmp icewm >"$tmp/wm.log" 2>&1 &
+    session_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "icewm did not start: $(cat "$tmp/wm.log")" >&2
+    return 1
+}
+
 begin_x_session || fail "no X server"
-start_window_manager || fail "no window manager"
+if [ "$scenario" = owned-dialogs ]; then
+    start_icewm || fail "no window manager"
+else
+    start_window_manager || fail "no window manager"
+fi
 # A copy of the program without its help page beside it.
 cp "$brenloc" "$tmp/brenloc"
 brenloc=$tmp/brenloc
@@ -101,6 +156,7 @@ case $scenario in
     about-stays-in-front) about_stays_in_front ;;
     message-box) message_box ;;
     icon-double-click) icon_double_click ;;
+    owned-dialogs) owned_dialogs ;;
     *) fail "unknown scenario" ;;
 esac
 echo "PASS ($scenario)"
