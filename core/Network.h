@@ -41,7 +41,8 @@ std::vector<std::vector<Complex>> ScatteringMatrix(const Network& network, doubl
 
 // Node voltages (index = node, [0] is ground) with port `driven` fed by a
 // source of 1 W available power through its reference impedance and every
-// other port terminated in its reference impedance.
+// other port terminated in its reference impedance. They are RMS phasors,
+// so an element's power is |V|^2 / R.
 std::vector<Complex> NodeVoltages(const Network& network, int driven, double frequency_Hz);
 
 // For 1 W available at port `driven`, the power each element dissipates (in

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// Modified nodal analysis: one unknown per node voltage, one per inductor
+// current and two per line (the currents into its ends), so that a short at
+// DC or a line of any length stays an ordinary row rather than an infinite
+// admittance. Voltages are RMS phasors: a port of impedance R fed with 1 W
+// available sees a source of 2 sqrt(R) volts behind R. The system is solved
+// in long double, which keeps the reflections of nearly matched pads (a
+// difference of nearly equal voltages) a few digits beyond double.
+#include "Network.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace {
+
+using Wide = std::complex<long double>;
+using Matrix = std::vector<std::vector<Wide>>;
+
+bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
+
+void Check(const Network& network, double frequency_Hz) {
+    if (network.nodeCount < 1)
+        throw std::invalid_argument("a network has at least its ground node");
+    if (!std::isfinite(frequency_Hz) || frequency_Hz < 0.0)
+        throw std::invalid_argument("the frequency must be zero or positive");
+    const auto isNode = [&](int node) { return node >= 0 && node < network.nodeCount; };
+    for (const Element& element : network.elements) {
+        if (!isNode(element.from) || !isNode(element.to) || element.from == element.to)
+            throw std::invalid_argument(element.name + " must join two different nodes of the network");
+        if (!Positive(element.value))
+            throw std::invalid_argument(element.name + " must have a positive value");
+        if (element.kind == Element::Kind::Line &&
+            (!Positive(element.lineFrequency_Hz) || !std::isfinite(element.lineLength_rad) ||
+             element.lineLength_rad < 0.0))
+            throw std::invalid_argument(element.name + " needs a length at a positive frequency");
+    }
+    if (network.ports.empty())
+        throw std::invalid_argument("a network needs at least one port");
+    for (const Port& port : network.ports)
+        if (port.node < 1 || port.node >= network.nodeCount || !Positive(port.impedance))
+            throw std::invalid_argument("a port must sit on a node other than ground and have a positive impedance");
+}
+
+// The unknowns: node voltages 1..n-1 at 0..n-2, then the branch currents.
+class System {
+public:
+    System(const Network& network, double frequency_Hz) {
+        const long double omega = 2.0L * std::numbers::pi_v<long double> * frequency_Hz;
+        int size = network.nodeCount - 1;
+        for (const Element& element : network.elements)
+            size += element.kind == Element::Kind::Inductor ? 1 : element.kind == Element::Kind::Line ? 2 : 0;
+        m_size = size;
+        m_a.assign(size, std::vector<Wide>(size));
+
+        int branch = network.nodeCount - 1;
+        for (const Element& element : network.elements) {
+            const int a = element.from, b = element.to;
+            switch (element.kind) {
+                case Element::Kind::Resistor: Admittance(a, b, 1.0L / element.value); break;
+                case Element::Kind::Capacitor: Admittance(a, b, Wide(0.0L, omega * element.value)); break;
+                case Element::Kind::Inductor: {
+                    // V_a - V_b - jwL I = 0, I flowing from a to b.
+                    const int i = branch++;
+                    Add(a, i, 1.0L), Add(b, i, -1.0L);
+                    AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
+                    m_a[i][i] = Wide(0.0L, -omega * element.value);
+                    break;
+                }
+                case Element::Kind::Line: {
+                    // I1 and I2 flow into the line at a and b; its chain matrix
+                    // gives V1 = cos t V2 - jZ sin t I2 and I1 = j sin t / Z V2 - cos t I2.
+                    const int i1 = branch++, i2 = branch++;
+                    const long double theta =
+                        static_cast<long double>(element.lineLength_rad) * frequency_Hz / element.lineFrequency_Hz;
+                    const long double c = std::cos(theta), s = std::sin(theta), z = element.value;
+                    Add(a, i1, 1.0L), Add(b, i2, 1.0L);
+                    AddRow(i1, a, 1.0L), AddRow(i1, b, -c);
+                    m_a[i1][i2] = Wide(0.0L, z * s);
+                    AddRow(i2, b, Wide(0.0L, -s));
+                    m_a[i2][i1] = z;
+                    m_a[i2][i2] = z * c;
+                    break;
+                }
+            }
+        }
+        for (const Port& port : network.ports)
+            Admittance(port.node, 0, 1.0L / port.impedance);
+        Factor();
+    }
+
+    // The solution for currents injected at the nodes (index = node).
+    std::vector<Wide> Solve(const std::vector<Wide>& injected) const {
+        std::vector<Wide> x(m_size);
+        for (std::size_t node = 1; node < injected.size(); ++node)
+            x[node - 1] = injected[node];
+        // The factors hold whole swapped rows: every swap first, then L.
+        for (int k = 0; k < m_size; ++k)
+            std::swap(x[k], x[m_pivot[k]]);
+        for (int k = 0; k < m_size; ++k)
+            for (int r = k + 1; r < m_size; ++r)
+                x[r] -= m_a[r][k] * x[k];
+        for (int k = m_size - 1; k >= 0; --k) {
+            for (int c = k + 1; c < m_size; ++c)
+                x[k] -= m_a[k][c] * x[c];
+            x[k] /= m_a[k][k];
+        }
+        return x;
+    }
+
+private:
+    // Ground (node 0) has no row or column.
+    void Add(int node, int column, Wide value) {
+        if (node > 0)
+            m_a[node - 1][column] += value;
+    }
+    void AddRow(int row, int node, Wide value) {
+        if (node > 0)
+            m_a[row][node - 1] += value;
+    }
+    void Admittance(int a, int b, Wide y) {
+        if (a > 0)
+            m_a[a - 1][a - 1] += y;
+        if (b > 0)
+            m_a[b - 1][b - 1] += y;
+        if (a > 0 && b > 0)
+            m_a[a - 1][b - 1] -= y, m_a[b - 1][a - 1] -= y;
+    }
+
+    // LU with partial pivoting, in place. A pivot that vanishes against its
+    // row's own entries means a part of the network with no path to ground.
+    void Factor() {
+        std::vector<long double> rowScale(m_size);
+        for (int r = 0; r < m_size; ++r)
+            for (const Wide& entry : m_a[r])
+                rowScale[r] = std::max(rowScale[r], std::abs(entry));
+        m_pivot.resize(m_size);
+        for (int k = 0; k < m_size; ++k) {
+            int best = k;
+            for (int r = k + 1; r < m_size; ++r)
+                if (std::abs(m_a[r][k]) > std::abs(m_a[best][k]))
+                    best = r;
+            if (!(std::abs(m_a[best][k]) > 1e-15L * rowScale[best]))
+                throw std::domain_error("the network has a node with no path to ground at this frequency");
+            m_pivot[k] = best;
+            std::swap(m_a[k], m_a[best]);
+            std::swap(rowScale[k], rowScale[best]);
+            for (int r = k + 1; r < m_size; ++r) {
+                const Wide factor = m_a[r][k] / m_a[k][k];
+                m_a[r][k] = factor;
+                for (int c = k + 1; c < m_size; ++c)
+                    m_a[r][c] -= factor * m_a[k][c];
+            }
+        }
+    }
+
+    int m_size = 0;
+    Matrix m_a;
+    std::vector<int> m_pivot;
+};
+
+// The node voltages, ground first, with port `driven` fed with 1 W available.
+std::vector<Wide> Drive(const Network& network, const System& system, int driven) {
+    if (driven < 0 || driven >= static_cast<int>(network.ports.size()))
+        throw std::invalid_argument("no such port");
+    const Port& port = network.ports[driven];
+    std::vector<Wide> injected(network.nodeCount);
+    // Norton form of 2 sqrt(R) volts behind R: the R itself is in the matrix.
+    injected[port.node] = 2.0L / std::sqrt(static_cast<long double>(port.impedance));
+    const std::vector<Wide> x = system.Solve(injected);
+    std::vector<Wide> voltages(network.nodeCount);
+    for (int node = 1; node < network.nodeCount; ++node)
+        voltages[node] = x[node - 1];
+    return voltages;
+}
+
+}  // namespace
+
+std::vector<std::vector<Complex>> ScatteringMatrix(const Network& network, double frequency_Hz) {
+    Check(network, frequency_Hz);
+    const System system(network, frequency_Hz);
+    const std::size_t count = network.ports.size();
+    std::vector<std::vector<Complex>> s(count, std::vector<Complex>(count));
+    for (std::size_t j = 0; j < count; ++j) {
+        const std::vector<Wide> v = Drive(network, system, static_cast<int>(j));
+        // With a_j = 1: b_i = V_i / sqrt(R_i) at a terminated port, and
+        // (2 V_j - E) / (2 sqrt(R_j)) = V_j / sqrt(R_j) - 1 at the driven one.
+        for (std::size_t i = 0; i < count; ++i) {
+            Wide b = v[network.ports[i].node] / std::sqrt(static_cast<long double>(network.ports[i].impedance));
+            if (i == j)
+                b -= 1.0L;
+            s[i][j] = Complex(static_cast<double>(b.real()), static_cast<double>(b.imag()));
+        }
+    }
+    return s;
+}
+
+std::vector<Complex> NodeVoltages(const Network& network, int driven, double frequency_Hz) {
+    Check(network, frequency_Hz);
+    const std::vector<Wide> v = Drive(network, System(network, frequency_Hz), driven);
+    std::vector<Complex> voltages;
+    voltages.reserve(v.size());
+    for (const Wide& value : v)
+        voltages.emplace_back(static_cast<double>(value.real()), static_cast<double>(value.imag()));
+    return voltages;
+}
+
+PowerFlow Dissipation(const Network& network, int driven, double frequency_Hz) {
+    Check(network, frequency_Hz);
+    const std::vector<Wide> v = Drive(network, System(network, frequency_Hz), driven);
+    PowerFlow flow;
+    for (const Element& element : network.elements)
+        flow.elements.push_back(element.kind == Element::Kind::Resistor
+                                    ? static_cast<double>(std::norm(v[element.from] - v[element.to]) / element.value)
+                                    : 0.0);
+    for (std::size_t i = 0; i < network.ports.size(); ++i)
+        flow.terminations.push_back(
+            static_cast<int>(i) == driven
+                ? 0.0
+                : static_cast<double>(std::norm(v[network.ports[i].node]) / network.ports[i].impedance));
+    return flow;
+}
