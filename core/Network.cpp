@@ -38,8 +38,9 @@ void Check(const Network& network, double frequency_Hz) {
     if (network.ports.empty())
         throw std::invalid_argument("a network needs at least one port");
     for (const Port& port : network.ports)
-        if (port.node < 1 || port.node >= network.nodeCount || !Positive(port.impedance))
-            throw std::invalid_argument("a port must sit on a node other than ground and have a positive impedance");
+        if (port.node < 1 || port.node >= network.nodeCount || port.returnNode < 0 ||
+            port.returnNode >= network.nodeCount || port.node == port.returnNode || !Positive(port.impedance))
+            throw std::invalid_argument("a port must join a node to its return and have a positive impedance");
 }
 
 // The unknowns: node voltages 1..n-1 at 0..n-2, then the branch currents.
@@ -85,7 +86,7 @@ public:
             }
         }
         for (const Port& port : network.ports)
-            Admittance(port.node, 0, 1.0L / port.impedance);
+            Admittance(port.node, port.returnNode, 1.0L / port.impedance);
         Factor();
     }
 
@@ -167,6 +168,7 @@ std::vector<Wide> Drive(const Network& network, const System& system, int driven
     std::vector<Wide> injected(network.nodeCount);
     // Norton form of 2 sqrt(R) volts behind R: the R itself is in the matrix.
     injected[port.node] = 2.0L / std::sqrt(static_cast<long double>(port.impedance));
+    injected[port.returnNode] = -injected[port.node];
     const std::vector<Wide> x = system.Solve(injected);
     std::vector<Wide> voltages(network.nodeCount);
     for (int node = 1; node < network.nodeCount; ++node)
@@ -186,7 +188,8 @@ std::vector<std::vector<Complex>> ScatteringMatrix(const Network& network, doubl
         // With a_j = 1: b_i = V_i / sqrt(R_i) at a terminated port, and
         // (2 V_j - E) / (2 sqrt(R_j)) = V_j / sqrt(R_j) - 1 at the driven one.
         for (std::size_t i = 0; i < count; ++i) {
-            Wide b = v[network.ports[i].node] / std::sqrt(static_cast<long double>(network.ports[i].impedance));
+            const Port& port = network.ports[i];
+            Wide b = (v[port.node] - v[port.returnNode]) / std::sqrt(static_cast<long double>(port.impedance));
             if (i == j)
                 b -= 1.0L;
             s[i][j] = Complex(static_cast<double>(b.real()), static_cast<double>(b.imag()));
@@ -213,10 +216,12 @@ PowerFlow Dissipation(const Network& network, int driven, double frequency_Hz) {
         flow.elements.push_back(element.kind == Element::Kind::Resistor
                                     ? static_cast<double>(std::norm(v[element.from] - v[element.to]) / element.value)
                                     : 0.0);
-    for (std::size_t i = 0; i < network.ports.size(); ++i)
+    for (std::size_t i = 0; i < network.ports.size(); ++i) {
+        const Port& port = network.ports[i];
         flow.terminations.push_back(
             static_cast<int>(i) == driven
                 ? 0.0
-                : static_cast<double>(std::norm(v[network.ports[i].node]) / network.ports[i].impedance));
+                : static_cast<double>(std::norm(v[port.node] - v[port.returnNode]) / port.impedance));
+    }
     return flow;
 }

@@ -25,8 +25,9 @@ struct Element {
 };
 
 struct Port {
-    int node;          // the port's terminal; its return is ground
-    double impedance;  // its real reference impedance in ohms
+    int node;            // the port's terminal
+    double impedance;    // its real reference impedance in ohms
+    int returnNode = 0;  // its return terminal: ground unless the port is balanced
 };
 
 struct Network {
