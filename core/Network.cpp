@@ -9,6 +9,8 @@
 #include "Network.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <numbers>
 #include <stdexcept>
 
@@ -43,6 +45,21 @@ void Check(const Network& network, double frequency_Hz) {
             throw std::invalid_argument("a port must join a node to its return and have a positive impedance");
 }
 
+// cos and sin of a line's electrical length. A length within a few
+// roundings of a whole number of quarter waves is one exactly: pi / 2 in a
+// double is not, and its cosine of 6e-17 would leak past an ideal hybrid's
+// isolation and through a deep pad.
+std::pair<long double, long double> CosSin(long double theta) {
+    const long double quarters = theta / (0.5L * std::numbers::pi_v<long double>);
+    const long double whole = std::nearbyint(quarters);
+    if (std::fabs(quarters - whole) <= 8.0L * std::numeric_limits<double>::epsilon() * std::max(1.0L, whole)) {
+        constexpr long double kCos[] = {1, 0, -1, 0};
+        const int k = static_cast<int>(std::fmod(whole, 4.0L));
+        return {kCos[k], kCos[(k + 3) % 4]};
+    }
+    return {std::cos(theta), std::sin(theta)};
+}
+
 // The unknowns: node voltages 1..n-1 at 0..n-2, then the branch currents.
 class System {
 public:
@@ -72,9 +89,9 @@ public:
                     // I1 and I2 flow into the line at a and b; its chain matrix
                     // gives V1 = cos t V2 - jZ sin t I2 and I1 = j sin t / Z V2 - cos t I2.
                     const int i1 = branch++, i2 = branch++;
-                    const long double theta =
-                        static_cast<long double>(element.lineLength_rad) * frequency_Hz / element.lineFrequency_Hz;
-                    const long double c = std::cos(theta), s = std::sin(theta), z = element.value;
+                    const auto [c, s] = CosSin(static_cast<long double>(element.lineLength_rad) * frequency_Hz /
+                                               element.lineFrequency_Hz);
+                    const long double z = element.value;
                     Add(a, i1, 1.0L), Add(b, i2, 1.0L);
                     AddRow(i1, a, 1.0L), AddRow(i1, b, -c);
                     m_a[i1][i2] = Wide(0.0L, z * s);
