@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Modified nodal analysis: one unknown per node voltage, one per inductor
-// current and two per line (the currents into its ends), so that a short at
-// DC or a line of any length stays an ordinary row rather than an infinite
-// admittance. Voltages are RMS phasors: a port of impedance R fed with 1 W
-// available sees a source of 2 sqrt(R) volts behind R. The system is solved
-// in long double, which keeps the reflections of nearly matched pads (a
-// difference of nearly equal voltages) a few digits beyond double.
+// Modified nodal analysis: one unknown per node voltage, one per resistor
+// and inductor current and two per line (the currents into its ends). Every
+// coefficient is then a part's value as given, with no rounded 1/R, and a
+// short at DC or a line of any length stays an ordinary row. Voltages are
+// RMS phasors: a port of impedance R fed with 1 W available sees a source
+// of 2 sqrt(R) volts behind R. The system is solved in long double, which
+// keeps the reflections of nearly matched pads (a difference of nearly
+// equal voltages) a few digits beyond double.
 #include "Network.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ public:
         const long double omega = 2.0L * std::numbers::pi_v<long double> * frequency_Hz;
         int size = network.nodeCount - 1;
         for (const Element& element : network.elements)
-            size += element.kind == Element::Kind::Inductor ? 1 : element.kind == Element::Kind::Line ? 2 : 0;
+            size += element.kind == Element::Kind::Line ? 2 : element.kind == Element::Kind::Capacitor ? 0 : 1;
         m_size = size;
         m_a.assign(size, std::vector<Wide>(size));
 
@@ -75,7 +76,13 @@ public:
         for (const Element& element : network.elements) {
             const int a = element.from, b = element.to;
             switch (element.kind) {
-                case Element::Kind::Resistor: Admittance(a, b, 1.0L / element.value); break;
+                case Element::Kind::Resistor: {
+                    const int i = branch++;
+                    Add(a, i, 1.0L), Add(b, i, -1.0L);
+                    AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
+                    m_a[i][i] = -static_cast<long double>(element.value);
+                    break;
+                }
                 case Element::Kind::Capacitor: Admittance(a, b, Wide(0.0L, omega * element.value)); break;
                 case Element::Kind::Inductor: {
                     // V_a - V_b - jwL I = 0, I flowing from a to b.
@@ -195,24 +202,66 @@ std::vector<Wide> Drive(const Network& network, const System& system, int driven
 
 }  // namespace
 
-std::vector<std::vector<Complex>> ScatteringMatrix(const Network& network, double frequency_Hz) {
+namespace {
+
+// The power waves b for a_j = 1 at each port j in turn, s[i][j].
+std::vector<std::vector<Wide>> Scattering(const Network& network, double frequency_Hz) {
     Check(network, frequency_Hz);
     const System system(network, frequency_Hz);
     const std::size_t count = network.ports.size();
-    std::vector<std::vector<Complex>> s(count, std::vector<Complex>(count));
+    std::vector<std::vector<Wide>> s(count, std::vector<Wide>(count));
     for (std::size_t j = 0; j < count; ++j) {
         const std::vector<Wide> v = Drive(network, system, static_cast<int>(j));
         // With a_j = 1: b_i = V_i / sqrt(R_i) at a terminated port, and
         // (2 V_j - E) / (2 sqrt(R_j)) = V_j / sqrt(R_j) - 1 at the driven one.
         for (std::size_t i = 0; i < count; ++i) {
             const Port& port = network.ports[i];
-            Wide b = (v[port.node] - v[port.returnNode]) / std::sqrt(static_cast<long double>(port.impedance));
+            s[i][j] = (v[port.node] - v[port.returnNode]) / std::sqrt(static_cast<long double>(port.impedance));
             if (i == j)
-                b -= 1.0L;
-            s[i][j] = Complex(static_cast<double>(b.real()), static_cast<double>(b.imag()));
+                s[i][j] -= 1.0L;
         }
     }
     return s;
+}
+
+}  // namespace
+
+std::vector<std::vector<Complex>> ScatteringMatrix(const Network& network, double frequency_Hz) {
+    std::vector<std::vector<Complex>> s;
+    for (const auto& row : Scattering(network, frequency_Hz)) {
+        s.emplace_back();
+        for (const Wide& b : row)
+            s.back().emplace_back(static_cast<double>(b.real()), static_cast<double>(b.imag()));
+    }
+    return s;
+}
+
+std::vector<std::vector<double>> ScatteringLoss_dB(const Network& network, double frequency_Hz) {
+    std::vector<std::vector<double>> loss;
+    for (const auto& row : Scattering(network, frequency_Hz)) {
+        loss.emplace_back();
+        for (const Wide& b : row) {
+            const long double magnitude = std::abs(b);
+            loss.back().push_back(magnitude > 0.0L ? static_cast<double>(-20.0L * std::log10(magnitude)) : INFINITY);
+        }
+    }
+    return loss;
+}
+
+std::pair<Complex, Complex> ImageImpedances(const Network& network, double frequency_Hz) {
+    if (network.ports.size() != 2)
+        throw std::invalid_argument("image impedances are those of a two-port");
+    const auto s = Scattering(network, frequency_Hz);
+    // The chain matrix from the power waves between real Z1 and Z2.
+    const long double z1 = network.ports[0].impedance, z2 = network.ports[1].impedance;
+    const Wide s11 = s[0][0], s12 = s[0][1], s21 = s[1][0], s22 = s[1][1];
+    const Wide twice = 2.0L * s21, cross = s12 * s21;
+    const Wide a = ((1.0L + s11) * (1.0L - s22) + cross) / twice * std::sqrt(z1 / z2);
+    const Wide b = ((1.0L + s11) * (1.0L + s22) - cross) / twice * std::sqrt(z1 * z2);
+    const Wide c = ((1.0L - s11) * (1.0L - s22) - cross) / twice / std::sqrt(z1 * z2);
+    const Wide d = ((1.0L - s11) * (1.0L + s22) + cross) / twice * std::sqrt(z2 / z1);
+    const auto narrow = [](Wide z) { return Complex(static_cast<double>(z.real()), static_cast<double>(z.imag())); };
+    return {narrow(std::sqrt(a * b / (c * d))), narrow(std::sqrt(d * b / (c * a)))};
 }
 
 std::vector<Complex> NodeVoltages(const Network& network, int driven, double frequency_Hz) {

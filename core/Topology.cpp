@@ -214,20 +214,17 @@ PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
         return unit.figures(spec, parts);
     }
     const Network network = BuildTopology(spec, parts);
-    const auto s = ScatteringMatrix(network, info.frequency ? spec.frequency_Hz : 0.0);
+    const double frequency = info.frequency ? spec.frequency_Hz : 0.0;
+    const auto loss = ScatteringLoss_dB(network, frequency);
+    const auto s = ScatteringMatrix(network, frequency);
     PadFigures figures = topology::FiguresOf(std::abs(s[0][0]), std::abs(s[1][1]), std::abs(s[1][0]));
+    figures.insertionLoss_dB = loss[1][0];
+    figures.returnLossIn_dB = loss[0][0];
+    figures.returnLossOut_dB = loss[1][1];
     if (info.imageImpedances) {
-        // The chain matrix from the power-wave S of a two-port between real
-        // Z1 and Z2; image impedances sqrt(AB/CD) and sqrt(DB/CA).
-        const double z1 = spec.zin, z2 = spec.zout;
-        const Complex s11 = s[0][0], s12 = s[0][1], s21 = s[1][0], s22 = s[1][1];
-        const Complex twice = 2.0 * s21, cross = s12 * s21;
-        const Complex a = ((1.0 + s11) * (1.0 - s22) + cross) / twice * std::sqrt(z1 / z2);
-        const Complex b = ((1.0 + s11) * (1.0 + s22) - cross) / twice * std::sqrt(z1 * z2);
-        const Complex c = ((1.0 - s11) * (1.0 - s22) - cross) / twice / std::sqrt(z1 * z2);
-        const Complex d = ((1.0 - s11) * (1.0 + s22) + cross) / twice * std::sqrt(z2 / z1);
-        figures.imageIn = std::sqrt(a * b / (c * d)).real();
-        figures.imageOut = std::sqrt(d * b / (c * a)).real();
+        const auto [in, out] = ImageImpedances(network, frequency);
+        figures.imageIn = in.real();
+        figures.imageOut = out.real();
     }
     return figures;
 }

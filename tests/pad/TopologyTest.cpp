@@ -43,14 +43,96 @@ TEST(Topology, ExactDesignGivesItsLossAndMatchesWhereTheTopologyMatches) {
                 continue;
             const PadFigures f = AnalyseTopology(spec, DesignTopology(spec, A));
             EXPECT_NEAR(f.insertionLoss_dB / A, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
-            if (MatchesInput(spec.topology))
+            if (MatchesInput(spec.topology)) {
                 EXPECT_GT(f.returnLossIn_dB, 200.0) << Describe(spec) << " at " << A << " dB";
-            if (MatchesOutput(spec.topology))
+            }
+            if (MatchesOutput(spec.topology)) {
                 EXPECT_GT(f.returnLossOut_dB, 200.0) << Describe(spec) << " at " << A << " dB";
+            }
             if (f.imageIn && MatchesOutput(spec.topology)) {
                 EXPECT_NEAR(*f.imageIn / spec.zin, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
                 EXPECT_NEAR(*f.imageOut / spec.zout, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct NamedValue {
+    const char* name;
+    double value;
+};
+
+struct Reference {
+    const char* topology;
+    double zin, zout;
+    bool balanced;
+    int ways;
+    bool lumped;
+    double A_dB;
+    std::vector<NamedValue> exact;
+    std::vector<NamedValue> given;  // each resistor a little off its exact value
+    double figures[5];              // loss, return losses in and out, image impedances (NAN: none)
+};
+
+const Reference kReferences[] = {
+#include "TopologyReferences.inc"
+};
+
+PadSpec SpecOf(const Reference& r) {
+    PadSpec spec{*TopologyNamed(r.topology), r.zin, r.zout, r.balanced, r.ways};
+    if (r.lumped)
+        spec.frequency_Hz = 2.4e9, spec.lumped = true;
+    return spec;
+}
+
+Element::Kind KindOf(std::string_view name) {
+    if (name.starts_with("TL"))
+        return Element::Kind::Line;
+    if (name.starts_with("L"))
+        return Element::Kind::Inductor;
+    if (name.starts_with("C"))
+        return Element::Kind::Capacitor;
+    return Element::Kind::Resistor;
+}
+
+std::string Describe(const Reference& r) {
+    return std::string(r.topology) + " " + std::to_string(r.zin) + "/" + std::to_string(r.zout) +
+           (r.balanced ? " balanced" : "") + " ways " + std::to_string(r.ways) + (r.lumped ? " lumped" : "") + " at " +
+           std::to_string(r.A_dB) + " dB";
+}
+
+constexpr double kRelative = 1e-12;
+
+TEST(TopologyAccuracy, DesignsAgreeWithFiftyDigitClosedForms) {
+    for (const Reference& r : kReferences) {
+        const PadParts parts = DesignTopology(SpecOf(r), r.A_dB);
+        ASSERT_EQ(parts.size(), r.exact.size()) << Describe(r);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].name, r.exact[i].name) << Describe(r);
+            EXPECT_NEAR(parts[i].value / r.exact[i].value, 1.0, kRelative) << Describe(r) << " " << parts[i].name;
+        }
+    }
+}
+
+TEST(TopologyAccuracy, FiguresOfGivenPartsAgreeWithAFiftyDigitNodalSolve) {
+    for (const Reference& r : kReferences) {
+        PadParts given;
+        for (const NamedValue& part : r.given)
+            given.push_back({part.name, KindOf(part.name), part.value});
+        const PadFigures f = AnalyseTopology(SpecOf(r), given);
+        const double got[] = {f.insertionLoss_dB, f.returnLossIn_dB, f.returnLossOut_dB, f.imageIn.value_or(NAN),
+                              f.imageOut.value_or(NAN)};
+        const char* what[] = {"insertion loss", "input return loss", "output return loss", "input image",
+                              "output image"};
+        for (int i = 0; i < 5; ++i) {
+            if (std::isnan(r.figures[i]))
+                EXPECT_TRUE(std::isnan(got[i])) << Describe(r) << " " << what[i];
+            else
+                EXPECT_NEAR(got[i] / r.figures[i], 1.0, kRelative) << Describe(r) << " " << what[i];
         }
     }
 }
