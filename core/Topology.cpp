@@ -32,6 +32,9 @@ const TopologyUnit& UnitOf(Topology topology) {
     throw std::invalid_argument("no such topology");
 }
 
+// Resistive pads are the same at every frequency; lines are a quarter wave at spec's.
+double FrequencyOf(const PadSpec& spec) { return InfoOf(spec.topology).frequency ? spec.frequency_Hz : 0.0; }
+
 std::string Format(const char* format, double value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
@@ -207,24 +210,23 @@ Network BuildTopology(const PadSpec& spec, const PadParts& parts) {
 }
 
 PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
-    const TopologyInfo& info = InfoOf(spec.topology);
+    PadFigures figures = RankingFigures(spec, parts);
+    if (InfoOf(spec.topology).imageImpedances) {
+        const auto [in, out] = ImageImpedances(BuildTopology(spec, parts), FrequencyOf(spec));
+        figures.imageIn = in.real();
+        figures.imageOut = out.real();
+    }
+    return figures;
+}
+
+PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
     const TopologyUnit& unit = UnitOf(spec.topology);
     if (unit.figures != nullptr) {
         Require(spec);
         return unit.figures(spec, parts);
     }
-    const Network network = BuildTopology(spec, parts);
-    const double frequency = info.frequency ? spec.frequency_Hz : 0.0;
-    const auto loss = ScatteringLoss_dB(network, frequency);
-    const auto s = ScatteringMatrix(network, frequency);
-    PadFigures figures = topology::FiguresOf(std::abs(s[0][0]), std::abs(s[1][1]), std::abs(s[1][0]));
-    figures.insertionLoss_dB = loss[1][0];
-    figures.returnLossIn_dB = loss[0][0];
-    figures.returnLossOut_dB = loss[1][1];
-    if (info.imageImpedances) {
-        const auto [in, out] = ImageImpedances(network, frequency);
-        figures.imageIn = in.real();
-        figures.imageOut = out.real();
-    }
-    return figures;
+    const auto loss = ScatteringLoss_dB(BuildTopology(spec, parts), FrequencyOf(spec));
+    const auto reflection = [](double returnLoss_dB) { return std::pow(10.0, -returnLoss_dB / 20.0); };
+    return topology::FiguresOf(reflection(loss[0][0]), reflection(loss[1][1]), std::pow(10.0, -loss[1][0] / 20.0),
+                               loss[1][0], loss[0][0], loss[1][1]);
 }

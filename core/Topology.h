@@ -102,5 +102,7 @@ struct PadFigures {
 
 // The figures at spec's frequency (where any lines are a quarter wave).
 PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts);
+// The same without the image impedances, which ranking does not read.
+PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts);
 
 #endif

@@ -42,6 +42,14 @@ PadFigures FiguresOf(double s11, double s22, double s21) {
     return {decibels(s21), decibels(s11), decibels(s22), vswr(s11), vswr(s22), {}, {}};
 }
 
+PadFigures FiguresOf(double s11, double s22, double s21, double insertion_dB, double returnIn_dB, double returnOut_dB) {
+    PadFigures figures = FiguresOf(s11, s22, s21);
+    figures.insertionLoss_dB = insertion_dB;
+    figures.returnLossIn_dB = returnIn_dB;
+    figures.returnLossOut_dB = returnOut_dB;
+    return figures;
+}
+
 double MatchingLoss_Np(double zin, double zout) {
     return zin >= zout ? AcoshOfRoot(zin, zout) : AcoshOfRoot(zout, zin);
 }

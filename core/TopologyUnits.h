@@ -52,8 +52,10 @@ double CoshLess(double a, double near, double far);
 // acosh(sqrt(high / low)): the minimum loss of a Pi or T in nepers.
 double MatchingLoss_Np(double zin, double zout);
 
-// The figures of a two-port from its reflections and transmission.
+// The figures of a two-port from its reflections and transmission; the
+// losses in dB when they are known to more digits than the magnitudes hold.
 PadFigures FiguresOf(double s11, double s22, double s21);
+PadFigures FiguresOf(double s11, double s22, double s21, double insertion_dB, double returnIn_dB, double returnOut_dB);
 
 // A matched topology reaches any loss above 0.
 inline double NoMinimum(const PadSpec&) { return 0.0; }
