@@ -230,3 +230,23 @@ PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
     return topology::FiguresOf(reflection(loss[0][0]), reflection(loss[1][1]), std::pow(10.0, -loss[1][0] / 20.0),
                                loss[1][0], loss[0][0], loss[1][1]);
 }
+
+TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm) {
+    const Network network = BuildTopology(spec, parts);
+    const double available_mW = std::pow(10.0, available_dBm / 10.0);
+    const PowerFlow flow = Dissipation(network, 0, FrequencyOf(spec));
+    TopologyPower power{0.0, {}, {}};
+    double taken = 0.0;
+    for (std::size_t i = 0; i < network.elements.size(); ++i) {
+        if (network.elements[i].kind == Element::Kind::Resistor)
+            power.resistors.push_back({network.elements[i].name, flow.elements[i] * available_mW});
+        taken += flow.elements[i];
+    }
+    for (std::size_t port = 1; port < network.ports.size(); ++port) {
+        const std::string name = network.ports.size() == 2 ? "load" : "load" + std::to_string(port);
+        power.loads.push_back({name, flow.terminations[port] * available_mW});
+        taken += flow.terminations[port];
+    }
+    power.input_mW = taken * available_mW;
+    return power;
+}

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "PadDesign.h"
 #include "Topology.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,37 @@ TEST(TopologyAccuracy, FiguresOfGivenPartsAgreeWithAFiftyDigitNodalSolve) {
             else
                 EXPECT_NEAR(got[i] / r.figures[i], 1.0, kRelative) << Describe(r) << " " << what[i];
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TopologyPower, PiSharesAgreeWithThePadsOwnDividerAndEveryTopologyAddsUp) {
+    // The symmetric Pi against the divider chain of the existing pad code.
+    const PadSpec pi{Topology::Pi, 75, 75};
+    const PadParts parts{
+        {"R1", Element::Kind::Resistor, 100}, {"R2", Element::Kind::Resistor, 82}, {"R3", Element::Kind::Resistor, 82}};
+    const TopologyPower power = PowerOf(pi, parts, 30);
+    const PadPower want = PadDissipation(30, 100, 82, 75);
+    ASSERT_EQ(power.resistors.size(), 3u);
+    EXPECT_NEAR(power.resistors[0].mW / want.R2in_mW, 1.0, 1e-13) << power.resistors[0].name;
+    EXPECT_NEAR(power.resistors[1].mW / want.R1_mW, 1.0, 1e-13) << power.resistors[1].name;
+    EXPECT_NEAR(power.resistors[2].mW / want.R2out_mW, 1.0, 1e-13) << power.resistors[2].name;
+    EXPECT_NEAR(power.loads.at(0).mW / want.output_mW, 1.0, 1e-13);
+    EXPECT_NEAR(power.input_mW / want.input_mW, 1.0, 1e-13);
+
+    // Every pad takes in the available power less what it reflects, and
+    // its first load that power less the insertion loss.
+    for (const PadSpec& spec : Shapes()) {
+        const double A = std::max(10.0, MinimumLoss_dB(spec) + 1.0);
+        const PadParts design = DesignTopology(spec, A);
+        const TopologyPower p = PowerOf(spec, design, 20);
+        const double reflected = std::pow(10.0, -AnalyseTopology(spec, design).returnLossIn_dB / 10.0);
+        EXPECT_NEAR(p.input_mW / (100.0 * (1.0 - reflected)), 1.0, 1e-12) << Describe(spec);
+        EXPECT_NEAR(p.loads.at(0).mW / (100.0 * std::pow(10.0, -A / 10.0)), 1.0, 1e-9) << Describe(spec);
+        EXPECT_EQ(p.loads.size(), spec.topology == Topology::Splitter ? static_cast<std::size_t>(spec.ways) : 1u);
     }
 }
 
