@@ -13,12 +13,12 @@
 #include <limits>
 #include <utility>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 using Wide = std::complex<long double>;
-using Matrix = std::vector<std::vector<Wide>>;
 
 bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
 
@@ -61,6 +61,65 @@ std::pair<long double, long double> CosSin(long double theta) {
     return {std::cos(theta), std::sin(theta)};
 }
 
+// LU with partial pivoting of an n x n matrix held by rows. A pivot that
+// vanishes against its row's own entries means a part of the network with
+// no path to ground.
+template <typename T>
+class Lu {
+public:
+    Lu(int n, std::vector<T> a) : m_n(n), m_a(std::move(a)), m_pivot(n) {
+        std::vector<long double> rowScale(n);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                rowScale[r] = std::max(rowScale[r], static_cast<long double>(std::abs(At(r, c))));
+        for (int k = 0; k < n; ++k) {
+            int best = k;
+            for (int r = k + 1; r < n; ++r)
+                if (std::abs(At(r, k)) > std::abs(At(best, k)))
+                    best = r;
+            if (!(std::abs(At(best, k)) > 1e-15L * rowScale[best]))
+                throw std::domain_error("the network has a node with no path to ground at this frequency");
+            m_pivot[k] = best;
+            if (best != k) {
+                for (int c = 0; c < n; ++c)
+                    std::swap(At(k, c), At(best, c));
+                std::swap(rowScale[k], rowScale[best]);
+            }
+            const T inverse = T(1) / At(k, k);
+            for (int r = k + 1; r < n; ++r) {
+                const T factor = At(r, k) * inverse;
+                At(r, k) = factor;
+                if (factor != T(0))
+                    for (int c = k + 1; c < n; ++c)
+                        At(r, c) -= factor * At(k, c);
+            }
+        }
+    }
+
+    std::vector<T> Solve(std::vector<T> x) const {
+        // The factors hold whole swapped rows: every swap first, then L.
+        for (int k = 0; k < m_n; ++k)
+            std::swap(x[k], x[m_pivot[k]]);
+        for (int k = 0; k < m_n; ++k)
+            for (int r = k + 1; r < m_n; ++r)
+                x[r] -= At(r, k) * x[k];
+        for (int k = m_n - 1; k >= 0; --k) {
+            for (int c = k + 1; c < m_n; ++c)
+                x[k] -= At(k, c) * x[c];
+            x[k] /= At(k, k);
+        }
+        return x;
+    }
+
+private:
+    T& At(int r, int c) { return m_a[static_cast<std::size_t>(r * m_n + c)]; }
+    const T& At(int r, int c) const { return m_a[static_cast<std::size_t>(r * m_n + c)]; }
+
+    int m_n;
+    std::vector<T> m_a;
+    std::vector<int> m_pivot;
+};
+
 // The unknowns: node voltages 1..n-1 at 0..n-2, then the branch currents.
 class System {
 public:
@@ -70,7 +129,7 @@ public:
         for (const Element& element : network.elements)
             size += element.kind == Element::Kind::Line ? 2 : element.kind == Element::Kind::Capacitor ? 0 : 1;
         m_size = size;
-        m_a.assign(size, std::vector<Wide>(size));
+        m_a.assign(static_cast<std::size_t>(size) * size, Wide());
 
         int branch = network.nodeCount - 1;
         for (const Element& element : network.elements) {
@@ -80,7 +139,7 @@ public:
                     const int i = branch++;
                     Add(a, i, 1.0L), Add(b, i, -1.0L);
                     AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
-                    m_a[i][i] = -static_cast<long double>(element.value);
+                    At(i, i) = -static_cast<long double>(element.value);
                     break;
                 }
                 case Element::Kind::Capacitor: Admittance(a, b, Wide(0.0L, omega * element.value)); break;
@@ -89,7 +148,7 @@ public:
                     const int i = branch++;
                     Add(a, i, 1.0L), Add(b, i, -1.0L);
                     AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
-                    m_a[i][i] = Wide(0.0L, -omega * element.value);
+                    At(i, i) = Wide(0.0L, -omega * element.value);
                     break;
                 }
                 case Element::Kind::Line: {
@@ -101,10 +160,10 @@ public:
                     const long double z = element.value;
                     Add(a, i1, 1.0L), Add(b, i2, 1.0L);
                     AddRow(i1, a, 1.0L), AddRow(i1, b, -c);
-                    m_a[i1][i2] = Wide(0.0L, z * s);
+                    At(i1, i2) = Wide(0.0L, z * s);
                     AddRow(i2, b, Wide(0.0L, -s));
-                    m_a[i2][i1] = z;
-                    m_a[i2][i2] = z * c;
+                    At(i2, i1) = z;
+                    At(i2, i2) = z * c;
                     break;
                 }
             }
@@ -114,74 +173,61 @@ public:
         Factor();
     }
 
-    // The solution for currents injected at the nodes (index = node).
+    // The solution for currents injected at the nodes (index = node). At
+    // DC every coefficient is real, and the real solve is several times
+    // faster than the complex one.
     std::vector<Wide> Solve(const std::vector<Wide>& injected) const {
+        if (m_real) {
+            std::vector<long double> x(m_size);
+            for (std::size_t node = 1; node < injected.size(); ++node)
+                x[node - 1] = injected[node].real();
+            const std::vector<long double> solved = m_real->Solve(std::move(x));
+            return {solved.begin(), solved.end()};
+        }
         std::vector<Wide> x(m_size);
         for (std::size_t node = 1; node < injected.size(); ++node)
             x[node - 1] = injected[node];
-        // The factors hold whole swapped rows: every swap first, then L.
-        for (int k = 0; k < m_size; ++k)
-            std::swap(x[k], x[m_pivot[k]]);
-        for (int k = 0; k < m_size; ++k)
-            for (int r = k + 1; r < m_size; ++r)
-                x[r] -= m_a[r][k] * x[k];
-        for (int k = m_size - 1; k >= 0; --k) {
-            for (int c = k + 1; c < m_size; ++c)
-                x[k] -= m_a[k][c] * x[c];
-            x[k] /= m_a[k][k];
-        }
-        return x;
+        return m_complex->Solve(std::move(x));
     }
 
 private:
     // Ground (node 0) has no row or column.
+    Wide& At(int r, int c) { return m_a[static_cast<std::size_t>(r * m_size + c)]; }
     void Add(int node, int column, Wide value) {
         if (node > 0)
-            m_a[node - 1][column] += value;
+            At(node - 1, column) += value;
     }
     void AddRow(int row, int node, Wide value) {
         if (node > 0)
-            m_a[row][node - 1] += value;
+            At(row, node - 1) += value;
     }
     void Admittance(int a, int b, Wide y) {
         if (a > 0)
-            m_a[a - 1][a - 1] += y;
+            At(a - 1, a - 1) += y;
         if (b > 0)
-            m_a[b - 1][b - 1] += y;
+            At(b - 1, b - 1) += y;
         if (a > 0 && b > 0)
-            m_a[a - 1][b - 1] -= y, m_a[b - 1][a - 1] -= y;
+            At(a - 1, b - 1) -= y, At(b - 1, a - 1) -= y;
     }
 
-    // LU with partial pivoting, in place. A pivot that vanishes against its
-    // row's own entries means a part of the network with no path to ground.
     void Factor() {
-        std::vector<long double> rowScale(m_size);
-        for (int r = 0; r < m_size; ++r)
-            for (const Wide& entry : m_a[r])
-                rowScale[r] = std::max(rowScale[r], std::abs(entry));
-        m_pivot.resize(m_size);
-        for (int k = 0; k < m_size; ++k) {
-            int best = k;
-            for (int r = k + 1; r < m_size; ++r)
-                if (std::abs(m_a[r][k]) > std::abs(m_a[best][k]))
-                    best = r;
-            if (!(std::abs(m_a[best][k]) > 1e-15L * rowScale[best]))
-                throw std::domain_error("the network has a node with no path to ground at this frequency");
-            m_pivot[k] = best;
-            std::swap(m_a[k], m_a[best]);
-            std::swap(rowScale[k], rowScale[best]);
-            for (int r = k + 1; r < m_size; ++r) {
-                const Wide factor = m_a[r][k] / m_a[k][k];
-                m_a[r][k] = factor;
-                for (int c = k + 1; c < m_size; ++c)
-                    m_a[r][c] -= factor * m_a[k][c];
-            }
+        bool real = true;
+        for (const Wide& entry : m_a)
+            real = real && entry.imag() == 0.0L;
+        if (real) {
+            std::vector<long double> values(m_a.size());
+            for (std::size_t i = 0; i < m_a.size(); ++i)
+                values[i] = m_a[i].real();
+            m_real.emplace(m_size, std::move(values));
+        } else {
+            m_complex.emplace(m_size, std::move(m_a));
         }
     }
 
     int m_size = 0;
-    Matrix m_a;
-    std::vector<int> m_pivot;
+    std::vector<Wide> m_a;  // by rows, as built; factored into one of the two below
+    std::optional<Lu<long double>> m_real;
+    std::optional<Lu<Wide>> m_complex;
 };
 
 // The node voltages, ground first, with port `driven` fed with 1 W available.
