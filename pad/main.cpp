@@ -1,26 +1,50 @@
 // SPDX-License-Identifier: MIT
-// brenloc-pad: the command-line pad designer. Everything printed is built
-// first, so a failure never leaves half an output behind.
+// brenloc-pad: the command-line pad designer. The command line is checked
+// whole before anything is computed; the output is written as it is made.
 #include "PadCommands.h"
 #include "PadOptions.h"
 #include "Report.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Output(const PadOptions& o) {
-    switch (o.command) {
-        case Command::Design: return Render(DesignReport(o), o.format);
-        case Command::Analyse: return Render(AnalyseReport(o), o.format);
-        case Command::Table: return Render(TableReport(o), o.format);
-        case Command::Version: return "brenloc-pad " BRENLOC_VERSION "\n";
-        case Command::Help: break;
+struct WriteFailure {
+    int error;
+};
+
+// Standard output, with every failed write or flush thrown with its cause.
+class StandardOutput : public Output {
+public:
+    void Write(std::string_view text) override {
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+            throw WriteFailure{errno};
     }
-    return HelpText();
+    void Finish() {
+        errno = 0;
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            throw WriteFailure{errno};
+    }
+};
+
+void Run(const PadOptions& o, StandardOutput& out) {
+    switch (o.command) {
+        case Command::Design: Render(DesignReport(o), o.format, out); break;
+        case Command::Analyse: Render(AnalyseReport(o), o.format, out); break;
+        case Command::Table: Render(TableReport(o), o.format, out); break;
+        case Command::Version: out.Write("brenloc-pad " BRENLOC_VERSION "\n"); break;
+        case Command::Help: out.Write(HelpText()); break;
+    }
+    out.Finish();
 }
+
+constexpr int kBadArgument = 2;
+constexpr int kWriteFailed = 1;
 
 }  // namespace
 
@@ -28,10 +52,15 @@ int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "brenloc-pad: %s\n", parsed.error.c_str());
-        return 2;
+        return kBadArgument;
     }
-    const std::string text = Output(parsed.options);
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        return 1;
+    StandardOutput out;
+    try {
+        Run(parsed.options, out);
+    } catch (const WriteFailure& failure) {
+        const char* cause = failure.error != 0 ? std::strerror(failure.error) : "unknown error";
+        std::fprintf(stderr, "brenloc-pad: cannot write the output: %s\n", cause);
+        return kWriteFailed;
+    }
     return 0;
 }

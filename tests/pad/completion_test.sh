@@ -25,5 +25,6 @@ expect "table" brenloc-pad t
 expect "--series" brenloc-pad design 6 --se
 expect "E12 E192" brenloc-pad design 6 --series E1
 expect "" brenloc-pad design 6 --z0 ""
-expect "--combine --csv" brenloc-pad table 1 2 1 --c
+expect "--combine --count --csv" brenloc-pad design 6 --c
+expect "" brenloc-pad design 6 --count ""
 exit $fail
