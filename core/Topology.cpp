@@ -50,7 +50,7 @@ void Require(const PadSpec& spec) {
 
 const std::vector<TopologyInfo>& Topologies() {
     static const std::vector<TopologyInfo> table{
-        {Topology::Pi, "pi", "Pi pad", true, true, false, false, true,
+        {Topology::Pi, "pi", "Pi pad", true, true, false, false, true, true, true,
          "  in o----+----[R1]----+----o out\n"
          "          |            |\n"
          "         [R2]         [R3]\n"
@@ -58,7 +58,7 @@ const std::vector<TopologyInfo>& Topologies() {
          " gnd o----+------------+----o gnd\n"
          "\n"
          " balanced: R1 split into R1a in the upper and R1b in the lower conductor\n"},
-        {Topology::T, "t", "T pad", true, true, false, false, true,
+        {Topology::T, "t", "T pad", true, true, false, false, true, true, true,
          "  in o---[R1]---+---[R3]---o out\n"
          "                |\n"
          "               [R2]\n"
@@ -66,7 +66,7 @@ const std::vector<TopologyInfo>& Topologies() {
          " gnd o----------+----------o gnd\n"
          "\n"
          " balanced: R1 split into R1a and R1b, R3 into R3a and R3b, R2 across the middle\n"},
-        {Topology::BridgedT, "bridged-t", "bridged-T pad", false, false, false, false, true,
+        {Topology::BridgedT, "bridged-t", "bridged-T pad", false, false, false, false, true, true, true,
          "          +---------[R3]---------+\n"
          "          |                      |\n"
          "  in o----+---[R1]---+---[R2]----+----o out\n"
@@ -74,28 +74,30 @@ const std::vector<TopologyInfo>& Topologies() {
          "                    [R4]\n"
          "                     |\n"
          " gnd o---------------+----------------o gnd\n"},
-        {Topology::LSeriesFirst, "l-series-first", "L pad, series arm first", false, false, false, false, true,
+        {Topology::LSeriesFirst, "l-series-first", "L pad, series arm first", false, false, false, false, true, true,
+         false,
          "  in o---[R1]---+----o out\n"
          "                |\n"
          "               [R2]\n"
          "                |\n"
          " gnd o----------+----o gnd\n"},
-        {Topology::LShuntFirst, "l-shunt-first", "L pad, shunt arm first", false, false, false, false, true,
+        {Topology::LShuntFirst, "l-shunt-first", "L pad, shunt arm first", false, false, false, false, true, true,
+         false,
          "  in o----+---[R1]---o out\n"
          "          |\n"
          "         [R2]\n"
          "          |\n"
          " gnd o----+----------o gnd\n"},
-        {Topology::Series, "series", "single series resistor", true, false, false, false, false,
+        {Topology::Series, "series", "single series resistor", true, false, false, false, false, false, false,
          "  in o---[R1]---o out\n"
          " gnd o----------o gnd\n"},
-        {Topology::Shunt, "shunt", "single shunt resistor", true, false, false, false, false,
+        {Topology::Shunt, "shunt", "single shunt resistor", true, false, false, false, false, false, false,
          "  in o----+----o out\n"
          "          |\n"
          "         [R1]\n"
          "          |\n"
          " gnd o----+----o gnd\n"},
-        {Topology::Splitter, "splitter", "resistive power splitter", false, false, true, false, false,
+        {Topology::Splitter, "splitter", "resistive power splitter", false, false, true, false, false, true, true,
          "                       +---[R2a]---o out 1\n"
          "                       |\n"
          "  in o---[R1]---+------+---[R2b]---o out 2\n"
@@ -104,6 +106,7 @@ const std::vector<TopologyInfo>& Topologies() {
          "                |\n"
          " gnd o----------+----------------- o gnd\n"},
         {Topology::ReflectionLow, "reflection-low", "reflection pad, R below Z0", false, false, false, true, false,
+         true, true,
          "             +------------------+\n"
          "  in o-------| 1              2 |---[R1]---gnd\n"
          "             |   90-degree      |\n"
@@ -112,6 +115,7 @@ const std::vector<TopologyInfo>& Topologies() {
          " hybrid: TL1 (1-2) and TL3 (3-4) of Z0/sqrt(2), TL2 (2-3) and TL4 (4-1)\n"
          " of Z0, each a quarter wave at --freq\n"},
         {Topology::ReflectionHigh, "reflection-high", "reflection pad, R above Z0", false, false, false, true, false,
+         true, true,
          "             +------------------+\n"
          "  in o-------| 1              2 |---[R1]---gnd\n"
          "             |   90-degree      |\n"
@@ -120,12 +124,12 @@ const std::vector<TopologyInfo>& Topologies() {
          " hybrid: TL1 (1-2) and TL3 (3-4) of Z0/sqrt(2), TL2 (2-3) and TL4 (4-1)\n"
          " of Z0, each a quarter wave at --freq\n"},
         {Topology::QuarterWaveSeries, "quarter-wave-series", "quarter-wave pad, series resistors", false, false, false,
-         true, true,
+         true, true, true, true,
          "  in o---[R1]---+====TL1====+---[R2]---o out\n"
          " gnd o----------------------------------o gnd\n"
          " TL1: a quarter wave at --freq; lumped: C1 to gnd, L1 along, C2 to gnd\n"},
         {Topology::QuarterWaveShunt, "quarter-wave-shunt", "quarter-wave pad, shunt resistors", false, false, false,
-         true, true,
+         true, true, true, true,
          "  in o----+====TL1====+----o out\n"
          "          |           |\n"
          "         [R1]        [R2]\n"

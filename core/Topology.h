@@ -57,6 +57,8 @@ struct TopologyInfo {
     bool ways;               // takes --ways
     bool frequency;          // has lines, so takes --freq
     bool imageImpedances;    // a two-port with image impedances
+    bool matchesInput;       // its exact design matches Zin
+    bool matchesOutput;      // and Zout
     const char* diagram;     // ASCII art naming the parts
 };
 

@@ -33,6 +33,14 @@ double Reflection(double returnLoss_dB) { return std::exp(-returnLoss_dB * kNepe
 // A computed bound can sit a few roundings above the true one.
 bool MayRank(double bound, double threshold) { return bound <= threshold * (1.0 + 1e-9) + 1e-15; }
 
+// Three errors in quadrature; the three-argument hypot of the library
+// scales by the largest, which makes an infinite one NaN.
+double Quadrature(double a, double b, double c) {
+    if (std::isinf(a) || std::isinf(b) || std::isinf(c))
+        return INFINITY;
+    return std::hypot(a, b, c);
+}
+
 class Best {
 public:
     explicit Best(int count) : m_count(static_cast<std::size_t>(count)) {}
@@ -83,8 +91,16 @@ struct Signed {
 
 class Search {
 public:
-    Search(const PadSpec& spec, double A_dB, const PadParts& design, std::vector<Axis>& axes, Best& best)
-        : m_spec(spec), m_a(A_dB * kNepersPerDb), m_A(A_dB), m_design(design), m_axes(axes), m_best(best) {
+    Search(const PadSpec& spec, double A_dB, const PadParts& design, std::vector<Axis>& axes,
+           const std::vector<Part>& held, const std::vector<std::size_t>& searched, Best& best)
+        : m_spec(spec),
+          m_a(A_dB * kNepersPerDb),
+          m_A(A_dB),
+          m_design(design),
+          m_axes(axes),
+          m_held(held),
+          m_searched(searched),
+          m_best(best) {
         const TopologyInfo& info = InfoOf(spec.topology);
         m_frequency = info.frequency ? spec.frequency_Hz : 0.0;
         m_grow.assign(axes.size(), {false, false});
@@ -111,9 +127,9 @@ private:
         }
         if (const auto found = m_corners.find(key); found != m_corners.end())
             return found->second;
-        std::vector<Part> parts;
-        for (double ohms : values)
-            parts.push_back({ohms, Part::Join::Single, 0, -1});
+        std::vector<Part> parts = m_held;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            parts[m_searched[i]].ohms = values[i];
         const auto s = ScatteringMatrix(BuildTopology(m_spec, WithParts(m_spec, m_design, parts)), m_frequency);
         const auto flat = [](Complex z) { return z.real() + z.imag(); };
         const Signed value{flat(s[1][0]), flat(s[0][0]), flat(s[1][1])};
@@ -138,11 +154,23 @@ private:
         // The loss in nepers lies between -ln(most) and -ln(least).
         const double lossLow = -std::log(most), lossHigh = least(0) > 0.0 ? -std::log(least(0)) : INFINITY;
         const double transmission = std::max({0.0, lossLow - m_a, m_a - lossHigh});
-        return std::hypot(transmission, least(1), least(2));
+        return Quadrature(transmission, least(1), least(2));
+    }
+
+    // A reflection pad keeps to its form: R below Z0 for the low one, above
+    // for the high one (either gives the same loss, the other form's parts).
+    bool OutsideForm(const std::vector<Range>& box) const {
+        for (std::size_t i = 0; i < box.size(); ++i) {
+            if (m_spec.topology == Topology::ReflectionLow && m_axes[i].Low(box[i].lo) > m_spec.zin)
+                return true;
+            if (m_spec.topology == Topology::ReflectionHigh && m_axes[i].High(box[i].hi) < m_spec.zin)
+                return true;
+        }
+        return false;
     }
 
     void Visit(std::vector<Range>& box) {
-        if (!MayRank(Bound(box), m_best.Threshold()))
+        if (OutsideForm(box) || !MayRank(Bound(box), m_best.Threshold()))
             return;
         // Halve the widest range, the half with the exact value first.
         int widest = -1;
@@ -176,9 +204,9 @@ private:
         }
         if (tail)
             return;
-        std::vector<Part> parts;
+        std::vector<Part> parts = m_held;
         for (std::size_t i = 0; i < box.size(); ++i)
-            parts.push_back(m_axes[i].window.at(box[i].lo));
+            parts[m_searched[i]] = m_axes[i].window.at(box[i].lo);
         const PadFigures figures = RankingFigures(m_spec, WithParts(m_spec, m_design, parts));
         m_best.Offer({std::move(parts), figures, TopologyScore(figures, m_A)});
     }
@@ -187,6 +215,8 @@ private:
     double m_a, m_A;
     const PadParts& m_design;
     std::vector<Axis>& m_axes;
+    const std::vector<Part>& m_held;
+    const std::vector<std::size_t>& m_searched;
     Best& m_best;
     double m_frequency;
     std::map<std::vector<int>, Signed> m_corners;
@@ -196,7 +226,7 @@ private:
 }  // namespace
 
 double TopologyScore(const PadFigures& f, double A_dB) {
-    return std::hypot((f.insertionLoss_dB - A_dB) * kNepersPerDb, Reflection(f.returnLossIn_dB),
+    return Quadrature((f.insertionLoss_dB - A_dB) * kNepersPerDb, Reflection(f.returnLossIn_dB),
                       Reflection(f.returnLossOut_dB));
 }
 
@@ -232,11 +262,23 @@ PadParts WithParts(const PadSpec& spec, const PadParts& design, const std::vecto
 
 std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
                                                       const PartSpace& space, int count) {
+    // An arm that the design opens or closes (a minimum-loss pad's) stays
+    // so; the other positions are searched.
+    const std::vector<std::string> names = PositionNames(spec);
+    std::vector<Part> held;
+    std::vector<std::size_t> searched;
     std::vector<Axis> axes;
-    for (const std::string& name : PositionNames(spec)) {
-        // An open arm is sought among the largest parts, a short among the smallest.
-        const double exact = std::clamp(topology::ValueOf(design, name), space.lowestPart(), space.highestPart());
-        axes.push_back({PartWindow(space, exact), &space});
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const double exact = topology::ValueOf(design, names[i]);
+        held.push_back({exact, Part::Join::Single, -1, -1});
+        if (std::isfinite(exact) && exact > 0.0) {
+            searched.push_back(i);
+            axes.push_back({PartWindow(space, std::clamp(exact, space.lowestPart(), space.highestPart())), &space});
+        }
+    }
+    if (axes.empty()) {
+        const PadFigures figures = RankingFigures(spec, WithParts(spec, design, held));
+        return {{held, figures, TopologyScore(figures, A_dB)}};
     }
     constexpr int kFirstGrowth = 4;
     for (Axis& axis : axes) {
@@ -245,7 +287,7 @@ std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, doubl
     }
     for (;;) {
         Best best(count);
-        Search search(spec, A_dB, design, axes, best);
+        Search search(spec, A_dB, design, axes, held, searched, best);
         search.Run();
         bool grew = false;
         for (std::size_t i = 0; i < axes.size(); ++i) {

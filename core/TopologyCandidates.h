@@ -29,7 +29,10 @@ PadParts WithParts(const PadSpec& spec, const PadParts& design, const std::vecto
 
 // The best count sets for the pad of A_dB whose exact design is `design`
 // (any other parts, a line or its L and C, stay as designed), best first;
-// fewer only when the space holds fewer.
+// fewer only when the space holds fewer. An arm the design leaves open or
+// shorted (infinite or 0 ohms) stays so, with a value index of -1. A
+// reflection pad's parts stay in its form: at or below Z0 for the low one,
+// at or above it for the high one.
 std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
                                                       const PartSpace& space, int count);
 

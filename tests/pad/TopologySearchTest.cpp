@@ -40,8 +40,15 @@ std::vector<TopologyCandidate> Exhaustive(const PadSpec& spec, double A, const P
         std::vector<Part> chosen;
         for (std::size_t i : index)
             chosen.push_back(parts[i]);
-        const PadFigures f = RankingFigures(spec, WithParts(spec, design, chosen));
-        all.push_back({chosen, f, TopologyScore(f, A)});
+        const auto outside = [&](const Part& p) {
+            return spec.topology == Topology::ReflectionLow    ? p.ohms > spec.zin
+                   : spec.topology == Topology::ReflectionHigh ? p.ohms < spec.zin
+                                                               : false;
+        };
+        if (std::none_of(chosen.begin(), chosen.end(), outside)) {
+            const PadFigures f = RankingFigures(spec, WithParts(spec, design, chosen));
+            all.push_back({chosen, f, TopologyScore(f, A)});
+        }
         std::size_t k = 0;
         while (k < positions && ++index[k] == parts.size())
             index[k++] = 0;
