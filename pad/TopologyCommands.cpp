@@ -324,6 +324,8 @@ std::string TopologyHelpText(Topology topology) {
         text += " " + name;
     if (QuarterWave(topology))
         text += " ZL (the line's impedance)";
+    if (topology == Topology::Pi)
+        text += "; between equal impedances, unbalanced, R1 R2 with R2 for both shunts";
     text += ".\n";
     return text;
 }
