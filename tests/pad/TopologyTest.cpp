@@ -33,9 +33,6 @@ std::string Describe(const PadSpec& spec) {
            (spec.balanced ? " balanced" : "") + " ways " + std::to_string(spec.ways) + (spec.lumped ? " lumped" : "");
 }
 
-bool MatchesInput(Topology t) { return t != Topology::Series && t != Topology::Shunt; }
-bool MatchesOutput(Topology t) { return MatchesInput(t) && t != Topology::LSeriesFirst && t != Topology::LShuntFirst; }
-
 TEST(Topology, ExactDesignGivesItsLossAndMatchesWhereTheTopologyMatches) {
     for (const PadSpec& spec : Shapes()) {
         const double minimum = MinimumLoss_dB(spec);
@@ -44,13 +41,13 @@ TEST(Topology, ExactDesignGivesItsLossAndMatchesWhereTheTopologyMatches) {
                 continue;
             const PadFigures f = AnalyseTopology(spec, DesignTopology(spec, A));
             EXPECT_NEAR(f.insertionLoss_dB / A, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
-            if (MatchesInput(spec.topology)) {
+            if (InfoOf(spec.topology).matchesInput) {
                 EXPECT_GT(f.returnLossIn_dB, 200.0) << Describe(spec) << " at " << A << " dB";
             }
-            if (MatchesOutput(spec.topology)) {
+            if (InfoOf(spec.topology).matchesOutput) {
                 EXPECT_GT(f.returnLossOut_dB, 200.0) << Describe(spec) << " at " << A << " dB";
             }
-            if (f.imageIn && MatchesOutput(spec.topology)) {
+            if (f.imageIn && InfoOf(spec.topology).matchesOutput) {
                 EXPECT_NEAR(*f.imageIn / spec.zin, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
                 EXPECT_NEAR(*f.imageOut / spec.zout, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
             }
