@@ -16,6 +16,7 @@
 #include "TopologyCandidates.h"
 
 #include "PadCandidates.h"
+#include "TopologyScattering.h"
 #include "TopologyUnits.h"
 
 #include <algorithm>
@@ -101,8 +102,6 @@ public:
           m_held(held),
           m_searched(searched),
           m_best(best) {
-        const TopologyInfo& info = InfoOf(spec.topology);
-        m_frequency = info.frequency ? spec.frequency_Hz : 0.0;
         m_grow.assign(axes.size(), {false, false});
     }
 
@@ -127,12 +126,14 @@ private:
         }
         if (const auto found = m_corners.find(key); found != m_corners.end())
             return found->second;
-        std::vector<Part> parts = m_held;
+        std::vector<double> resistors;
+        for (const Part& part : m_held)
+            resistors.push_back(part.ohms);
         for (std::size_t i = 0; i < values.size(); ++i)
-            parts[m_searched[i]].ohms = values[i];
-        const auto s = ScatteringMatrix(BuildTopology(m_spec, WithParts(m_spec, m_design, parts)), m_frequency);
+            resistors[m_searched[i]] = values[i];
+        const PadScattering s = ScatteringOf(m_spec, m_design, resistors);
         const auto flat = [](Complex z) { return z.real() + z.imag(); };
-        const Signed value{flat(s[1][0]), flat(s[0][0]), flat(s[1][1])};
+        const Signed value{flat(s.s21), flat(s.s11), flat(s.s22)};
         m_corners.emplace(std::move(key), value);
         return value;
     }
@@ -218,7 +219,6 @@ private:
     const std::vector<Part>& m_held;
     const std::vector<std::size_t>& m_searched;
     Best& m_best;
-    double m_frequency;
     std::map<std::vector<int>, Signed> m_corners;
     std::vector<std::pair<bool, bool>> m_grow;
 };
