@@ -32,7 +32,7 @@ const TopologyUnit& UnitOf(Topology topology) {
     throw std::invalid_argument("no such topology");
 }
 
-// Resistive pads are the same at every frequency; lines are a quarter wave at spec's.
+// Resistive pads are the same at every frequency; lines are a quarter wave at the PadSpec's.
 double FrequencyOf(const PadSpec& spec) { return InfoOf(spec.topology).frequency ? spec.frequency_Hz : 0.0; }
 
 std::string Format(const char* format, double value) {

@@ -73,13 +73,13 @@ inline constexpr int MAX_WAYS = 26;  // the outputs' arms are R2a to R2z
 // that does not.
 std::string SpecProblem(const PadSpec& spec);
 
-// The least attenuation the topology reaches between spec's impedances:
+// The least attenuation the topology reaches between the PadSpec's impedances:
 // above 0 only where Zin and Zout differ, and for a splitter.
 double MinimumLoss_dB(const PadSpec& spec);
 
 // The exact design for A_dB, matched to Zin and Zout where the topology
 // matches. Throws std::domain_error with one line naming the minimum when
-// A_dB lies below it, and std::invalid_argument for a spec with a problem.
+// A_dB lies below it, and std::invalid_argument for a PadSpec with a problem.
 PadParts DesignTopology(const PadSpec& spec, double A_dB);
 // The pad at exactly its minimum loss; std::domain_error where that is 0 dB.
 PadParts DesignMinimumLoss(const PadSpec& spec);
@@ -102,7 +102,7 @@ struct PadFigures {
     std::optional<double> imageOut;
 };
 
-// The figures at spec's frequency (where any lines are a quarter wave).
+// The figures at the PadSpec's frequency (where any lines are a quarter wave).
 PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts);
 // The same without the image impedances, which ranking does not read.
 PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts);

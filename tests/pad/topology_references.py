@@ -6,8 +6,9 @@ the figures of a set of parts near them, to 50 digits.
 
 The parts come from each topology's design equations written out directly,
 and the figures from a nodal solve of the network in mpmath: neither shares
-code with brenloc-pad. The table is kept with the tests; run this again only
-when a topology or a case changes:
+code with brenloc-pad. The table is kept with the tests, so that they need
+no mpmath; run this again (with Debian's python3-mpmath) only when a
+topology or a case changes:
 
     python3 tests/pad/topology_references.py > tests/pad/TopologyReferences.inc
 """
