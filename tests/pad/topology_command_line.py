@@ -53,6 +53,7 @@ REFUSED = [
     (["analyse", "1", "2", "--topology", "quarter-wave-series"], "analyse takes R1 R2 ZL"),
     (["analyse", "1", "2", "3", "--topology", "series"], "too many operands: analyse takes R1"),
     (["--help", "--topology", "ring"], "--topology: 'ring' is no topology"),
+    (["design", "10", "--topology", "bridged-t", "--combine"], "--combine: --topology bridged-t has four positions"),
 ]
 for args, words in REFUSED:
     r = run(*args)
