@@ -304,6 +304,8 @@ std::string SpiceText(const PadOptions& o) {
     for (const std::string& pin : SpicePins(network))
         pins += " " + pin;
     comment.push_back("pins:" + pins + "; every return on node 0");
+    if (SymmetricPi(o))
+        comment.push_back("R2 and R3: the report's R2 at the input and at the output");
     return SpiceSubcircuit(network, "pad", comment);
 }
 
