@@ -110,6 +110,13 @@ for options, A, positions, loads in FORMS:
     expect(r.returncode == 0 and abs(json.loads(r.stdout)["insertion_loss_dB"] - A) < 1e-9,
            "%s: analyse of the exact parts: %s %s" % (where, r.stdout, r.stderr))
 
+    # CSV: every line has the header's cells, the exact pad's too.
+    r = run("design", str(A), *options, "--csv", "--power", "20")
+    lines = list(csv.reader(io.StringIO(r.stdout)))
+    expect(r.returncode == 0 and len(lines) == 7 and all(len(line) == len(lines[0]) for line in lines)
+           and lines[1][lines[0].index("set")] == "exact",
+           "%s: design CSV %s" % (where, r.stdout[:300]))
+
     r = run("table", str(A), str(A + 2), "1", *options, "--csv")
     rows = list(csv.DictReader(io.StringIO(r.stdout)))
     expect(r.returncode == 0 and [float(row["attenuation_dB"]) for row in rows] == [A, A + 1, A + 2],
