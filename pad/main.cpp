@@ -4,6 +4,7 @@
 #include "PadCommands.h"
 #include "PadOptions.h"
 #include "Report.h"
+#include "TopologyCommands.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -33,12 +34,17 @@ public:
 };
 
 void Run(const PadOptions& o, StandardOutput& out) {
+    if (o.spice && (o.command == Command::Design || o.command == Command::Analyse)) {
+        out.Write(SpiceText(o));
+        out.Finish();
+        return;
+    }
     switch (o.command) {
         case Command::Design: Render(DesignReport(o), o.format, out); break;
         case Command::Analyse: Render(AnalyseReport(o), o.format, out); break;
         case Command::Table: Render(TableReport(o), o.format, out); break;
         case Command::Version: out.Write("brenloc-pad " BRENLOC_VERSION "\n"); break;
-        case Command::Help: out.Write(HelpText()); break;
+        case Command::Help: out.Write(o.topologyGiven ? TopologyHelpText(o.pad.topology) : HelpText()); break;
     }
     out.Finish();
 }

@@ -27,4 +27,7 @@ expect "E12 E192" brenloc-pad design 6 --series E1
 expect "" brenloc-pad design 6 --z0 ""
 expect "--combine --count --csv" brenloc-pad design 6 --c
 expect "" brenloc-pad design 6 --count ""
+expect "reflection-low reflection-high" brenloc-pad design 6 --topology re
+expect "--z0 --zin --zout" brenloc-pad design 6 --z
+expect "" brenloc-pad design 6 --ways ""
 exit $fail
