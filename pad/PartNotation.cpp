@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -47,17 +48,21 @@ std::string PartText(const PartSpace& space, const Part& part) {
 
 std::string OhmsText(double ohms, int digits) {
     std::array<char, 64> buffer;
+    const auto general = [&] {
+        const auto end =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), ohms, std::chars_format::general, digits).ptr;
+        return std::string(buffer.data(), end);
+    };
+    if (!(ohms > 0) || !std::isfinite(ohms))  // 0, an open arm's inf, or nan: no exponent to read
+        return general();
     const auto end =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), ohms, std::chars_format::scientific, digits - 1)
             .ptr;
     const std::string text(buffer.data(), end);
     const std::size_t e = text.find('e');
     const int exponent = std::atoi(text.c_str() + e + 1);
-    if (!(ohms > 0) || exponent < kLowestExponent || exponent > kHighestExponent) {
-        const auto general =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), ohms, std::chars_format::general, digits);
-        return std::string(buffer.data(), general.ptr);
-    }
+    if (exponent < kLowestExponent || exponent > kHighestExponent)
+        return general();
     std::string significant;
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] != '.')
