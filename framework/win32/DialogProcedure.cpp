@@ -2,6 +2,10 @@
 #include "DialogProcedure.h"
 
 #include "DialogColours.h"
+#include "DialogDecorations.h"
+
+#include <map>
+#include <memory>
 
 namespace fw {
 
@@ -15,6 +19,9 @@ struct MessageFrame {
     MessageFrame* outer;
 };
 MessageFrame* currentFrame = nullptr;
+
+// Each open dialog's pictures and names, ended with its window.
+std::map<HWND, std::unique_ptr<DialogDecorations>> decorations;
 
 // Centred on the owner while it is on screen, else on the work area; the
 // dialog manager alone would leave the window at the template's x and y.
@@ -58,10 +65,13 @@ bool modifierHeld() { return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL
 INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = nullptr;
     if (message == WM_INITDIALOG) {
-        wnd = reinterpret_cast<CWnd*>(lParam);
-        SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
+        const auto& creation = *reinterpret_cast<const Creation*>(lParam);
+        wnd = creation.wnd;
+        SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(wnd));
         wnd->m_hWnd = hwnd;
         centre(hwnd);
+        decorations[hwnd] = std::make_unique<DialogDecorations>(hwnd, creation.templateId);
+        lParam = reinterpret_cast<LPARAM>(wnd);
     } else {
         wnd = reinterpret_cast<CWnd*>(GetWindowLongPtrA(hwnd, DWLP_USER));
     }
@@ -69,6 +79,7 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
     if (wnd == nullptr)
         return FALSE;
     if (message == WM_NCDESTROY) {
+        decorations.erase(hwnd);
         SetWindowLongPtrA(hwnd, DWLP_USER, 0);
         wnd->m_hWnd = nullptr;
         return FALSE;
