@@ -17,4 +17,17 @@ DialogDecorations::DialogDecorations(HWND dialog, UINT templateId) {
     m_names.annotate(dialog, *dialogTemplate);
 }
 
+DialogDecorations::~DialogDecorations() {
+    for (const HICON icon : m_smallIcons)
+        DestroyIcon(icon);
+}
+
+HICON DialogDecorations::smallIcon(HICON icon) {
+    const auto small = static_cast<HICON>(
+        CopyImage(icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE));
+    if (small)
+        m_smallIcons.push_back(small);
+    return small;
+}
+
 }  // namespace fw

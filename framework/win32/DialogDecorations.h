@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // What the framework adds to every dialog the dialog manager builds from a
-// template: its pictures drawn to the dialog's scale and its controls'
-// names for screen readers. Made as the dialog is initialised, before the
-// program's OnInitDialog, and ended with the window.
+// template: its pictures drawn to the dialog's scale, its controls' names
+// for screen readers and a caption icon drawn for the caption's size. Made
+// as the dialog is initialised, before the program's OnInitDialog, and
+// ended with the window.
 #ifndef FRAMEWORK_WIN32_DIALOGDECORATIONS_H
 #define FRAMEWORK_WIN32_DIALOGDECORATIONS_H
 
 #include "ControlNames.h"
 #include "PictureScale.h"
+
+#include <vector>
 
 namespace fw {
 
@@ -16,8 +19,17 @@ public:
     // The dialog built from template templateId of the executable; nothing
     // is added when the template cannot be read.
     DialogDecorations(HWND dialog, UINT templateId);
+    ~DialogDecorations();
+    DialogDecorations(const DialogDecorations&) = delete;
+    DialogDecorations& operator=(const DialogDecorations&) = delete;
+
+    // The icon's own image of the caption's size (SM_CXSMICON) when it
+    // comes from a resource, rather than the large one shrunk to a blur;
+    // nullptr when there is none. Kept until the dialog ends.
+    HICON smallIcon(HICON icon);
 
 private:
+    std::vector<HICON> m_smallIcons;
     PictureScale m_pictures;  // destroyed last: its bitmaps outlive the names
     ControlNames m_names;
 };

@@ -84,6 +84,16 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
         wnd->m_hWnd = nullptr;
         return FALSE;
     }
+    // The caption's icon: its own small image, set past the program.
+    if (message == WM_SETICON && wParam == ICON_SMALL && lParam != 0) {
+        const auto found = decorations.find(hwnd);
+        if (const HICON small =
+                found == decorations.end() ? nullptr : found->second->smallIcon(reinterpret_cast<HICON>(lParam))) {
+            SetWindowLongPtrA(hwnd, DWLP_MSGRESULT,
+                              DefWindowProcA(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small)));
+            return TRUE;
+        }
+    }
     // The dialog manager turns F1 into WM_HELP; the class library makes it
     // the ID_HELP command, which ends at CWinApp::OnHelp. Shift+F1 and the
     // like are not help.

@@ -2,8 +2,8 @@
 // What the framework adds to the real calculator window, looked at while
 // the window is being created: the picture drawn to the dialog's scale
 // (run at several DPIs by dpi_test.sh), every field's name as a screen
-// reader reads it through Active Accessibility, and the system's colours
-// under a high-contrast scheme.
+// reader reads it through Active Accessibility, the caption's icon, and
+// the system's colours under a high-contrast scheme.
 #include <windows.h>
 
 #include <oleacc.h>
@@ -127,6 +127,30 @@ TEST(DialogDecorations, PictureIsDrawnToTheDialogsScale) {
             EXPECT_GT(dpi, 96) << "a bitmap drawn for 96 DPI changed at 96 DPI";
         }
         DeleteObject(original);
+    });
+}
+
+// The caption shows the icon's own small image, pixel for pixel, not the
+// large one shrunk.
+TEST(DialogDecorations, CaptionIconIsTheSmallImage) {
+    lookAtCalculator([](HWND dialog) {
+        const int size = GetSystemMetrics(SM_CXSMICON);
+        const auto caption = reinterpret_cast<HICON>(SendMessageA(dialog, WM_GETICON, ICON_SMALL, 0));
+        const auto own = static_cast<HICON>(
+            LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PI), IMAGE_ICON, size, size, 0));
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(own, nullptr);
+        ICONINFO shown = {}, wanted = {};
+        ASSERT_TRUE(GetIconInfo(caption, &shown));
+        ASSERT_TRUE(GetIconInfo(own, &wanted));
+        BITMAP shownSize = {};
+        GetObjectA(shown.hbmColor, sizeof shownSize, &shownSize);
+        EXPECT_EQ(shownSize.bmWidth, size);
+        EXPECT_EQ(pixels(shown.hbmColor, size, size), pixels(wanted.hbmColor, size, size));
+        EXPECT_EQ(pixels(shown.hbmMask, size, size), pixels(wanted.hbmMask, size, size));
+        for (const HBITMAP bitmap : {shown.hbmColor, shown.hbmMask, wanted.hbmColor, wanted.hbmMask})
+            DeleteObject(bitmap);
+        DestroyIcon(own);
     });
 }
 

@@ -55,6 +55,12 @@ for mode in AllUsers:HKLM CurrentUser:HKCU; do
     # The window, F1 and Escape, as the black-box scenario drives them.
     bash "$here/../program/blackbox.sh" "$folder/brenloc.exe" help "$folder/brenloc.html" >/dev/null ||
         fail "$mode: the installed program or its help page"
+    # A second download of the program, saved beside the first under the
+    # name a browser gives it, finds the same page.
+    cp "$folder/brenloc.exe" "$folder/brenloc (1).exe"
+    bash "$here/../program/blackbox.sh" "$folder/brenloc (1).exe" help "$folder/brenloc.html" >/dev/null ||
+        fail "$mode: a renamed copy of the program does not find its help page"
+    rm "$folder/brenloc (1).exe"
     out=$(wine "$folder/brenloc-pad.exe" analyse 39 150 2>/dev/null | tr -d '\r')
     grep -q 'dB' <<<"$out" || fail "$mode: brenloc-pad answers '$out'"
 
