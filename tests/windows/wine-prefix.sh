@@ -2,8 +2,9 @@
 # A private 32-bit Wine prefix for running the Windows build. Sourced,
 # after tools/own-xvfb.sh.
 #
-#     make_wine_prefix DIR   creates the prefix in DIR and exports
-#                            WINEPREFIX, WINEARCH, WINEDEBUG
+#     use_wine_prefix DIR    exports WINEPREFIX (DIR), WINEARCH, WINEDEBUG
+#                            and WINEDLLOVERRIDES for the prefix in DIR
+#     make_wine_prefix DIR   creates the prefix in DIR and uses it
 #     begin_wine_session     a private X session (begin_x_session) with a
 #                            prefix in it, its Wine server and services
 #                            running as for any start after the first, all
@@ -51,8 +52,12 @@ InfoText 0 0 0
 COLOURS
 }
 
-make_wine_prefix() {
+use_wine_prefix() {
     export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+make_wine_prefix() {
+    use_wine_prefix "$1"
     mkdir -p "$WINEPREFIX"
     DISPLAY= wineboot -i >/dev/null 2>&1
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
