@@ -10,11 +10,21 @@ DialogDecorations::DialogDecorations(HWND dialog, UINT templateId) {
     const auto* bytes = loaded ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
     if (bytes == nullptr)
         return;
-    const auto dialogTemplate = res::parseDialogTemplate({bytes, SizeofResource(module, found)});
-    if (!dialogTemplate)
+    m_template = res::parseDialogTemplate({bytes, SizeofResource(module, found)});
+    if (!m_template)
         return;
-    m_pictures.apply(dialog, *dialogTemplate);
-    m_names.annotate(dialog, *dialogTemplate);
+    m_pictures.apply(dialog, *m_template);
+    PostMessageA(dialog, nameControlsMessage(), 0, 0);
+}
+
+UINT DialogDecorations::nameControlsMessage() {
+    static const UINT message = RegisterWindowMessageA("fw.DialogDecorations.nameControls");
+    return message;
+}
+
+void DialogDecorations::nameControls(HWND dialog) {
+    if (m_template)
+        m_names.annotate(dialog, *m_template);
 }
 
 DialogDecorations::~DialogDecorations() {

@@ -84,6 +84,11 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
         wnd->m_hWnd = nullptr;
         return FALSE;
     }
+    if (message == DialogDecorations::nameControlsMessage() && message != 0) {
+        if (const auto found = decorations.find(hwnd); found != decorations.end())
+            found->second->nameControls(hwnd);
+        return TRUE;
+    }
     // The caption's icon: its own small image, set past the program.
     if (message == WM_SETICON && wParam == ICON_SMALL && lParam != 0) {
         const auto found = decorations.find(hwnd);

@@ -21,17 +21,27 @@
 
 namespace {
 
-// The calculator window; `look` runs once the window is initialised.
+// The calculator window; `look` runs once the window is on screen and the
+// messages posted while it was made are handled.
 class LookedAtDialog : public CBrenlocDlg {
 public:
     explicit LookedAtDialog(std::function<void(HWND)> look) : m_look(std::move(look)) {}
 
 protected:
+    static constexpr UINT kLook = WM_APP + 0x1F;
+
     BOOL OnInitDialog() override {
         CBrenlocDlg::OnInitDialog();
+        PostMessageA(m_hWnd, kLook, 0, 0);
+        return TRUE;
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kLook)
+            return CBrenlocDlg::WindowProc(message, wParam, lParam);
         m_look(m_hWnd);
         EndDialog(IDOK);
-        return TRUE;
+        return 0;
     }
 
 private:
