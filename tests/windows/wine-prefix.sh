@@ -15,7 +15,8 @@
 # units change and every control moves. With no window manager Wine draws
 # the captions and hands out the focus itself (Decorated and Managed off).
 # Web pages open with Wine's browser bridge (the desktop's opener), as its
-# HTML engine, which would register that, is left out.
+# HTML engine, which would register that, is left out. Shortcuts made in
+# the prefix (the installer's) stay there: no menu entries for the desktop.
 # The classic standard colour scheme, the one the Qt layer draws with
 # (Wine's own default scheme is a flatter one), so that the two can be
 # compared pixel by pixel.
@@ -53,7 +54,7 @@ COLOURS
 }
 
 use_wine_prefix() {
-    export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }
 
 make_wine_prefix() {
