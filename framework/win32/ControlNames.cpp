@@ -50,11 +50,18 @@ const Com& com() {
 
 }  // namespace
 
+void ControlNames::clear() {
+    if (m_services == nullptr)
+        return;
+    const MSAAPROPID name = PROPID_ACC_NAME;
+    for (const HWND control : m_named)
+        m_services->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, &name, 1);
+    m_named.clear();
+}
+
 ControlNames::~ControlNames() {
     if (m_services) {
-        const MSAAPROPID name = PROPID_ACC_NAME;
-        for (const HWND control : m_named)
-            m_services->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, &name, 1);
+        clear();
         m_services->Release();
     }
     if (m_comStarted)

@@ -21,11 +21,13 @@ public:
     ControlNames() = default;
     ControlNames(const ControlNames&) = delete;
     ControlNames& operator=(const ControlNames&) = delete;
-    // Takes the names back and releases the annotation service.
+    // Takes back what names are left and releases the annotation service.
     ~ControlNames();
 
     // The dialog's children, in template (creation) order, named.
     void annotate(HWND dialog, const res::DialogTemplate& dialogTemplate);
+    // Takes the names back: while the controls still exist (WM_DESTROY).
+    void clear();
 
 private:
     IAccPropServices* m_services = nullptr;

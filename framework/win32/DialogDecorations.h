@@ -26,6 +26,8 @@ public:
     // The message, posted to the dialog, on which nameControls runs.
     static UINT nameControlsMessage();
     void nameControls(HWND dialog);
+    // WM_DESTROY: the names are taken back while the controls exist.
+    void forgetNames() { m_names.clear(); }
     ~DialogDecorations();
     DialogDecorations(const DialogDecorations&) = delete;
     DialogDecorations& operator=(const DialogDecorations&) = delete;

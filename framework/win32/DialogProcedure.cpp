@@ -78,6 +78,10 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
     // WM_SETFONT and the creation messages come before WM_INITDIALOG.
     if (wnd == nullptr)
         return FALSE;
+    if (message == WM_DESTROY) {
+        if (const auto found = decorations.find(hwnd); found != decorations.end())
+            found->second->forgetNames();
+    }
     if (message == WM_NCDESTROY) {
         decorations.erase(hwnd);
         SetWindowLongPtrA(hwnd, DWLP_USER, 0);
