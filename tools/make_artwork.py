@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Draws the program's artwork: the Pi-network icon (Brenloc.ico, 32x32,
-16 colours, transparent ground) and the Pi-network picture of the calculator
-window (PiNetwork.bmp, 230x186, 16 colours, light grey ground).
+"""Draws the program's artwork: the Pi-network icon (Brenloc.ico: 32x32,
+16x16 and 48x48 in 16 colours with a transparent ground, and 256x256 as a
+PNG) and the Pi-network picture of the calculator window (PiNetwork.bmp,
+230x186, 16 colours, light grey ground).
 
     make_artwork.py OUTDIR          write both files into OUTDIR
     make_artwork.py --check DIR     exit 1 unless DIR holds exactly these bytes
@@ -13,6 +14,7 @@ so the output is the same on every machine.
 
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 # The standard 16-colour palette, as (red, green, blue).
@@ -76,6 +78,67 @@ def pi_network(canvas, rails_x, rail_top, rail_bottom, thickness,
 ICON_NETWORK = dict(rails_x=(1, 30), rail_top=7, rail_bottom=25, thickness=1,
                     series=(11, 20, 2), shunts=((7, 24), 2, (12, 20)))
 
+CLEAR = (0, 0, 0, 0)
+
+
+# The network's placement on each size's grid, as make_artwork.pi_network
+# takes it, and the width of the resistors' black outline (0 for none).
+# 32 is the resource icon's own layout. The resource icon carries 16, 48
+# and 256 too, and the desktop icons every size.
+LAYOUTS = {
+    16: (dict(rails_x=(0, 15), rail_top=3, rail_bottom=12, thickness=1,
+              series=(5, 10, 1), shunts=((3, 12), 1, (6, 9))), 0),
+    22: (dict(rails_x=(1, 20), rail_top=5, rail_bottom=17, thickness=1,
+              series=(8, 13, 1), shunts=((5, 16), 1, (8, 14))), 0),
+    24: (dict(rails_x=(1, 22), rail_top=5, rail_bottom=18, thickness=1,
+              series=(8, 15, 2), shunts=((5, 18), 2, (9, 14))), 0),
+    32: (ICON_NETWORK, 0),
+    48: (dict(rails_x=(2, 45), rail_top=10, rail_bottom=36, thickness=2,
+              series=(16, 31, 3), shunts=((10, 36), 3, (18, 29))), 1),
+    64: (dict(rails_x=(2, 61), rail_top=14, rail_bottom=50, thickness=2,
+              series=(22, 41, 4), shunts=((14, 48), 4, (24, 41))), 1),
+    128: (dict(rails_x=(4, 123), rail_top=28, rail_bottom=100, thickness=4,
+               series=(44, 83, 8), shunts=((28, 96), 8, (48, 83))), 2),
+    256: (dict(rails_x=(8, 247), rail_top=56, rail_bottom=200, thickness=8,
+               series=(88, 167, 16), shunts=((56, 192), 16, (96, 167))), 4),
+}
+
+
+class Rectangles(Canvas):
+    """A canvas that keeps what is drawn as filled rectangles (x0, y0, x1,
+    y1 inclusive, RGBA colour), later ones over earlier ones."""
+
+    def __init__(self):
+        self.rects = []
+
+    def fill(self, x0, y0, x1, y1, colour):
+        self.rects.append((x0, y0, x1, y1, PALETTE[colour] + (255,)))
+
+
+def shapes(layout):
+    network, outline = layout
+    canvas = Rectangles()
+    pi_network(canvas, **network, body=RED, outline=BLACK if outline else None,
+               outline_width=outline)
+    return canvas.rects
+
+
+def png(size, rects):
+    pixels = [[CLEAR] * size for _ in range(size)]
+    for x0, y0, x1, y1, colour in rects:
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                pixels[y][x] = colour
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in pixels)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
 
 def packed_rows(canvas):
     """4-bit pixel rows, bottom row first, each padded to 4 bytes."""
@@ -112,10 +175,14 @@ def info_header(width, height, image_size):
                        0, 0, len(PALETTE), 0)
 
 
-def draw_icon():
-    size, ground = 32, -1
+def icon_dib(size):
+    """A 16-colour icon image of the size's layout: header, colours, XOR and
+    AND bitmaps (the header's height counts both)."""
+    network, outline = LAYOUTS[size]
+    ground = -1
     canvas = Canvas(size, size, ground)
-    pi_network(canvas, **ICON_NETWORK, body=RED, outline=None)
+    pi_network(canvas, **network, body=RED, outline=BLACK if outline else None,
+               outline_width=outline)
     mask = [[index == ground for index in row] for row in canvas.pixels]
     for row in canvas.pixels:
         for x, index in enumerate(row):
@@ -123,12 +190,29 @@ def draw_icon():
                 row[x] = BLACK  # transparent pixels are black in the XOR image
     xor_bits = packed_rows(canvas)
     and_bits = mask_rows(mask)
-    image = (info_header(size, 2 * size, len(xor_bits) + len(and_bits))
-             + colour_table() + xor_bits + and_bits)
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image),
-                        len(directory) + 16)
-    return directory + entry + image
+    return (info_header(size, 2 * size, len(xor_bits) + len(and_bits))
+            + colour_table() + xor_bits + and_bits)
+
+
+# The icon's images in file order: the 32-pixel one first, as every
+# Windows since 3.1 reads it; 16 for captions, 48 for large icon views and
+# 256 (PNG, Vista and later) for the biggest.
+ICON_SIZES = (32, 16, 48, 256)
+
+
+def draw_icon():
+    images = [(size, png(size, shapes(LAYOUTS[size])) if size == 256 else icon_dib(size))
+              for size in ICON_SIZES]
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    entries, data = b"", b""
+    for size, image in images:
+        is_png = image.startswith(b"\x89PNG")
+        # Width and height 0 mean 256; a PNG image gives its own depth.
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0 if is_png else 16, 0, 1,
+                               32 if is_png else 4, len(image), offset + len(data))
+        data += image
+    return directory + entries + data
 
 
 def draw_bitmap():

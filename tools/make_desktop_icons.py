@@ -16,72 +16,10 @@ library, so the output is the same on every machine; the network is drawn
 by make_artwork.pi_network, as the resource icon and picture are.
 """
 
-import struct
 import sys
-import zlib
 from pathlib import Path
 
-from make_artwork import BLACK, ICON_NETWORK, PALETTE, RED, Canvas, pi_network
-
-CLEAR = (0, 0, 0, 0)
-
-# The network's placement on each size's grid, as make_artwork.pi_network
-# takes it, and the width of the resistors' black outline (0 for none).
-# 32 is the resource icon's own layout.
-LAYOUTS = {
-    16: (dict(rails_x=(0, 15), rail_top=3, rail_bottom=12, thickness=1,
-              series=(5, 10, 1), shunts=((3, 12), 1, (6, 9))), 0),
-    22: (dict(rails_x=(1, 20), rail_top=5, rail_bottom=17, thickness=1,
-              series=(8, 13, 1), shunts=((5, 16), 1, (8, 14))), 0),
-    24: (dict(rails_x=(1, 22), rail_top=5, rail_bottom=18, thickness=1,
-              series=(8, 15, 2), shunts=((5, 18), 2, (9, 14))), 0),
-    32: (ICON_NETWORK, 0),
-    48: (dict(rails_x=(2, 45), rail_top=10, rail_bottom=36, thickness=2,
-              series=(16, 31, 3), shunts=((10, 36), 3, (18, 29))), 1),
-    64: (dict(rails_x=(2, 61), rail_top=14, rail_bottom=50, thickness=2,
-              series=(22, 41, 4), shunts=((14, 48), 4, (24, 41))), 1),
-    128: (dict(rails_x=(4, 123), rail_top=28, rail_bottom=100, thickness=4,
-               series=(44, 83, 8), shunts=((28, 96), 8, (48, 83))), 2),
-    256: (dict(rails_x=(8, 247), rail_top=56, rail_bottom=200, thickness=8,
-               series=(88, 167, 16), shunts=((56, 192), 16, (96, 167))), 4),
-}
-
-
-class Rectangles(Canvas):
-    """A canvas that keeps what is drawn as filled rectangles (x0, y0, x1,
-    y1 inclusive, RGBA colour), later ones over earlier ones."""
-
-    def __init__(self):
-        self.rects = []
-
-    def fill(self, x0, y0, x1, y1, colour):
-        self.rects.append((x0, y0, x1, y1, PALETTE[colour] + (255,)))
-
-
-def shapes(layout):
-    network, outline = layout
-    canvas = Rectangles()
-    pi_network(canvas, **network, body=RED, outline=BLACK if outline else None,
-               outline_width=outline)
-    return canvas.rects
-
-
-def png(size, rects):
-    pixels = [[CLEAR] * size for _ in range(size)]
-    for x0, y0, x1, y1, colour in rects:
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                pixels[y][x] = colour
-    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in pixels)
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
+from make_artwork import LAYOUTS, png, shapes
 
 def svg():
     """The 64-pixel layout, whose outlines suit every larger size, as vectors."""

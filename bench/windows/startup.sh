@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Start-up of brenloc.exe under Wine against a baseline (an empty dialog
-# from a template in memory): the time from starting the program to its
-# window being mapped, read from outside by polling the X server. The
-# prefix's Wine server and services are already running, as for any start
-# after the first. One unmeasured start of each, then ROUNDS of each in
-# turn; prints every time and the medians.
+# Start-up of the shipped brenloc.exe under Wine against two baselines: an
+# empty dialog from a template in memory, and the calculator's own window
+# template under a bare dialog procedure (what the dialog manager costs for
+# its 36 controls). The time from starting the program to its window being
+# mapped, read from outside by polling the X server. The prefix's Wine
+# server and services are already running, as for any start after the
+# first. One unmeasured start of each, then ROUNDS of each in turn; prints
+# every time, the medians and their ratios.
 #
 #     bench/windows/startup.sh [BUILD_DIR [ROUNDS]]      (default build-win32, 21)
 set -euo pipefail
@@ -18,7 +20,7 @@ rounds=${2:-21}
 begin_wine_session
 
 # Milliseconds from start to a visible window with that caption; then
-# Escape ends the program.
+# Escape ends the program (the template baseline ends by itself).
 time_start() {  # exe caption
     local start end
     start=$(date +%s%N)
@@ -35,16 +37,24 @@ time_start() {  # exe caption
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-brenloc=$build/app/brenloc.exe
-baseline=$build/bench/windows/startup_baseline.exe
-time_start "$brenloc" 'Tavrin V2.0' >/dev/null
-time_start "$baseline" 'Startup baseline' >/dev/null
-: >"$tmp/brenloc.ms"
-: >"$tmp/baseline.ms"
-for _ in $(seq "$rounds"); do
-    time_start "$brenloc" 'Tavrin V2.0' >>"$tmp/brenloc.ms"
-    time_start "$baseline" 'Startup baseline' >>"$tmp/baseline.ms"
+programs=("$build/release/brenloc.exe|Tavrin V2.0"
+          "$build/bench/windows/startup_baseline.exe|Startup baseline"
+          "$build/bench/windows/startup_template.exe|Tavrin V2.0")
+names=(brenloc.exe empty-dialog template-dialog)
+for program in "${programs[@]}"; do
+    time_start "${program%|*}" "${program#*|}" >/dev/null
 done
-echo "brenloc.exe ms: $(tr '\n' ' ' <"$tmp/brenloc.ms")"
-echo "baseline ms:    $(tr '\n' ' ' <"$tmp/baseline.ms")"
-echo "median brenloc.exe $(median <"$tmp/brenloc.ms") ms, baseline $(median <"$tmp/baseline.ms") ms"
+for name in "${names[@]}"; do : >"$tmp/$name.ms"; done
+for _ in $(seq "$rounds"); do
+    for i in "${!programs[@]}"; do
+        time_start "${programs[i]%|*}" "${programs[i]#*|}" >>"$tmp/${names[i]}.ms"
+    done
+done
+declare -A medians
+for name in "${names[@]}"; do
+    medians[$name]=$(median <"$tmp/$name.ms")
+    printf '%-16s %s ms: %s\n' "$name" "${medians[$name]}" "$(tr '\n' ' ' <"$tmp/$name.ms")"
+done
+echo "ratio brenloc.exe / empty dialog: $(awk "BEGIN {printf \"%.3f\", ${medians[brenloc.exe]} / ${medians[empty-dialog]}}")"
+echo "ratio brenloc.exe / template dialog: $(awk "BEGIN {printf \"%.3f\", ${medians[brenloc.exe]} / ${medians[template-dialog]}}")"
+echo "ratio template dialog / empty dialog: $(awk "BEGIN {printf \"%.3f\", ${medians[template-dialog]} / ${medians[empty-dialog]}}")"

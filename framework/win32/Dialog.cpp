@@ -9,9 +9,10 @@
 INT_PTR CDialog::DoModal() {
     if (m_hWnd != nullptr || m_nIDTemplate > 0xFFFF)
         return -1;
+    fw::DialogProcedure::Creation creation{this, m_nIDTemplate};
     const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate),
                                            fw::dialogOwner(*this, m_pParentWnd), &fw::DialogProcedure::run,
-                                           reinterpret_cast<LPARAM>(this));
+                                           reinterpret_cast<LPARAM>(&creation));
     m_hWnd = nullptr;
     return result;
 }

@@ -23,6 +23,15 @@ bool isEdit(HWND control) {
     return GetClassNameA(control, name, sizeof name) > 0 && lstrcmpiA(name, "Edit") == 0;
 }
 
+// A high-contrast scheme is the user's choice of every colour: the
+// dialogs then keep the system's.
+bool highContrast() {
+    HIGHCONTRASTA contrast = {};
+    contrast.cbSize = sizeof contrast;
+    return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
 }  // namespace
 
 void setDialogColours(COLORREF ground, COLORREF text) {
@@ -39,6 +48,8 @@ HBRUSH dialogGroundBrush(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!colours.set || (message != WM_CTLCOLORDLG && message != WM_CTLCOLORSTATIC))
         return nullptr;
     if (message == WM_CTLCOLORSTATIC && isEdit(reinterpret_cast<HWND>(lParam)))
+        return nullptr;
+    if (highContrast())
         return nullptr;
     if (colours.brush == nullptr)
         colours.brush = CreateSolidBrush(colours.ground);

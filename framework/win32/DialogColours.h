@@ -13,7 +13,8 @@ void setDialogColours(COLORREF ground, COLORREF text);
 // For WM_CTLCOLORDLG and WM_CTLCOLORSTATIC: sets the colours on the device
 // context and returns the ground's solid brush. nullptr for every other
 // message, for edit controls (disabled and read-only ones ask as statics
-// but keep the system's colours), and while no colours are set.
+// but keep the system's colours), while no colours are set, and while a
+// high-contrast scheme is on.
 HBRUSH dialogGroundBrush(UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace fw

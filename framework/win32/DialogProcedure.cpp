@@ -2,6 +2,10 @@
 #include "DialogProcedure.h"
 
 #include "DialogColours.h"
+#include "DialogDecorations.h"
+
+#include <map>
+#include <memory>
 
 namespace fw {
 
@@ -15,6 +19,9 @@ struct MessageFrame {
     MessageFrame* outer;
 };
 MessageFrame* currentFrame = nullptr;
+
+// Each open dialog's pictures and names, ended with its window.
+std::map<HWND, std::unique_ptr<DialogDecorations>> decorations;
 
 // Centred on the owner while it is on screen, else on the work area; the
 // dialog manager alone would leave the window at the template's x and y.
@@ -58,20 +65,43 @@ bool modifierHeld() { return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL
 INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = nullptr;
     if (message == WM_INITDIALOG) {
-        wnd = reinterpret_cast<CWnd*>(lParam);
-        SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
+        const auto& creation = *reinterpret_cast<const Creation*>(lParam);
+        wnd = creation.wnd;
+        SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(wnd));
         wnd->m_hWnd = hwnd;
         centre(hwnd);
+        decorations[hwnd] = std::make_unique<DialogDecorations>(hwnd, creation.templateId);
+        lParam = reinterpret_cast<LPARAM>(wnd);
     } else {
         wnd = reinterpret_cast<CWnd*>(GetWindowLongPtrA(hwnd, DWLP_USER));
     }
     // WM_SETFONT and the creation messages come before WM_INITDIALOG.
     if (wnd == nullptr)
         return FALSE;
+    if (message == WM_DESTROY) {
+        if (const auto found = decorations.find(hwnd); found != decorations.end())
+            found->second->forgetNames();
+    }
     if (message == WM_NCDESTROY) {
+        decorations.erase(hwnd);
         SetWindowLongPtrA(hwnd, DWLP_USER, 0);
         wnd->m_hWnd = nullptr;
         return FALSE;
+    }
+    if (message == DialogDecorations::nameControlsMessage() && message != 0) {
+        if (const auto found = decorations.find(hwnd); found != decorations.end())
+            found->second->nameControls(hwnd);
+        return TRUE;
+    }
+    // The caption's icon: its own small image, set past the program.
+    if (message == WM_SETICON && wParam == ICON_SMALL && lParam != 0) {
+        const auto found = decorations.find(hwnd);
+        if (const HICON small =
+                found == decorations.end() ? nullptr : found->second->smallIcon(reinterpret_cast<HICON>(lParam))) {
+            SetWindowLongPtrA(hwnd, DWLP_MSGRESULT,
+                              DefWindowProcA(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small)));
+            return TRUE;
+        }
     }
     // The dialog manager turns F1 into WM_HELP; the class library makes it
     // the ID_HELP command, which ends at CWinApp::OnHelp. Shift+F1 and the

@@ -11,7 +11,12 @@ namespace fw {
 
 class DialogProcedure {
 public:
-    // For DialogBoxParamA, with the CWnd as the creation parameter.
+    // The creation parameter: the dialog's CWnd and the template it is built from.
+    struct Creation {
+        CWnd* wnd;
+        UINT templateId;
+    };
+    // For DialogBoxParamA, with a Creation as the creation parameter.
     static INT_PTR CALLBACK run(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // CWnd::DefWindowProc: the message the window is handling right now is
     // the dialog manager's to handle after all.

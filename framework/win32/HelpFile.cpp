@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HelpText.h"
+#include "ResourceFile.h"
+#include "SystemLibrary.h"
 #include "WinApp.h"
 
 #include "Wnd.h"
@@ -17,30 +19,61 @@ std::string exeFolder() {
     return folder;
 }
 
-// The first of <name>.html, .htm, .pdf and .txt beside the executable;
-// empty when there is none.
-std::string findHelpFile(const std::string& exeName) {
-    const std::string folder = exeFolder();
-    for (const char* extension : fw::kHelpFileExtensions) {
-        const std::string file = folder + exeName + extension;
-        const DWORD attributes = GetFileAttributesA(file.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return file;
+// The name the program shipped under, from its version resource's
+// OriginalFilename without the extension: a copy saved as "brenloc (1).exe"
+// still finds brenloc.html. The executable's own name without one.
+std::string helpFileStem(const std::string& exeName) {
+    const HMODULE module = GetModuleHandleA(nullptr);
+    const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(16));  // RT_VERSION
+    const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const auto* bytes = loaded ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
+    if (bytes == nullptr)
+        return exeName;
+    const auto info = fw::res::parseVersionInfo({bytes, SizeofResource(module, found)});
+    if (!info)
+        return exeName;
+    for (const auto& table : info->stringTables) {
+        for (const auto& [key, value] : table.strings) {
+            if (key != u"OriginalFilename" || value.empty())
+                continue;
+            std::string name(value.begin(), value.end());  // a file name in ASCII
+            if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+                name.erase(dot);
+            return name;
+        }
     }
-    return {};
+    return exeName;
+}
+
+// ShellExecuteA: true when the shell's viewer for the file's type took it.
+bool openWithShell(HWND owner, const std::string& file) {
+    using ShellExecute = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+    const auto shellExecute = fw::systemFunction<ShellExecute>("shell32.dll", "ShellExecuteA");
+    return shellExecute &&
+           reinterpret_cast<INT_PTR>(shellExecute(owner, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
+}
+
+bool isFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
 
-// The shell's viewer for the file's type opens it; only a file that exists
-// is handed over.
+// The first of <stem>.html, .htm, .pdf and .txt beside the executable; the
+// shell's viewer for the file's type opens it. When none is there or it
+// does not open, the message names the file.
 void CWinApp::OnHelp() {
-    const std::string exeName = m_pszExeName ? m_pszExeName : "";
-    const std::string file = findHelpFile(exeName);
+    const std::string base = exeFolder() + helpFileStem(m_pszExeName ? m_pszExeName : "");
     const HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
-    if (!file.empty() &&
-        reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32)
+    for (const char* extension : fw::kHelpFileExtensions) {
+        const std::string file = base + extension;
+        if (!isFile(file))
+            continue;
+        if (!openWithShell(owner, file))
+            AfxMessageBox(fw::helpNotOpenedMessage(file).c_str(), MB_ICONEXCLAMATION);
         return;
-    const std::string message = file.empty() ? fw::noHelpFileMessage(exeName) : fw::helpNotOpenedMessage(file);
-    AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
+    }
+    const std::string missing = "The help file " + base + fw::kHelpFileExtensions.front() + " was not found.";
+    AfxMessageBox(missing.c_str(), MB_ICONEXCLAMATION);
 }

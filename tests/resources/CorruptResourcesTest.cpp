@@ -127,7 +127,7 @@ TEST(CorruptResources, TargetedDamageReadsAsAbsent) {
         {"string length past the block", [&](Buffer& b) { put16(b, strings.data, 0xFFFF); },
          [](const ResourceFile& f) { return loadString(f, IDS_ABOUT_MENU).empty(); }},
         {"icon group with no images", [&](Buffer& b) { put16(b, group.data + 4, 0); }, noIcon},
-        {"icon group counting more images than entries", [&](Buffer& b) { put16(b, group.data + 4, 2); }, noIcon},
+        {"icon group counting more images than entries", [&](Buffer& b) { put16(b, group.data + 4, 5); }, noIcon},
         {"icon group naming a missing image", [&](Buffer& b) { put16(b, group.data + 6 + 12, 99); }, noIcon},
         {"cursor group in place of an icon group", [&](Buffer& b) { put16(b, group.data + 2, 2); }, noIcon},
         {"bitmap header size too small", [&](Buffer& b) { put32(b, bitmap.data, 20); }, noBitmap},

@@ -12,7 +12,7 @@ using namespace fw::res;
 
 TEST(ResourceImages, IconHasTransparentGround) {
     const QList<QImage> images = iconImages(embeddedResources(), NameOrOrdinal::fromOrdinal(IDI_PI));
-    ASSERT_EQ(images.size(), 1);
+    ASSERT_EQ(images.size(), 4);  // 32, 16, 48 and 256 pixels, in that order
     const QImage& icon = images.front();
     EXPECT_EQ(icon.size(), QSize(32, 32));
     ASSERT_TRUE(icon.hasAlphaChannel());

@@ -24,6 +24,9 @@ TEST(ResourceScript, EntriesCarryTypesNamesAndLanguages) {
     // writes string tables last.
     const std::vector<Row> expected = {
         {ordinal(RT_ICON), ordinal(1), 0x0409},
+        {ordinal(RT_ICON), ordinal(2), 0x0409},
+        {ordinal(RT_ICON), ordinal(3), 0x0409},
+        {ordinal(RT_ICON), ordinal(4), 0x0409},
         {ordinal(RT_GROUP_ICON), ordinal(7), 0x0409},
         {ordinal(RT_BITMAP), name(u"PICTURE"), 0x0409},
         {ordinal(RT_DIALOG), name(u"SAMPLEWINDOW"), 0x0409},
@@ -40,7 +43,7 @@ TEST(ResourceScript, EntriesCarryTypesNamesAndLanguages) {
         EXPECT_EQ(file.entries()[i].language, expected[i].language);
     }
     // Names match without regard to case, ordinals only as ordinals.
-    EXPECT_EQ(file.find(ordinal(RT_BITMAP), name(u"picture")), &file.entries()[2]);
+    EXPECT_EQ(file.find(ordinal(RT_BITMAP), name(u"picture")), &file.entries()[5]);
     EXPECT_EQ(file.find(ordinal(RT_DIALOG), name(u"3")), nullptr);
     EXPECT_EQ(file.find(RT_DIALOG, 5), nullptr);
 }
@@ -135,11 +138,15 @@ TEST(ResourceScript, IconGroupAndBitmapRebuildTheirFiles) {
     const ResourceFile& file = embeddedResources();
     const std::vector<std::uint8_t> ico = iconFileFromGroup(file, ordinal(7));
     ASSERT_GE(ico.size(), 22u);
-    EXPECT_EQ(std::vector<std::uint8_t>(ico.begin(), ico.begin() + 6), (std::vector<std::uint8_t>{0, 0, 1, 0, 1, 0}));
+    // Four images (32, 16, 48 and 256 pixels), each after the one before.
+    EXPECT_EQ(std::vector<std::uint8_t>(ico.begin(), ico.begin() + 6), (std::vector<std::uint8_t>{0, 0, 1, 0, 4, 0}));
     EXPECT_EQ(ico[6], 32);   // width
     EXPECT_EQ(ico[7], 32);   // height
-    EXPECT_EQ(ico[18], 22);  // image offset
-    EXPECT_EQ(ico.size(), 22 + file.find(RT_ICON, 1)->data.size());
+    EXPECT_EQ(ico[18], 70);  // image offset: after the six-byte header and four entries
+    std::size_t images = 0;
+    for (std::uint16_t id = 1; id <= 4; ++id)
+        images += file.find(RT_ICON, id)->data.size();
+    EXPECT_EQ(ico.size(), 70 + images);
     EXPECT_TRUE(iconFileFromGroup(file, ordinal(8)).empty());
 
     const std::vector<std::uint8_t> bmp = bitmapFileFromResource(file.find(ordinal(RT_BITMAP), name(u"PICTURE"))->data);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows build: installs MinGW-w64 and Wine, cross-builds brenloc.exe
-# and its tests (build-win32), and runs them under Wine in a private 32-bit
+# The Windows build: installs MinGW-w64, Wine and NSIS, cross-builds
+# brenloc.exe and its tests (build-win32) and the shipped programs with the
+# installer and zip, and runs the tests under Wine in a private 32-bit
 # prefix on an X server of its own. Run by test.sh; runs alone as well.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,7 +14,7 @@ cd "$(dirname "$0")/../.."
 dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
 # The Linux build too: the conformance comparison runs its reports.
 install_packages "${BUILD_PACKAGES[@]}" locales googletest g++-mingw-w64-i686 \
-    wine wine32:i386 fonts-wine xvfb xauth xdotool xclip binutils-mingw-w64-i686 ngspice
+    wine wine32:i386 fonts-wine xvfb xauth xdotool xclip binutils-mingw-w64-i686 ngspice nsis unzip
 generate_german_locale
 
 jobs=$(build_jobs)

@@ -2,8 +2,9 @@
 # A private 32-bit Wine prefix for running the Windows build. Sourced,
 # after tools/own-xvfb.sh.
 #
-#     make_wine_prefix DIR   creates the prefix in DIR and exports
-#                            WINEPREFIX, WINEARCH, WINEDEBUG
+#     use_wine_prefix DIR    exports WINEPREFIX (DIR), WINEARCH, WINEDEBUG
+#                            and WINEDLLOVERRIDES for the prefix in DIR
+#     make_wine_prefix DIR   creates the prefix in DIR and uses it
 #     begin_wine_session     a private X session (begin_x_session) with a
 #                            prefix in it, its Wine server and services
 #                            running as for any start after the first, all
@@ -14,7 +15,8 @@
 # units change and every control moves. With no window manager Wine draws
 # the captions and hands out the focus itself (Decorated and Managed off).
 # Web pages open with Wine's browser bridge (the desktop's opener), as its
-# HTML engine, which would register that, is left out.
+# HTML engine, which would register that, is left out. Shortcuts made in
+# the prefix (the installer's) stay there: no menu entries for the desktop.
 # The classic standard colour scheme, the one the Qt layer draws with
 # (Wine's own default scheme is a flatter one), so that the two can be
 # compared pixel by pixel.
@@ -51,8 +53,12 @@ InfoText 0 0 0
 COLOURS
 }
 
+use_wine_prefix() {
+    export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+}
+
 make_wine_prefix() {
-    export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    use_wine_prefix "$1"
     mkdir -p "$WINEPREFIX"
     DISPLAY= wineboot -i >/dev/null 2>&1
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "DialogDecorations.h"
+
+namespace fw {
+
+DialogDecorations::DialogDecorations(HWND dialog, UINT templateId) {
+    const HMODULE module = GetModuleHandleA(nullptr);
+    const HRSRC found = templateId <= 0xFFFF ? FindResourceA(module, MAKEINTRESOURCEA(templateId), RT_DIALOG) : nullptr;
+    const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const auto* bytes = loaded ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
+    if (bytes == nullptr)
+        return;
+    m_template = res::parseDialogTemplate({bytes, SizeofResource(module, found)});
+    if (!m_template)
+        return;
+    m_pictures.apply(dialog, *m_template);
+    PostMessageA(dialog, nameControlsMessage(), 0, 0);
+}
+
+UINT DialogDecorations::nameControlsMessage() {
+    static const UINT message = RegisterWindowMessageA("fw.DialogDecorations.nameControls");
+    return message;
+}
+
+void DialogDecorations::nameControls(HWND dialog) {
+    if (m_template)
+        m_names.annotate(dialog, *m_template);
+}
+
+DialogDecorations::~DialogDecorations() {
+    for (const HICON icon : m_smallIcons)
+        DestroyIcon(icon);
+}
+
+HICON DialogDecorations::smallIcon(HICON icon) {
+    const auto small = static_cast<HICON>(
+        CopyImage(icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE));
+    if (small)
+        m_smallIcons.push_back(small);
+    return small;
+}
+
+}  // namespace fw
