@@ -3,129 +3,210 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
-#include <optional>
+
+double PairScore(const PadAnalysis& a, double A_dB) {
+    return std::hypot((a.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0), a.reflection);
+}
+
+bool RanksBefore(const Candidate& a, const Candidate& b) {
+    if (a.score != b.score)
+        return a.score < b.score;
+    const int na = ResistorCount(a.R1) + ResistorCount(a.R2), nb = ResistorCount(b.R1) + ResistorCount(b.R2);
+    if (na != nb)
+        return na < nb;
+    if (a.R1.ohms != b.R1.ohms)
+        return a.R1.ohms < b.R1.ohms;
+    return a.R2.ohms < b.R2.ohms;
+}
+
+bool WithinValues(const PartSpace& space, double ohms) {
+    return ohms >= space.lowestValue() && ohms <= space.highestValue();
+}
+
+PartWindow::PartWindow(const PartSpace& space, double target)
+    : m_down(space, target, PartStream::Side::AtOrBelow), m_up(space, target, PartStream::Side::Above) {}
+
+const Part& PartWindow::at(int index) const {
+    const int below = belowCount();
+    return index < below ? m_below[static_cast<std::size_t>(below - 1 - index)]
+                         : m_above[static_cast<std::size_t>(index - below)];
+}
+
+void PartWindow::GrowBelow(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (const std::optional<Part> part = m_down.Next())
+            m_below.push_back(*part);
+    }
+}
+
+void PartWindow::GrowAbove(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (const std::optional<Part> part = m_up.Next())
+            m_above.push_back(*part);
+    }
+}
 
 namespace {
 
-// Keeps the nearest part at or below the target and the nearest above it.
-struct Nearest {
-    double target;
-    std::optional<Part> below = std::nullopt;
-    std::optional<Part> above = std::nullopt;
-
-    void Offer(const Part& part) {
-        if (part.ohms <= target) {
-            if (!below || part.ohms > below->ohms)
-                below = part;
-        } else if (!above || part.ohms < above->ohms) {
-            above = part;
-        }
-    }
-
-    void AppendTo(std::vector<Part>& parts) const {
-        if (below)
-            parts.push_back(*below);
-        if (above)
-            parts.push_back(*above);
-    }
+// The search rests on how a pad moves with its resistors: the insertion
+// loss rises with R1 and falls with R2, the input impedance rises with
+// both, and the reflection grows as the impedance moves away from Z0. So
+// every error that a pair already shows in the direction a move makes
+// worse is a lower bound for all pairs beyond it.
+struct Errors {
+    double transmission;  // signed: loss above the attenuation is positive
+    double reflection;
+    bool high;  // impedance above Z0
 };
 
-bool ValidIndex(const ESeries& series, int index) { return index >= 0 && index < ValueCount(series); }
+struct Pad {
+    double A_dB;
+    double Z0;
 
-// A part under a tenth of its partner only trims within the partner's
-// tolerance; such pairs are not offered.
-constexpr double kMaxPartnerRatio = 10.0;
+    Errors ErrorsOf(const PadAnalysis& a) const {
+        return {(a.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0), a.reflection, a.imageImpedance > Z0};
+    }
+    Errors ErrorsAt(double R1, double R2) const { return ErrorsOf(AnalysePad(R1, R2, Z0)); }
+};
 
-// Two values a >= b in series: a runs from half the target up to it, and b
-// is the nearest value on either side of what is left.
-void OfferSums(const ESeries& series, Nearest& nearest) {
-    const double t = nearest.target;
-    for (int i = std::max(0, IndexAtOrBelow(series, t / 2)); ValidIndex(series, i); ++i) {
-        const double a = ValueAt(series, i);
-        if (a > t)
+// A computed bound can sit a few roundings above the true one; a frontier
+// is passed only when its bound clears the threshold by more than that.
+bool MayRank(double bound, double threshold) { return bound <= threshold * (1.0 + 1e-9) + 1e-15; }
+
+// The best count pairs so far.
+class Best {
+public:
+    explicit Best(int count) : m_count(static_cast<std::size_t>(count)) {}
+
+    void Offer(const Candidate& c) {
+        if (m_list.size() == m_count && !RanksBefore(c, m_list.back()))
+            return;
+        m_list.insert(std::upper_bound(m_list.begin(), m_list.end(), c, RanksBefore), c);
+        if (m_list.size() > m_count)
+            m_list.pop_back();
+    }
+    double Threshold() const {
+        return m_list.size() == m_count ? m_list.back().score : std::numeric_limits<double>::infinity();
+    }
+    std::vector<Candidate> Take() { return std::move(m_list); }
+
+private:
+    std::size_t m_count;
+    std::vector<Candidate> m_list;
+};
+
+// For one R1, the R2s from the one nearest the exact value outwards, each
+// way until the errors that grow that way rule out every further one.
+void SearchRow(const Pad& pad, const Part& r1, const PartWindow& R2s, Best& best) {
+    const auto offer = [&](int j) {
+        const Part& r2 = R2s.at(j);
+        const PadAnalysis a = AnalysePad(r1.ohms, r2.ohms, pad.Z0);
+        const Candidate c{r1, r2, a, PairScore(a, pad.A_dB)};
+        best.Offer(c);
+        return pad.ErrorsOf(a);
+    };
+    for (int j = R2s.belowCount(); j < R2s.size(); ++j) {
+        const Errors e = offer(j);  // a larger R2 lowers the loss and raises the impedance
+        if (!MayRank(std::hypot(std::max(0.0, -e.transmission), e.high ? e.reflection : 0.0), best.Threshold()))
             break;
-        const int j = IndexAtOrBelow(series, t - a);
-        for (int k : {j, j + 1}) {
-            if (!ValidIndex(series, k) || k > i)
-                continue;
-            const double b = ValueAt(series, k);
-            if (b * kMaxPartnerRatio >= a)
-                nearest.Offer({a + b, a, b, Part::Join::Series});
-        }
+    }
+    for (int j = R2s.belowCount() - 1; j >= 0; --j) {
+        const Errors e = offer(j);
+        if (!MayRank(std::hypot(std::max(0.0, e.transmission), e.high ? 0.0 : e.reflection), best.Threshold()))
+            break;
     }
 }
 
-// Two values a <= b in parallel: a runs from the target up to twice it, and
-// b is the nearest value on either side of the one that completes it.
-void OfferParallels(const ESeries& series, Nearest& nearest) {
-    const double t = nearest.target;
-    for (int i = IndexAtOrBelow(series, t) + 1; ValidIndex(series, i); ++i) {
-        const double a = ValueAt(series, i);
-        if (a > 2 * t)
-            break;
-        const int j = IndexAtOrBelow(series, a * t / (a - t));
-        for (int k : {j, j + 1}) {
-            if (ValidIndex(series, k) && k >= i && ValueAt(series, k) <= a * kMaxPartnerRatio) {
-                const double b = ValueAt(series, k);
-                nearest.Offer({a * b / (a + b), b, a, Part::Join::Parallel});
-            }
-        }
+void SearchWindows(const Pad& pad, const PartWindow& R1s, const PartWindow& R2s, Best& best) {
+    // From the exact R1 outwards, so that the threshold falls early.
+    for (int up = R1s.belowCount(), down = up - 1; up < R1s.size() || down >= 0; ++up, --down) {
+        if (up < R1s.size())
+            SearchRow(pad, R1s.at(up), R2s, best);
+        if (down >= 0)
+            SearchRow(pad, R1s.at(down), R2s, best);
     }
 }
 
-int ResistorCount(const Candidate& c) {
-    return (c.R1.join == Part::Join::Single ? 1 : 2) + (c.R2.join == Part::Join::Single ? 1 : 2);
+// A lower bound on the score of every pair whose one resistor lies beyond
+// a frontier value, the other anywhere in the space. Along the other
+// resistor one error falls and one rises (which ones depends on the
+// frontier); probing points x1 < ... < xn, every pair between two probes
+// keeps at least the falling error of the upper one and the rising error
+// of the lower one. The probes home in on where the two errors cross.
+enum class Frontier { R1Above, R1Below, R2Above, R2Below };
+
+double FrontierBound(const Pad& pad, const PartSpace& space, Frontier frontier, double at) {
+    struct Probe {
+        double x, falling, rising;
+    };
+    const auto probe = [&](double x) {
+        const bool isR1 = frontier == Frontier::R1Above || frontier == Frontier::R1Below;
+        const Errors e = isR1 ? pad.ErrorsAt(at, x) : pad.ErrorsAt(x, at);
+        const double high = e.high ? e.reflection : 0.0, low = e.high ? 0.0 : e.reflection;
+        switch (frontier) {
+            case Frontier::R1Above: return Probe{x, std::max(0.0, e.transmission), high};
+            case Frontier::R1Below: return Probe{x, low, std::max(0.0, -e.transmission)};
+            case Frontier::R2Above: return Probe{x, std::max(0.0, -e.transmission), high};
+            case Frontier::R2Below: break;
+        }
+        return Probe{x, low, std::max(0.0, e.transmission)};
+    };
+    std::vector<Probe> probes = {probe(space.lowestPart()), probe(space.highestPart())};
+    double low = space.lowestPart(), high = space.highestPart();
+    for (int step = 0; step < 40 && high > low * (1.0 + 1e-12); ++step) {
+        const Probe p = probe(std::sqrt(low) * std::sqrt(high));
+        probes.push_back(p);
+        (p.falling > p.rising ? low : high) = p.x;
+    }
+    std::sort(probes.begin(), probes.end(), [](const Probe& a, const Probe& b) { return a.x < b.x; });
+    double bound = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i)
+        bound = std::min(bound, std::hypot(probes[i + 1].falling, probes[i].rising));
+    return bound;
 }
 
 }  // namespace
 
-std::vector<Part> PartsAround(const ESeries& series, double ohms, bool combine) {
-    // The values at or below ohms and above it are neighbours in the series.
-    std::vector<Part> parts;
-    const int i = IndexAtOrBelow(series, ohms);
-    for (int k : {i, i + 1}) {
-        if (ValidIndex(series, k))
-            parts.push_back({ValueAt(series, k), ValueAt(series, k), 0.0, Part::Join::Single});
-    }
-    if (combine) {
-        Nearest sums{ohms};
-        OfferSums(series, sums);
-        sums.AppendTo(parts);
-        Nearest parallels{ohms};
-        OfferParallels(series, parallels);
-        parallels.AppendTo(parts);
-    }
-    return parts;
-}
-
-std::vector<Candidate> RankCandidates(double A_dB, double Z0, const ESeries& series, bool combine) {
+std::vector<Candidate> BestCandidates(double A_dB, double Z0, const PartSpace& space, int count) {
+    const Pad pad{A_dB, Z0};
     const PadResistors exact = DesignPad(A_dB, Z0);
-    const std::vector<Part> R1s = PartsAround(series, exact.R1, combine);
-    const std::vector<Part> R2s = PartsAround(series, exact.R2, combine);
-
-    std::vector<Candidate> candidates;
-    candidates.reserve(R1s.size() * R2s.size());
-    for (const Part& r1 : R1s) {
-        for (const Part& r2 : R2s) {
-            const PadAnalysis a = AnalysePad(r1.ohms, r2.ohms, Z0);
-            const double transmission = (a.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0);
-            candidates.push_back({r1, r2, a, std::hypot(transmission, a.reflection)});
+    PartWindow R1s(space, exact.R1), R2s(space, exact.R2);
+    constexpr int kFirstGrowth = 4;
+    R1s.GrowBelow(kFirstGrowth);
+    R1s.GrowAbove(kFirstGrowth);
+    R2s.GrowBelow(kFirstGrowth);
+    R2s.GrowAbove(kFirstGrowth);
+    // Search the windows; widen each side whose frontier could still hold
+    // a pair that ranks, doubling it, until none can.
+    for (;;) {
+        Best best(count);
+        SearchWindows(pad, R1s, R2s, best);
+        const double threshold = best.Threshold();
+        const auto open = [&](std::optional<double> next, Frontier frontier) {
+            return next && MayRank(FrontierBound(pad, space, frontier, *next), threshold);
+        };
+        const int below1 = R1s.belowCount(), above1 = R1s.size() - below1;
+        const int below2 = R2s.belowCount(), above2 = R2s.size() - below2;
+        bool grew = false;
+        if (open(R1s.NextAbove(), Frontier::R1Above)) {
+            R1s.GrowAbove(std::max(kFirstGrowth, above1));
+            grew = true;
         }
+        if (open(R1s.NextBelow(), Frontier::R1Below)) {
+            R1s.GrowBelow(std::max(kFirstGrowth, below1));
+            grew = true;
+        }
+        if (open(R2s.NextAbove(), Frontier::R2Above)) {
+            R2s.GrowAbove(std::max(kFirstGrowth, above2));
+            grew = true;
+        }
+        if (open(R2s.NextBelow(), Frontier::R2Below)) {
+            R2s.GrowBelow(std::max(kFirstGrowth, below2));
+            grew = true;
+        }
+        if (!grew)
+            return best.Take();
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
-        if (x.score != y.score)
-            return x.score < y.score;
-        return ResistorCount(x) < ResistorCount(y);
-    });
-    // A combination that only repeats a better-placed pair's values adds nothing.
-    std::vector<Candidate> distinct;
-    for (const Candidate& c : candidates) {
-        const bool seen = std::any_of(distinct.begin(), distinct.end(), [&](const Candidate& d) {
-            return d.R1.ohms == c.R1.ohms && d.R2.ohms == c.R2.ohms;
-        });
-        if (!seen)
-            distinct.push_back(c);
-    }
-    return distinct;
 }

@@ -60,29 +60,34 @@ const ESeries* FindSeries(std::string_view name) {
     return found == SERIES.end() ? nullptr : &*found;
 }
 
-int ValueCount(const ESeries& series) {
-    return static_cast<int>(series.mantissas.size()) * (kHighestDecade - kLowestDecade + 1);
+int ValueCount(const ESeries& series, DecadeRange decades) {
+    return static_cast<int>(series.mantissas.size()) * (decades.highest - decades.lowest + 1);
 }
 
-double ValueAt(const ESeries& series, int index) {
+DecimalValue DecimalAt(const ESeries& series, int index, DecadeRange decades) {
     const int perDecade = static_cast<int>(series.mantissas.size());
-    // The mantissa counts hundredths, so the value is m * 10^(decade - 2);
-    // powers of ten up to 10^22 are exact, making this a single rounding.
-    // The search calls this at every step, so the powers come from a table.
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    static_assert(std::size(kPowersOfTen) > kHighestDecade - 2 && std::size(kPowersOfTen) > 2 - kLowestDecade);
-    const int exponent = kLowestDecade + index / perDecade - 2;
-    const double m = series.mantissas[static_cast<std::size_t>(index % perDecade)];
-    const double scale = kPowersOfTen[std::abs(exponent)];
-    return exponent < 0 ? m / scale : m * scale;
+    return {series.mantissas[static_cast<std::size_t>(index % perDecade)], decades.lowest + index / perDecade};
 }
 
-int IndexAtOrBelow(const ESeries& series, double ohms) {
+double ScaledByPowerOfTen(double value, int exponent) {
+    // Powers of ten up to 10^22 are exact, so this rounds once.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scale = kPowersOfTen[static_cast<std::size_t>(std::abs(exponent))];
+    return exponent < 0 ? value / scale : value * scale;
+}
+
+double ValueAt(const ESeries& series, int index, DecadeRange decades) {
+    const DecimalValue d = DecimalAt(series, index, decades);
+    return ScaledByPowerOfTen(d.mantissa, d.exponent - 2);
+}
+
+int IndexAtOrBelow(const ESeries& series, double ohms, DecadeRange decades) {
     int low = -1;
-    int high = ValueCount(series);  // ValueAt(low) <= ohms < ValueAt(high)
+    int high = ValueCount(series, decades);  // ValueAt(low) <= ohms < ValueAt(high)
     while (high - low > 1) {
         const int mid = low + (high - low) / 2;
-        if (ValueAt(series, mid) <= ohms)
+        if (ValueAt(series, mid, decades) <= ohms)
             low = mid;
         else
             high = mid;

@@ -10,13 +10,15 @@
 
 namespace {
 
-std::string PartText(const Part& part) {
+std::string PartText(const PartSpace& space, const Part& part) {
     switch (part.join) {
-        case Part::Join::Series: return ShortestText(part.first) + "+" + ShortestText(part.second);
-        case Part::Join::Parallel: return ShortestText(part.first) + "||" + ShortestText(part.second);
+        case Part::Join::Series:
+            return ShortestText(space.value(part.larger)) + "+" + ShortestText(space.value(part.smaller));
+        case Part::Join::Parallel:
+            return ShortestText(space.value(part.larger)) + "||" + ShortestText(space.value(part.smaller));
         case Part::Join::Single: break;
     }
-    return ShortestText(part.first);
+    return ShortestText(part.ohms);
 }
 
 // The dissipations, marked where a rating is given and exceeded.
@@ -78,12 +80,12 @@ void AppendPair(Record& row, double R1, const std::string& R1parts, double R2, c
     AppendPower(row, o, R1, R2);
 }
 
-void AppendCandidate(Record& row, const Candidate& c, double A_dB, const PadOptions& o) {
-    AppendPair(row, c.R1.ohms, PartText(c.R1), c.R2.ohms, PartText(c.R2), c.analysis, A_dB, o);
+void AppendCandidate(Record& row, const PartSpace& space, const Candidate& c, double A_dB, const PadOptions& o) {
+    AppendPair(row, c.R1.ohms, PartText(space, c.R1), c.R2.ohms, PartText(space, c.R2), c.analysis, A_dB, o);
 }
 
 // The pairs a design lists after its exact values.
-constexpr std::size_t kDesignPairs = 5;
+constexpr int kDesignPairs = 5;
 
 }  // namespace
 
@@ -100,9 +102,11 @@ Report DesignReport(const PadOptions& o) {
     const PadResistors exact = DesignPad(A, o.z0);
     AppendPair(report.rows.emplace_back(Record{TextField("pair", "exact")}), exact.R1, "exact", exact.R2, "exact",
                AnalysePad(exact.R1, exact.R2, o.z0), A, o);
-    const std::vector<Candidate> ranked = RankCandidates(A, o.z0, *o.series, o.combine);
-    for (std::size_t i = 0; i < ranked.size() && i < kDesignPairs; ++i)
-        AppendCandidate(report.rows.emplace_back(Record{TextField("pair", std::to_string(i + 1))}), ranked[i], A, o);
+    const PartSpace space(*o.series, o.combine);
+    const std::vector<Candidate> ranked = BestCandidates(A, o.z0, space, kDesignPairs);
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        AppendCandidate(report.rows.emplace_back(Record{TextField("pair", std::to_string(i + 1))}), space, ranked[i], A,
+                        o);
     AddRatingNote(report, o);
     return report;
 }
@@ -139,14 +143,15 @@ Report TableReport(const PadOptions& o) {
     report.rowsKey = "pads";
     // Rows at FROM + i STEP, not summed up step by step.
     const long rows = static_cast<long>(std::floor(TableSteps(from, to, step))) + 1;
+    const PartSpace space(*o.series, o.combine);
     for (long i = 0; i < rows; ++i) {
         const double A = std::min(GridPoint(from, step, i), kMaxAttenuationDb);
         const PadResistors exact = DesignPad(A, o.z0);
-        const std::vector<Candidate> ranked = RankCandidates(A, o.z0, *o.series, o.combine);
+        const std::vector<Candidate> ranked = BestCandidates(A, o.z0, space, 1);
         Record& row =
             report.rows.emplace_back(Record{NumberField("attenuation_dB", A), NumberField("exact_R1_ohm", exact.R1),
                                             NumberField("exact_R2_ohm", exact.R2)});
-        AppendCandidate(row, ranked.front(), A, o);
+        AppendCandidate(row, space, ranked.front(), A, o);
     }
     AddRatingNote(report, o);
     return report;

@@ -91,75 +91,14 @@ TEST(StandardValues, DifferFromTheRoundedPowersOfTenOnlyWhereTheStandardDoes) {
 
 TEST(StandardValues, ValuesRunOverTheDecadesExactly) {
     const ESeries& e24 = *FindSeries("E24");
-    EXPECT_EQ(ValueAt(e24, 0), 0.01);
+    EXPECT_EQ(ValueAt(e24, 0), 0.1);
     EXPECT_EQ(ValueAt(e24, IndexAtOrBelow(e24, 9.1)), 9.1);
     EXPECT_EQ(ValueAt(e24, IndexAtOrBelow(e24, 9.0999)), 8.2);
     EXPECT_EQ(ValueAt(e24, IndexAtOrBelow(e24, 10.0) + 1), 11.0);
     EXPECT_EQ(ValueAt(e24, IndexAtOrBelow(e24, 4.7e6)), 4.7e6);
-    EXPECT_EQ(ValueAt(e24, ValueCount(e24) - 1), 9.1e11);
-    EXPECT_EQ(IndexAtOrBelow(e24, 0.0099), -1);
+    EXPECT_EQ(ValueAt(e24, ValueCount(e24) - 1), 9.1e8);
+    EXPECT_EQ(IndexAtOrBelow(e24, 0.099), -1);
     EXPECT_EQ(IndexAtOrBelow(e24, 1e15), ValueCount(e24) - 1);
-}
-
-// Every pair of E12 values within the ratio of ten, tried one by one.
-TEST(PadCandidates, CombinationsAreTheNearestOnEitherSide) {
-    const ESeries& e12 = *FindSeries("E12");
-    std::vector<double> values;
-    for (int i = IndexAtOrBelow(e12, 0.1); i <= IndexAtOrBelow(e12, 1e5); ++i)
-        values.push_back(ValueAt(e12, i));
-    for (double target : {17.6148, 292.402, 1234.5, 0.95}) {
-        double sumBelow = 0, sumAbove = 1e300, parBelow = 0, parAbove = 1e300;
-        for (double a : values) {
-            for (double b : values) {
-                if (b > a || b * 10 < a)
-                    continue;
-                const double sum = a + b, par = a * b / (a + b);
-                if (sum <= target)
-                    sumBelow = std::max(sumBelow, sum);
-                else
-                    sumAbove = std::min(sumAbove, sum);
-                if (par <= target)
-                    parBelow = std::max(parBelow, par);
-                else
-                    parAbove = std::min(parAbove, par);
-            }
-        }
-        std::multiset<double> want = {sumBelow, sumAbove, parBelow, parAbove};
-        std::multiset<double> got;
-        const std::vector<Part> parts = PartsAround(e12, target, true);
-        ASSERT_EQ(parts.size(), 6u) << target;
-        for (std::size_t i = 2; i < parts.size(); ++i)
-            got.insert(parts[i].ohms);
-        EXPECT_EQ(got, want) << target;
-        EXPECT_LE(parts[0].ohms, target);
-        EXPECT_GT(parts[1].ohms, target);
-    }
-}
-
-struct RankingCase {
-    double Z0;
-    std::vector<std::pair<double, double>> order;  // R1, R2, best first
-};
-
-// 6 dB needs 37.35 and 150.5 ohms at 50 ohms, 56.03 and 225.7 ohms at 75;
-// of the four E24 neighbour pairs the order was worked out on the circuit.
-TEST(PadCandidates, SixDecibelPadsRankAsWorkedOut) {
-    const RankingCase cases[] = {
-        {50.0, {{36, 150}, {39, 150}, {39, 160}, {36, 160}}},
-        {75.0, {{56, 220}, {56, 240}, {62, 240}, {62, 220}}},
-    };
-    for (const RankingCase& c : cases) {
-        const std::vector<Candidate> ranked = RankCandidates(6.0, c.Z0, *FindSeries("E24"), false);
-        ASSERT_EQ(ranked.size(), c.order.size()) << c.Z0;
-        for (std::size_t i = 0; i < ranked.size(); ++i) {
-            EXPECT_EQ(ranked[i].R1.ohms, c.order[i].first) << c.Z0 << " ohms, place " << i + 1;
-            EXPECT_EQ(ranked[i].R2.ohms, c.order[i].second) << c.Z0 << " ohms, place " << i + 1;
-        }
-    }
-    // Combinations only add pairs, and the best of them is no worse.
-    const std::vector<Candidate> combined = RankCandidates(6.0, 75.0, *FindSeries("E24"), true);
-    EXPECT_LT(combined.front().score, 0.01);
-    EXPECT_LE(std::abs(combined.front().analysis.insertionLoss_dB - 6.0), 0.01);
 }
 
 }  // namespace

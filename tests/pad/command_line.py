@@ -81,7 +81,7 @@ design = json.loads(r.stdout)
 pairs = design["pairs"]
 expect(design["z0_ohm"] == 75 and design["series"] == "E24", f"design summary {design}")
 expect(pairs[0]["pair"] == "exact" and abs(pairs[0]["R1_ohm"] - 56.0278) < 1e-4, f"exact pair {pairs[0]}")
-expect([(p["R1_ohm"], p["R2_ohm"]) for p in pairs[1:]] == [(56, 220), (56, 240), (62, 240), (62, 220)],
+expect([(p["R1_ohm"], p["R2_ohm"]) for p in pairs[1:]] == [(56, 220), (56, 240), (51, 220), (62, 240), (51, 200)],
        f"ranking {[(p['R1_ohm'], p['R2_ohm']) for p in pairs[1:]]}")
 for p in pairs:
     for key in ("P_R1_mW", "P_R2in_mW", "P_R2out_mW"):

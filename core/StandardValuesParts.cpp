@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+#include "StandardValuesParts.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+
+int ResistorCount(const Part& part) { return part.join == Part::Join::Single ? 1 : 2; }
+
+bool PreferredPart(const Part& a, const Part& b) {
+    if (ResistorCount(a) != ResistorCount(b))
+        return ResistorCount(a) < ResistorCount(b);
+    if (a.larger != b.larger)
+        return a.larger < b.larger;
+    return a.smaller < b.smaller;
+}
+
+PartSpace::PartSpace(const ESeries& series, bool combine, DecadeRange decades)
+    : m_series(&series), m_combine(combine), m_decades(decades) {
+    assert(decades.lowest <= decades.highest && decades.highest - decades.lowest < 10);
+    m_values.resize(static_cast<std::size_t>(ValueCount(series, decades)));
+    for (int i = 0; i < valueCount(); ++i)
+        m_values[static_cast<std::size_t>(i)] = ValueAt(series, i, decades);
+}
+
+double PartSpace::lowestPart() const { return m_combine ? InParallel(0, 0).ohms : lowestValue(); }
+
+double PartSpace::highestPart() const {
+    const int top = valueCount() - 1;
+    return m_combine ? InSeries(top, top).ohms : highestValue();
+}
+
+Part PartSpace::Single(int index) const { return {value(index), Part::Join::Single, index, -1}; }
+
+namespace {
+
+// The larger value's mantissa in units of the smaller one's decade.
+std::int64_t Aligned(const DecimalValue& larger, const DecimalValue& smaller) {
+    std::int64_t m = larger.mantissa;
+    for (int e = smaller.exponent; e < larger.exponent; ++e)
+        m *= 10;
+    return m;
+}
+
+}  // namespace
+
+Part PartSpace::InSeries(int larger, int smaller) const {
+    const DecimalValue s = decimal(smaller);
+    const std::int64_t sum = Aligned(decimal(larger), s) + s.mantissa;
+    return {ScaledByPowerOfTen(static_cast<double>(sum), s.exponent - 2), Part::Join::Series, larger, smaller};
+}
+
+Part PartSpace::InParallel(int larger, int smaller) const {
+    const DecimalValue s = decimal(smaller);
+    const std::int64_t a = Aligned(decimal(larger), s);
+    const double ratio = static_cast<double>(a * s.mantissa) / static_cast<double>(a + s.mantissa);
+    return {ScaledByPowerOfTen(ratio, s.exponent - 2), Part::Join::Parallel, larger, smaller};
+}
+
+namespace {
+
+// The first index in [low, high) where an increasing test holds, high if none.
+template <typename Test>
+int FirstWhere(int low, int high, Test test) {
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (test(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
+}  // namespace
+
+// Every pair is a run with one value fixed: a sum has the larger fixed and
+// the smaller rising up to it, a parallel pair the smaller fixed and the
+// larger rising from it; either way the resistance rises along the run.
+// Runs whose start lies close to the target are placed one by one; the
+// rest start in order of their fixed value and are fed in one after the
+// other as the previous one is taken.
+PartStream::PartStream(const PartSpace& space, double target, Side side) : m_space(&space), m_up(side == Side::Above) {
+    const int n = space.valueCount();
+    const int firstAbove = FirstWhere(0, n, [&](int i) { return space.value(i) > target; });
+    if (m_up && firstAbove < n)
+        Push({space.Single(firstAbove), false});
+    if (!m_up && firstAbove > 0)
+        Push({space.Single(firstAbove - 1), false});
+    if (space.combine()) {
+        StartSeries(target);
+        StartParallels(target);
+    }
+}
+
+void PartStream::StartSeries(double target) {
+    const PartSpace& s = *m_space;
+    const int n = s.valueCount();
+    const auto above = [&](int larger, int smaller) { return s.InSeries(larger, smaller).ohms > target; };
+    // The first larger value whose doubled sum lies above the target.
+    const int band = FirstWhere(0, n, [&](int l) { return above(l, l); });
+    if (m_up) {
+        // Beyond the target itself every sum lies above it.
+        const int beyond = FirstWhere(band, n, [&](int l) { return above(l, 0); });
+        if (beyond < n)
+            Push({s.InSeries(beyond, 0), true});
+        for (int l = band; l < beyond; ++l)
+            Push({s.InSeries(l, FirstWhere(0, l, [&](int k) { return above(l, k); })), false});
+    } else {
+        if (band > 0)
+            Push({s.InSeries(band - 1, band - 1), true});
+        for (int l = band; l < n && !above(l, 0); ++l)
+            Push({s.InSeries(l, FirstWhere(0, l, [&](int k) { return above(l, k); }) - 1), false});
+    }
+}
+
+void PartStream::StartParallels(double target) {
+    const PartSpace& s = *m_space;
+    const int n = s.valueCount();
+    const auto above = [&](int larger, int smaller) { return s.InParallel(larger, smaller).ohms > target; };
+    // The first smaller value whose run, ending at the largest value, reaches above the target.
+    const int band = FirstWhere(0, n, [&](int k) { return above(n - 1, k); });
+    // The first smaller value whose whole run lies above the target.
+    const int beyond = FirstWhere(band, n, [&](int k) { return above(k, k); });
+    if (m_up) {
+        if (beyond < n)
+            Push({s.InParallel(beyond, beyond), true});
+        for (int k = band; k < beyond; ++k)
+            Push({s.InParallel(FirstWhere(k, n, [&](int l) { return above(l, k); }), k), false});
+    } else {
+        if (band > 0)
+            Push({s.InParallel(n - 1, band - 1), true});
+        for (int k = band; k < beyond; ++k)
+            Push({s.InParallel(FirstWhere(k, n, [&](int l) { return above(l, k); }) - 1, k), false});
+    }
+}
+
+bool PartStream::Before(const Cursor& a, const Cursor& b) const {
+    return m_up ? a.part.ohms < b.part.ohms : a.part.ohms > b.part.ohms;
+}
+
+void PartStream::Push(const Cursor& cursor) {
+    m_heap.push_back(cursor);
+    std::push_heap(m_heap.begin(), m_heap.end(), [this](const Cursor& a, const Cursor& b) { return Before(b, a); });
+}
+
+PartStream::Cursor PartStream::Pop() {
+    std::pop_heap(m_heap.begin(), m_heap.end(), [this](const Cursor& a, const Cursor& b) { return Before(b, a); });
+    const Cursor top = m_heap.back();
+    m_heap.pop_back();
+    return top;
+}
+
+std::optional<Part> PartStream::Successor(const Part& p) const {
+    const PartSpace& s = *m_space;
+    const int step = m_up ? 1 : -1;
+    switch (p.join) {
+        case Part::Join::Single: {
+            const int next = p.larger + step;
+            return next >= 0 && next < s.valueCount() ? std::optional(s.Single(next)) : std::nullopt;
+        }
+        case Part::Join::Series: {
+            const int next = p.smaller + step;
+            return next >= 0 && next <= p.larger ? std::optional(s.InSeries(p.larger, next)) : std::nullopt;
+        }
+        case Part::Join::Parallel: {
+            const int next = p.larger + step;
+            return next >= p.smaller && next < s.valueCount() ? std::optional(s.InParallel(next, p.smaller))
+                                                              : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The start of the run after a fed one's: going up, sums from the next
+// larger value plus the smallest, parallels of the next value with itself;
+// going down, the previous value doubled, or in parallel with the largest.
+std::optional<Part> PartStream::NextFeed(const Part& p) const {
+    const PartSpace& s = *m_space;
+    const int top = s.valueCount() - 1;
+    if (p.join == Part::Join::Series) {
+        if (m_up)
+            return p.larger < top ? std::optional(s.InSeries(p.larger + 1, 0)) : std::nullopt;
+        return p.larger > 0 ? std::optional(s.InSeries(p.larger - 1, p.larger - 1)) : std::nullopt;
+    }
+    if (m_up)
+        return p.smaller < top ? std::optional(s.InParallel(p.smaller + 1, p.smaller + 1)) : std::nullopt;
+    return p.smaller > 0 ? std::optional(s.InParallel(top, p.smaller - 1)) : std::nullopt;
+}
+
+void PartStream::Advance(const Cursor& taken) {
+    if (const std::optional<Part> next = Successor(taken.part))
+        Push({*next, false});
+    if (taken.feeds) {
+        if (const std::optional<Part> feed = NextFeed(taken.part))
+            Push({*feed, true});
+    }
+}
+
+std::optional<Part> PartStream::Next() {
+    if (m_heap.empty())
+        return std::nullopt;
+    Cursor taken = Pop();
+    Advance(taken);
+    Part best = taken.part;
+    while (!m_heap.empty() && m_heap.front().part.ohms == best.ohms) {
+        taken = Pop();
+        Advance(taken);
+        if (PreferredPart(taken.part, best))
+            best = taken.part;
+    }
+    return best;
+}
+
+std::optional<double> PartStream::PeekOhms() const {
+    return m_heap.empty() ? std::nullopt : std::optional(m_heap.front().part.ohms);
+}
