@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "PadCommands.h"
 
+#include "AnalysisFields.h"
 #include "PadCandidates.h"
+#include "WorstCaseRanking.h"
 #include "PadDesign.h"
 
 #include <algorithm>
@@ -54,6 +56,12 @@ void AddRatingNote(Report& report, const PadOptions& o) {
         report.footnote = "! dissipates more than the rating of " + ShortestText(*o.rating_W) + " W";
 }
 
+// A further line for the footnote, when there is one.
+void AddNote(Report& report, const std::string& note) {
+    if (!note.empty())
+        report.footnote += (report.footnote.empty() ? "" : "\n") + note;
+}
+
 // FROM + i STEP to 15 digits, so that steps of 0.1 give the attenuations as typed.
 double GridPoint(double from, double step, long i) {
     const std::string text = RoundedText(from + static_cast<double>(i) * step, 15);
@@ -97,17 +105,22 @@ Report DesignReport(const PadOptions& o) {
     report.summary = {NumberField("attenuation_dB", A), NumberField("z0_ohm", o.z0),
                       TextField("series", std::string(o.series->name)), TextField("combine", o.combine ? "yes" : "no")};
     AppendPowerSummary(report, o);
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
     report.rowsKey = "pairs";
     // The exact values first, made of no standard parts.
     const PadResistors exact = DesignPad(A, o.z0);
-    AppendPair(report.rows.emplace_back(Record{TextField("pair", "exact")}), exact.R1, "exact", exact.R2, "exact",
-               AnalysePad(exact.R1, exact.R2, o.z0), A, o);
+    Record& exactRow = report.rows.emplace_back(Record{TextField("pair", "exact")});
+    AppendPair(exactRow, exact.R1, "exact", exact.R2, "exact", AnalysePad(exact.R1, exact.R2, o.z0), A, o);
+    AppendToleranceFields(exactRow, PiPadNetwork(exact.R1, exact.R2, o.z0), o.analysis, *o.series);
     const PartSpace space(*o.series, o.combine);
-    const std::vector<Candidate> ranked = BestCandidates(A, o.z0, space, kDesignPairs);
-    for (std::size_t i = 0; i < ranked.size(); ++i)
-        AppendCandidate(report.rows.emplace_back(Record{TextField("pair", std::to_string(i + 1))}), space, ranked[i], A,
-                        o);
+    const RankedPairs ranked = RankPairs(A, o.z0, space, kDesignPairs, o.analysis);
+    for (std::size_t i = 0; i < ranked.pairs.size(); ++i) {
+        Record& row = report.rows.emplace_back(Record{TextField("pair", std::to_string(i + 1))});
+        AppendCandidate(row, space, ranked.pairs[i], A, o);
+        AppendToleranceFields(row, CandidateNetwork(space, ranked.pairs[i], o.z0), o.analysis, *o.series);
+    }
     AddRatingNote(report, o);
+    AddNote(report, UnprovenRankingNote(ranked));
     return report;
 }
 
@@ -128,6 +141,8 @@ Report AnalyseReport(const PadOptions& o) {
     AppendPower(report.summary, o, R1, R2);
     if (o.rating_W)
         report.summary.push_back(NumberField("rating_W", *o.rating_W));
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
+    AppendToleranceFields(report.summary, PiPadNetwork(R1, R2, o.z0), o.analysis, *o.series);
     AddRatingNote(report, o);
     return report;
 }
@@ -140,21 +155,49 @@ Report TableReport(const PadOptions& o) {
     report.summary = {NumberField("z0_ohm", o.z0), TextField("series", std::string(o.series->name)),
                       TextField("combine", o.combine ? "yes" : "no")};
     AppendPowerSummary(report, o);
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
     report.rowsKey = "pads";
     // Rows at FROM + i STEP, not summed up step by step.
     const long rows = static_cast<long>(std::floor(TableSteps(from, to, step))) + 1;
     const PartSpace space(*o.series, o.combine);
+    RankedPairs unproven;  // the last row whose worst-case ranking stopped at its limit
     for (long i = 0; i < rows; ++i) {
         const double A = std::min(GridPoint(from, step, i), kMaxAttenuationDb);
         const PadResistors exact = DesignPad(A, o.z0);
-        const std::vector<Candidate> ranked = BestCandidates(A, o.z0, space, 1);
+        const RankedPairs ranked = RankPairs(A, o.z0, space, 1, o.analysis);
         Record& row =
             report.rows.emplace_back(Record{NumberField("attenuation_dB", A), NumberField("exact_R1_ohm", exact.R1),
                                             NumberField("exact_R2_ohm", exact.R2)});
-        AppendCandidate(row, space, ranked.front(), A, o);
+        AppendCandidate(row, space, ranked.pairs.front(), A, o);
+        AppendToleranceFields(row, CandidateNetwork(space, ranked.pairs.front(), o.z0), o.analysis, *o.series);
+        if (!ranked.proven)
+            unproven = ranked;
     }
     AddRatingNote(report, o);
+    AddNote(report, UnprovenRankingNote(unproven));
     return report;
+}
+
+std::string WriteRequestedFiles(const PadOptions& o) {
+    if (!o.analysis.touchstone)
+        return {};
+    if (o.command == Command::Analyse) {
+        const double R1 = o.operands[0], R2 = o.operands[1];
+        return WriteTouchstone(o.analysis, PiPadNetwork(R1, R2, o.z0),
+                               "Pi pad of R1 = " + ShortestText(R1) + " ohms and R2 = " + ShortestText(R2) +
+                                   " ohms in " + ShortestText(o.z0) + " ohms");
+    }
+    // A design writes the standard pair it ranks first.
+    const double A = o.operands[0];
+    const PartSpace space(*o.series, o.combine);
+    const RankedPairs ranked = RankPairs(A, o.z0, space, 1, o.analysis);
+    if (ranked.pairs.empty())
+        return "--touchstone: no standard pair for " + ShortestText(A) + " dB";
+    const Candidate& best = ranked.pairs.front();
+    return WriteTouchstone(o.analysis, CandidateNetwork(space, best, o.z0),
+                           "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms: R1 " +
+                               PartText(space, best.R1) + ", R2 " + PartText(space, best.R2) + " (" +
+                               std::string(o.series->name) + ")");
 }
 
 std::string HelpText() {

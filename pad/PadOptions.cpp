@@ -54,7 +54,9 @@ Operands OperandsOf(const std::string& command) {
         return {Command::Analyse, {{"R1", Positive}, {"R2", Positive}}};
     if (command == "table")
         return {Command::Table, {{"FROM", Attenuation}, {"TO", Attenuation}, {"STEP", Positive}}};
-    throw BadArgument{"command: unknown command '" + command + "' (design, analyse or table)"};
+    if (command == "steps")  // one DB or more, each a stage
+        return {Command::Steps, {{"DB", Attenuation}}};
+    throw BadArgument{"command: unknown command '" + command + "' (design, analyse, table or steps)"};
 }
 
 // The options that take a value, in both "--name value" and "--name=value".
@@ -76,7 +78,33 @@ bool TakesValue(std::string_view name) {
     return name == "--z0" || name == "--series" || name == "--power" || name == "--rating";
 }
 
+// An option of the tolerance and Touchstone group with its values: one in
+// "--name=value" or after it, or several after it.
+void TakeAnalysis(PadOptions& o, const std::string& name, std::optional<std::string> joined,
+                  const std::vector<std::string>& arguments, std::size_t& i, int count) {
+    std::vector<std::string> values;
+    if (joined) {
+        if (count != 1)
+            throw BadArgument{name + (count == 0 ? ": takes no value" : ": takes its values as separate arguments")};
+        values.push_back(*joined);
+    }
+    while (static_cast<int>(values.size()) < count) {
+        if (i + 1 >= arguments.size())
+            throw BadArgument{name + (count == 1 ? ": needs a value" : ": needs " + std::to_string(count) + " values")};
+        values.push_back(arguments[++i]);
+    }
+    if (const std::string error = TakeAnalysisOption(o.analysis, name, values); !error.empty())
+        throw BadArgument{error};
+}
+
 void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const Operands& expected) {
+    if (o.command == Command::Steps) {
+        if (texts.empty() || texts.size() > static_cast<std::size_t>(kMaxSteps))
+            throw BadArgument{"steps: takes 1 to " + std::to_string(kMaxSteps) + " steps in dB"};
+        for (const std::string& text : texts)
+            o.operands.push_back(Attenuation("DB", text));
+        return;
+    }
     if (texts.size() != expected.operands.size()) {
         std::string names;
         for (const Operand& operand : expected.operands)
@@ -113,7 +141,11 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
         if (arg.starts_with("--")) {
             const std::size_t equals = arg.find('=');
             const std::string name = arg.substr(0, equals);
-            if (TakesValue(name)) {
+            if (const int count = AnalysisOptionValues(name); count >= 0) {
+                TakeAnalysis(o, name,
+                             equals == std::string::npos ? std::nullopt : std::optional(arg.substr(equals + 1)),
+                             arguments, i, count);
+            } else if (TakesValue(name)) {
                 if (equals != std::string::npos)
                     TakeValue(o, name, arg.substr(equals + 1));
                 else if (i + 1 < arguments.size())
@@ -137,10 +169,16 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
         }
     }
     if (!expected)
-        throw BadArgument{"command: missing (design, analyse or table; --help explains)"};
+        throw BadArgument{"command: missing (design, analyse, table or steps; --help explains)"};
     CheckOperands(o, operandTexts, *expected);
     if (o.rating_W && !o.power_dBm)
         throw BadArgument{"--rating: needs --power"};
+    const AnalysedCommand analysed = o.command == Command::Design    ? AnalysedCommand::Design
+                                     : o.command == Command::Analyse ? AnalysedCommand::Analyse
+                                     : o.command == Command::Table   ? AnalysedCommand::Table
+                                                                     : AnalysedCommand::Steps;
+    if (const std::string error = CheckAnalysisOptions(o.analysis, analysed); !error.empty())
+        throw BadArgument{error};
     return o;
 }
 

@@ -4,13 +4,14 @@
 #ifndef BRENLOC_PAD_PADOPTIONS_H
 #define BRENLOC_PAD_PADOPTIONS_H
 
+#include "AnalysisOptions.h"
 #include "StandardValues.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class Command { Design, Analyse, Table, Help, Version };
+enum class Command { Design, Analyse, Table, Steps, Help, Version };
 enum class Format { Aligned, Json, Csv };
 
 struct PadOptions {
@@ -22,6 +23,7 @@ struct PadOptions {
     std::optional<double> power_dBm;
     std::optional<double> rating_W;
     Format format = Format::Aligned;
+    AnalysisOptions analysis;  // tolerance, Monte Carlo, Touchstone
 };
 
 // Attenuations accepted for a design, in dB: above 0 and up to this.

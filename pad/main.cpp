@@ -4,6 +4,7 @@
 #include "PadCommands.h"
 #include "PadOptions.h"
 #include "Report.h"
+#include "StepsReport.h"
 
 #include <cstdio>
 #include <string>
@@ -16,6 +17,7 @@ std::string Output(const PadOptions& o) {
         case Command::Design: return Render(DesignReport(o), o.format);
         case Command::Analyse: return Render(AnalyseReport(o), o.format);
         case Command::Table: return Render(TableReport(o), o.format);
+        case Command::Steps: break;  // main renders it, as it may refuse its steps
         case Command::Version: return "brenloc-pad " BRENLOC_VERSION "\n";
         case Command::Help: break;
     }
@@ -30,7 +32,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brenloc-pad: %s\n", parsed.error.c_str());
         return 2;
     }
-    const std::string text = Output(parsed.options);
+    const PadOptions& o = parsed.options;
+    std::string text;
+    if (o.command == Command::Steps) {
+        const StepsOutcome steps = StepsReport(o);
+        if (!steps.error.empty()) {
+            std::fprintf(stderr, "brenloc-pad: %s\n", steps.error.c_str());
+            return 2;
+        }
+        text = Render(steps.report, o.format);
+    } else {
+        if (const std::string failure = WriteRequestedFiles(o); !failure.empty()) {
+            std::fprintf(stderr, "brenloc-pad: %s\n", failure.c_str());
+            return 1;
+        }
+        text = Output(o);
+    }
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
         return 1;
     return 0;

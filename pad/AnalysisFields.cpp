@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#include "AnalysisFields.h"
+
+#include "Touchstone.h"
+#include "WorstCaseRanking.h"
+
+#include <fstream>
+
+namespace {
+
+// The seed of a Monte Carlo run that names none, so that runs repeat.
+constexpr std::uint64_t kDefaultSeed = 1;
+
+}  // namespace
+
+double ToleranceInForce(const AnalysisOptions& o, const ESeries& series) {
+    return o.tolerance.value_or(SeriesTolerance(series));
+}
+
+RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count, const AnalysisOptions& o) {
+    if (!o.rankByWorstCase)
+        return {BestCandidates(A_dB, Z0, space, count), true, 0};
+    const WorstCaseRanking ranking = BestByWorstCase(A_dB, Z0, space, count, ToleranceInForce(o, space.series()));
+    RankedPairs ranked{{}, ranking.proven, ranking.drawn};
+    for (const ToleratedCandidate& c : ranking.best)
+        ranked.pairs.push_back(c.candidate);
+    return ranked;
+}
+
+std::string UnprovenRankingNote(const RankedPairs& ranked) {
+    if (ranked.proven)
+        return {};
+    return "worst-case ranking among the " + std::to_string(ranked.drawn) +
+           " nominally best pairs only: more could rank";
+}
+
+Network CandidateNetwork(const PartSpace& space, const Candidate& c, double Z0) {
+    Network pad = PiPadNetwork(c.R1.ohms, c.R2.ohms, Z0);
+    // R1 is element 0 and the shunts 1 and 2; a pair adds its second part at the end.
+    const Part* parts[] = {&c.R1, &c.R2, &c.R2};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (parts[i]->join != Part::Join::Single)
+            pad = WithResistorPair(pad, i, space.value(parts[i]->larger), space.value(parts[i]->smaller),
+                                   parts[i]->join == Part::Join::Parallel);
+    return pad;
+}
+
+void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESeries& series) {
+    if (!o.WantsTolerance())
+        return;
+    summary.push_back(NumberField("tolerance_pct", ToleranceInForce(o, series) * 100.0));
+    if (o.rankByWorstCase)
+        summary.push_back(TextField("rank_by", "worst-case"));
+    if (o.monteCarlo) {
+        summary.push_back(NumberField("monte_carlo_samples", static_cast<double>(*o.monteCarlo)));
+        summary.push_back(NumberField("seed", static_cast<double>(o.seed.value_or(kDefaultSeed))));
+        summary.push_back(
+            TextField("distribution",
+                      o.distribution.value_or(Distribution::Uniform) == Distribution::Normal ? "normal" : "uniform"));
+    }
+}
+
+void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series) {
+    if (!o.WantsTolerance())
+        return;
+    const double tolerance = ToleranceInForce(o, series);
+    const ToleranceRanges worst = WorstCase(pad, tolerance);
+    row.insert(row.end(), {NumberField("il_min_dB", worst.insertionLoss_dB.low, 5),
+                           NumberField("il_max_dB", worst.insertionLoss_dB.high, 5),
+                           NumberField("rl_in_min_dB", worst.returnLoss_dB[0].low, 4),
+                           NumberField("rl_in_max_dB", worst.returnLoss_dB[0].high, 4),
+                           NumberField("rl_out_min_dB", worst.returnLoss_dB[1].low, 4),
+                           NumberField("rl_out_max_dB", worst.returnLoss_dB[1].high, 4)});
+    if (!o.monteCarlo)
+        return;
+    const SpreadFigures spread = MonteCarlo(pad, tolerance, o.distribution.value_or(Distribution::Uniform),
+                                            *o.monteCarlo, o.seed.value_or(kDefaultSeed));
+    const std::pair<const char*, Percentiles> figures[] = {
+        {"il", spread.insertionLoss_dB}, {"rl_in", spread.returnLoss_dB[0]}, {"rl_out", spread.returnLoss_dB[1]}};
+    for (const auto& [name, p] : figures)
+        for (auto [suffix, value] : {std::pair{"_p1_dB", p.p1}, {"_p50_dB", p.p50}, {"_p99_dB", p.p99}})
+            row.push_back(NumberField(std::string(name) + suffix, value, 5));
+}
+
+std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {
+    const Network written = o.parasitics ? WithParasitics(pad, *o.parasitics) : pad;
+    const std::vector<double> frequencies =
+        FrequencySweep(o.freqStart_Hz.value_or(kDefaultFreqStart_Hz), o.freqStop_Hz.value_or(kDefaultFreqStop_Hz),
+                       o.freqPoints, o.logarithmic ? SweepSpacing::Logarithmic : SweepSpacing::Linear);
+    std::string comment = description + "\nwritten by brenloc-pad";
+    if (o.parasitics)
+        comment += "\neach resistor with " + ShortestText(o.parasitics->inductance_H) + " H in series and " +
+                   ShortestText(o.parasitics->capacitance_F) + " F across";
+    const std::string text = TouchstoneText(written, frequencies, pad.ports.front().impedance, comment);
+    std::ofstream file(*o.touchstone, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file)
+        return "--touchstone: cannot write '" + *o.touchstone + "'";
+    return {};
+}
