@@ -82,6 +82,13 @@ void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOption
             row.push_back(NumberField(std::string(name) + suffix, value, 5));
 }
 
+void AppendWorstCaseScore(Record& row, const Network& pad, double A_dB, const AnalysisOptions& o,
+                          const ESeries& series) {
+    if (o.rankByWorstCase)
+        row.push_back(
+            NumberField("worst_case_score", WorstCaseScore(WorstCase(pad, ToleranceInForce(o, series)), A_dB), 4));
+}
+
 std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {
     const Network written = o.parasitics ? WithParasitics(pad, *o.parasitics) : pad;
     const std::vector<double> frequencies =

@@ -36,6 +36,10 @@ void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESe
 // insertion loss and both return losses of the pad.
 void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series);
 
+// With --rank-by worst-case, the score the pairs are ranked by.
+void AppendWorstCaseScore(Record& row, const Network& pad, double A_dB, const AnalysisOptions& o,
+                          const ESeries& series);
+
 // Writes the pad (with the parasitics asked for) as a Touchstone file; the
 // error, empty when it is written.
 std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description);

@@ -112,13 +112,18 @@ Report DesignReport(const PadOptions& o) {
     Record& exactRow = report.rows.emplace_back(Record{TextField("pair", "exact")});
     AppendPair(exactRow, exact.R1, "exact", exact.R2, "exact", AnalysePad(exact.R1, exact.R2, o.z0), A, o);
     AppendToleranceFields(exactRow, PiPadNetwork(exact.R1, exact.R2, o.z0), o.analysis, *o.series);
+    AppendWorstCaseScore(exactRow, PiPadNetwork(exact.R1, exact.R2, o.z0), A, o.analysis, *o.series);
     const PartSpace space(*o.series, o.combine);
     const RankedPairs ranked = RankPairs(A, o.z0, space, kDesignPairs, o.analysis);
     for (std::size_t i = 0; i < ranked.pairs.size(); ++i) {
         Record& row = report.rows.emplace_back(Record{TextField("pair", std::to_string(i + 1))});
         AppendCandidate(row, space, ranked.pairs[i], A, o);
-        AppendToleranceFields(row, CandidateNetwork(space, ranked.pairs[i], o.z0), o.analysis, *o.series);
+        const Network pad = CandidateNetwork(space, ranked.pairs[i], o.z0);
+        AppendToleranceFields(row, pad, o.analysis, *o.series);
+        AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
     }
+    if (o.analysis.rankByWorstCase)
+        report.summary.push_back(TextField("ranking_exact", ranked.proven ? "yes" : "no"));
     AddRatingNote(report, o);
     AddNote(report, UnprovenRankingNote(ranked));
     return report;
@@ -169,7 +174,9 @@ Report TableReport(const PadOptions& o) {
             report.rows.emplace_back(Record{NumberField("attenuation_dB", A), NumberField("exact_R1_ohm", exact.R1),
                                             NumberField("exact_R2_ohm", exact.R2)});
         AppendCandidate(row, space, ranked.pairs.front(), A, o);
-        AppendToleranceFields(row, CandidateNetwork(space, ranked.pairs.front(), o.z0), o.analysis, *o.series);
+        const Network pad = CandidateNetwork(space, ranked.pairs.front(), o.z0);
+        AppendToleranceFields(row, pad, o.analysis, *o.series);
+        AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
         if (!ranked.proven)
             unproven = ranked;
     }
