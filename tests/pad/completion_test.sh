@@ -20,10 +20,17 @@ expect() {
     got=$(complete_line "$@")
     [ "$got" = "$want" ] || { echo "FAIL: '$*' completes to '$got', expected '$want'" >&2; fail=1; }
 }
-expect "design analyse table" brenloc-pad ""
+expect "design analyse table steps" brenloc-pad ""
 expect "table" brenloc-pad t
-expect "--series" brenloc-pad design 6 --se
+expect "--series --seed" brenloc-pad design 6 --se
 expect "E12 E192" brenloc-pad design 6 --series E1
 expect "" brenloc-pad design 6 --z0 ""
 expect "--combine --csv" brenloc-pad table 1 2 1 --c
+expect "steps" brenloc-pad st
+expect "--summary" brenloc-pad steps 1 2 --su
+expect "pi" brenloc-pad steps 1 2 --topology p
+expect "normal" brenloc-pad design 6 --monte-carlo 9 --distribution n
+expect "0805" brenloc-pad design 6 --touchstone x.s2p --parasitic 08
+expect "worst-case" brenloc-pad design 6 --rank-by w
+expect "--tolerance --touchstone" brenloc-pad design 6 --to
 exit $fail
