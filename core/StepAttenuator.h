@@ -32,6 +32,7 @@ struct StepDesign {
     std::vector<StageParts> stages;  // in the order of the steps
     std::vector<StepState> states;   // every state, by mask
     double worstError_dB;            // the largest |error_dB|
+    bool exact;                      // false when the search stopped at kStepEvaluations
 };
 
 // The exact stage for a step of A_dB (> 0) matched to Z0.
@@ -47,18 +48,22 @@ std::vector<StepState> StepStates(std::span<const StageParts> stages, std::span<
 inline constexpr int kStepValuesEachSide = 3;
 // The most stages a design takes.
 inline constexpr int kMaxSteps = 12;
+// The most states' errors the search computes, about a second's work: many
+// equal steps can make the proof far longer, and the best design found by
+// then is given, said not to be proven the least.
+inline constexpr long kStepEvaluations = 40000000;
 
 // The stages of single standard values, each resistor one of the
 // kStepValuesEachSide values of the series on either side of its exact
-// value, that make the worst |error| over all states least. Branch and
-// bound over the stages in order: a partial choice fixes every state made
-// of the stages chosen so far exactly, and the largest of those errors can
-// only grow as stages are added, so a choice is dropped only when that
-// largest error, or the least a later stage alone can err, already reaches
-// the best complete design found. The result is the exact optimum over
-// that space, ties going to the choice found first (each stage's sets
-// tried by their own error, smallest first). std::invalid_argument when an
-// exact value lies beyond the series' range.
+// value, that make the worst |error| over all states least: the exact
+// optimum over that space. A first design, improved one stage at a time,
+// bounds a branch and bound over the stages: a partial choice fixes every
+// state made of the stages chosen so far exactly, and the largest of those
+// errors can only grow as stages are added; nor can any later stage, with
+// the stages fixed, err less than its best choice does in the states it
+// joins. A partial choice is dropped only when one of these reaches the
+// best complete design found; at equal worst error the first found stays.
+// std::invalid_argument when an exact value lies beyond the series' range.
 StepDesign DesignSteps(std::span<const double> steps_dB, StageTopology topology, const ESeries& series, double Z0);
 
 // The sets a stage may take in DesignSteps, by their error alone, smallest first.

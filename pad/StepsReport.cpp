@@ -47,7 +47,10 @@ StepsOutcome StepsReport(const PadOptions& o) {
                    " stages of " + std::string(o.series->name) + " values in " + ShortestText(o.z0) + " ohms";
     report.summary = {TextField("topology", topologyName), NumberField("z0_ohm", o.z0),
                       TextField("series", std::string(o.series->name)),
-                      NumberField("worst_error_dB", design.worstError_dB, 4)};
+                      NumberField("worst_error_dB", design.worstError_dB, 4),
+                      TextField("search_exact", design.exact ? "yes" : "no")};
+    if (!design.exact)
+        report.footnote = "the search stopped at its limit: a design with a smaller worst error may exist";
     AppendStages(report.summary, design, steps);
     report.rowsKey = "states";
 

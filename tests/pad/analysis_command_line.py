@@ -266,6 +266,7 @@ for topology in ("pi", "t"):
         expect(abs(state["error_dB"] - (il - nominal)) < 1e-9, f"steps {topology} state {state}: error")
         worst = max(worst, abs(il - nominal))
     expect(abs(design["worst_error_dB"] - worst) < 1e-12, f"steps {topology}: worst {design['worst_error_dB']}")
+    expect(design["search_exact"] == "yes", f"steps {topology}: the search did not finish")
     # The two best of the four sets of nearest values per stage, every choice of them.
     nearest = []
     for A in STEPS:
