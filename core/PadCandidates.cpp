@@ -68,7 +68,10 @@ struct Pad {
     Errors ErrorsOf(const PadAnalysis& a) const {
         return {(a.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0), a.reflection, a.imageImpedance > Z0};
     }
-    Errors ErrorsAt(double R1, double R2) const { return ErrorsOf(AnalysePad(R1, R2, Z0)); }
+    Errors ErrorsAt(double R1, double R2) const {
+        const PadMatch m = PadMatchOf(R1, R2, Z0);
+        return {(m.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0), m.reflection, m.imageImpedance > Z0};
+    }
 };
 
 // A computed bound can sit a few roundings above the true one; a frontier
@@ -137,33 +140,44 @@ void SearchWindows(const Pad& pad, const PartWindow& R1s, const PartWindow& R2s,
 // of the lower one. The probes home in on where the two errors cross.
 enum class Frontier { R1Above, R1Below, R2Above, R2Below };
 
-double FrontierBound(const Pad& pad, const PartSpace& space, Frontier frontier, double at) {
+double FrontierBound(const Pad& pad, const PartSpace& space, Frontier frontier, double at, double other) {
     struct Probe {
-        double x, falling, rising;
+        double falling, rising;
     };
+    const bool isR1 = frontier == Frontier::R1Above || frontier == Frontier::R1Below;
     const auto probe = [&](double x) {
-        const bool isR1 = frontier == Frontier::R1Above || frontier == Frontier::R1Below;
         const Errors e = isR1 ? pad.ErrorsAt(at, x) : pad.ErrorsAt(x, at);
         const double high = e.high ? e.reflection : 0.0, low = e.high ? 0.0 : e.reflection;
         switch (frontier) {
-            case Frontier::R1Above: return Probe{x, std::max(0.0, e.transmission), high};
-            case Frontier::R1Below: return Probe{x, low, std::max(0.0, -e.transmission)};
-            case Frontier::R2Above: return Probe{x, std::max(0.0, -e.transmission), high};
+            case Frontier::R1Above: return Probe{std::max(0.0, e.transmission), high};
+            case Frontier::R1Below: return Probe{low, std::max(0.0, -e.transmission)};
+            case Frontier::R2Above: return Probe{std::max(0.0, -e.transmission), high};
             case Frontier::R2Below: break;
         }
-        return Probe{x, low, std::max(0.0, e.transmission)};
+        return Probe{low, std::max(0.0, e.transmission)};
     };
-    std::vector<Probe> probes = {probe(space.lowestPart()), probe(space.highestPart())};
+    // The probes below the crossing in rising order, those above it in
+    // falling order; the first of each are the space's ends.
+    std::vector<Probe> lows = {probe(space.lowestPart())}, highs = {probe(space.highestPart())};
     double low = space.lowestPart(), high = space.highestPart();
-    for (int step = 0; step < 40 && high > low * (1.0 + 1e-12); ++step) {
-        const Probe p = probe(std::sqrt(low) * std::sqrt(high));
-        probes.push_back(p);
-        (p.falling > p.rising ? low : high) = p.x;
+    // The crossing mostly lies near the other resistor's exact value.
+    for (double x : {other / 4.0, other * 4.0}) {
+        if (x > low && x < high) {
+            const Probe p = probe(x);
+            (p.falling > p.rising ? lows : highs).push_back(p);
+            (p.falling > p.rising ? low : high) = x;
+        }
     }
-    std::sort(probes.begin(), probes.end(), [](const Probe& a, const Probe& b) { return a.x < b.x; });
+    for (int step = 0; step < 24; ++step) {
+        const double x = std::sqrt(low) * std::sqrt(high);
+        const Probe p = probe(x);
+        (p.falling > p.rising ? lows : highs).push_back(p);
+        (p.falling > p.rising ? low : high) = x;
+    }
+    lows.insert(lows.end(), highs.rbegin(), highs.rend());
     double bound = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < probes.size(); ++i)
-        bound = std::min(bound, std::hypot(probes[i + 1].falling, probes[i].rising));
+    for (std::size_t i = 0; i + 1 < lows.size(); ++i)
+        bound = std::min(bound, std::hypot(lows[i + 1].falling, lows[i].rising));
     return bound;
 }
 
@@ -179,31 +193,35 @@ std::vector<Candidate> BestCandidates(double A_dB, double Z0, const PartSpace& s
     R2s.GrowBelow(kFirstGrowth);
     R2s.GrowAbove(kFirstGrowth);
     // Search the windows; widen each side whose frontier could still hold
-    // a pair that ranks, doubling it, until none can.
+    // a pair that ranks, doubling it, until none can. The threshold only
+    // falls as the windows grow, so a side once closed stays closed.
+    struct Side {
+        PartWindow& window;
+        bool above;
+        Frontier frontier;
+        double other;
+        bool open = true;
+    };
+    Side sides[] = {{R1s, true, Frontier::R1Above, exact.R2},
+                    {R1s, false, Frontier::R1Below, exact.R2},
+                    {R2s, true, Frontier::R2Above, exact.R1},
+                    {R2s, false, Frontier::R2Below, exact.R1}};
     for (;;) {
         Best best(count);
         SearchWindows(pad, R1s, R2s, best);
-        const double threshold = best.Threshold();
-        const auto open = [&](std::optional<double> next, Frontier frontier) {
-            return next && MayRank(FrontierBound(pad, space, frontier, *next), threshold);
-        };
-        const int below1 = R1s.belowCount(), above1 = R1s.size() - below1;
-        const int below2 = R2s.belowCount(), above2 = R2s.size() - below2;
         bool grew = false;
-        if (open(R1s.NextAbove(), Frontier::R1Above)) {
-            R1s.GrowAbove(std::max(kFirstGrowth, above1));
-            grew = true;
-        }
-        if (open(R1s.NextBelow(), Frontier::R1Below)) {
-            R1s.GrowBelow(std::max(kFirstGrowth, below1));
-            grew = true;
-        }
-        if (open(R2s.NextAbove(), Frontier::R2Above)) {
-            R2s.GrowAbove(std::max(kFirstGrowth, above2));
-            grew = true;
-        }
-        if (open(R2s.NextBelow(), Frontier::R2Below)) {
-            R2s.GrowBelow(std::max(kFirstGrowth, below2));
+        for (Side& side : sides) {
+            if (!side.open)
+                continue;
+            const std::optional<double> next = side.above ? side.window.NextAbove() : side.window.NextBelow();
+            side.open = next && MayRank(FrontierBound(pad, space, side.frontier, *next, side.other), best.Threshold());
+            if (!side.open)
+                continue;
+            const int below = side.window.belowCount(), above = side.window.size() - below;
+            if (side.above)
+                side.window.GrowAbove(std::max(kFirstGrowth, above));
+            else
+                side.window.GrowBelow(std::max(kFirstGrowth, below));
             grew = true;
         }
         if (!grew)

@@ -11,6 +11,11 @@ constexpr double kDbPerNeper = 20.0 / std::numbers::ln10;
 
 double Parallel(double a, double b) { return a * b / (a + b); }
 
+double Vswr(double R1, double R2, double Z0) {
+    const double Zin = Parallel(R2, R1 + Parallel(R2, Z0));
+    return Zin > Z0 ? Zin / Z0 : Z0 / Zin;
+}
+
 }  // namespace
 
 PadResistors DesignPad(double A_dB, double Z0) {
@@ -22,14 +27,11 @@ PadResistors DesignPad(double A_dB, double Z0) {
     return {Z0 * 0.5 * (Km1 / (1.0 + S)), Z0 * ((S + 2.0) / S)};
 }
 
-PadAnalysis AnalysePad(double R1, double R2, double Z0) {
+PadMatch PadMatchOf(double R1, double R2, double Z0) {
     // Chain matrix of the pad: A = D = 1 + R1/R2, B = R1, C = (2 R2 + R1) / R2^2.
     const double x = R1 / R2;
     const double C = (2.0 * R2 + R1) / (R2 * R2);
     const double Zi = std::sqrt(R1 * R2 / (2.0 + x));
-
-    // Image attenuation: cosh(gamma) = 1 + x, so e^gamma = 1 + x + sqrt(x (x + 2)).
-    const double image_dB = kDbPerNeper * std::log1p(x + std::sqrt(x * (x + 2.0)));
 
     // Insertion loss: |A + B/Z0 + C Z0 + D| / 2, every term positive; the
     // leading 1 is split off for log1p.
@@ -39,9 +41,18 @@ PadAnalysis AnalysePad(double R1, double R2, double Z0) {
     // Input reflection (B - C Z0^2) / (B + C Z0^2 + 2 A Z0); the numerator
     // is C (Zi^2 - Z0^2), which vanishes for a matched pad.
     const double reflection = std::fabs(C * (Zi - Z0) * (Zi + Z0)) / (R1 + C * Z0 * Z0 + 2.0 * (1.0 + x) * Z0);
-    const double returnLoss_dB = -kDbPerNeper * std::log(reflection);
-    const double vswr = (1.0 + reflection) / (1.0 - reflection);
-    return {image_dB, Zi, insertion_dB, reflection, returnLoss_dB, vswr};
+    return {Zi, insertion_dB, reflection};
+}
+
+PadAnalysis AnalysePad(double R1, double R2, double Z0) {
+    const PadMatch m = PadMatchOf(R1, R2, Z0);
+    // Image attenuation: cosh(gamma) = 1 + x, so e^gamma = 1 + x + sqrt(x (x + 2)).
+    const double x = R1 / R2;
+    const double image_dB = kDbPerNeper * std::log1p(x + std::sqrt(x * (x + 2.0)));
+    const double returnLoss_dB = -kDbPerNeper * std::log(m.reflection);
+    // Resistive: the ratio of the input impedance to Z0, whichever is larger,
+    // which stays finite where 1 - reflection would round to 0.
+    return {image_dB, m.imageImpedance, m.insertionLoss_dB, m.reflection, returnLoss_dB, Vswr(R1, R2, Z0)};
 }
 
 PadPower PadDissipation(double available_dBm, double R1, double R2, double Z0) {

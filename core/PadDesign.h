@@ -23,6 +23,13 @@ struct PadAnalysis {
     double vswr;                 // at the input, in the Z0 system
 };
 
+// The figures a match is judged by, without the rest of an analysis.
+struct PadMatch {
+    double imageImpedance;
+    double insertionLoss_dB;
+    double reflection;
+};
+
 struct PadPower {
     double input_mW;   // delivered into the pad's input
     double output_mW;  // delivered into the Z0 load
@@ -35,6 +42,7 @@ struct PadPower {
 PadResistors DesignPad(double A_dB, double Z0);
 // Any positive resistor pair, seen from a Z0 system.
 PadAnalysis AnalysePad(double R1, double R2, double Z0);
+PadMatch PadMatchOf(double R1, double R2, double Z0);
 // A source of impedance Z0 that would deliver available_dBm into a matched
 // load, driving the pad loaded with Z0.
 PadPower PadDissipation(double available_dBm, double R1, double R2, double Z0);

@@ -60,7 +60,7 @@ std::optional<ParasiticModel> ParasiticsOfSize(std::string_view size) {
 ParsedParasitics ParseParasitics(std::string_view text) {
     if (const auto sized = ParasiticsOfSize(text))
         return {*sized, {}};
-    const std::string bad = "'" + std::string(text) + "' is neither 0402, 0603, 0805, 1206 nor L=<H>,C=<F>";
+    const std::string bad = "is neither 0402, 0603, 0805, 1206 nor L=<H>,C=<F>";
     ParasiticModel model;
     bool seenL = false, seenC = false;
     for (std::size_t start = 0; start <= text.size();) {

@@ -21,7 +21,7 @@ std::optional<ParasiticModel> ParasiticsOfSize(std::string_view size);
 
 struct ParsedParasitics {
     ParasiticModel model;
-    std::string error;  // empty when the text is good
+    std::string error;  // what is wrong with the text, which it does not repeat; empty when good
 };
 // A size, or "L=<henries>,C=<farads>" in either order with an optional SI
 // prefix (f p n u m), as in "L=0.4n,C=0.05p".

@@ -18,9 +18,14 @@ bool PreferredPart(const Part& a, const Part& b) {
 PartSpace::PartSpace(const ESeries& series, bool combine, DecadeRange decades)
     : m_series(&series), m_combine(combine), m_decades(decades) {
     assert(decades.lowest <= decades.highest && decades.highest - decades.lowest < 10);
-    m_values.resize(static_cast<std::size_t>(ValueCount(series, decades)));
-    for (int i = 0; i < valueCount(); ++i)
-        m_values[static_cast<std::size_t>(i)] = ValueAt(series, i, decades);
+    for (int i = 0; i < ValueCount(series, decades); ++i) {
+        m_values.push_back(ValueAt(series, i, decades));
+        m_decimals.push_back(DecimalAt(series, i, decades));
+        std::int64_t digits = m_decimals.back().mantissa;
+        for (int e = decades.lowest; e < m_decimals.back().exponent; ++e)
+            digits *= 10;
+        m_digits.push_back(digits);
+    }
 }
 
 double PartSpace::lowestPart() const { return m_combine ? InParallel(0, 0).ohms : lowestValue(); }
@@ -32,29 +37,17 @@ double PartSpace::highestPart() const {
 
 Part PartSpace::Single(int index) const { return {value(index), Part::Join::Single, index, -1}; }
 
-namespace {
-
-// The larger value's mantissa in units of the smaller one's decade.
-std::int64_t Aligned(const DecimalValue& larger, const DecimalValue& smaller) {
-    std::int64_t m = larger.mantissa;
-    for (int e = smaller.exponent; e < larger.exponent; ++e)
-        m *= 10;
-    return m;
-}
-
-}  // namespace
-
 Part PartSpace::InSeries(int larger, int smaller) const {
-    const DecimalValue s = decimal(smaller);
-    const std::int64_t sum = Aligned(decimal(larger), s) + s.mantissa;
-    return {ScaledByPowerOfTen(static_cast<double>(sum), s.exponent - 2), Part::Join::Series, larger, smaller};
+    const std::int64_t sum = m_digits[static_cast<std::size_t>(larger)] + m_digits[static_cast<std::size_t>(smaller)];
+    return {ScaledByPowerOfTen(static_cast<double>(sum), m_decades.lowest - 2), Part::Join::Series, larger, smaller};
 }
 
 Part PartSpace::InParallel(int larger, int smaller) const {
-    const DecimalValue s = decimal(smaller);
-    const std::int64_t a = Aligned(decimal(larger), s);
-    const double ratio = static_cast<double>(a * s.mantissa) / static_cast<double>(a + s.mantissa);
-    return {ScaledByPowerOfTen(ratio, s.exponent - 2), Part::Join::Parallel, larger, smaller};
+    // The smaller value times the larger's share of the exact sum: two
+    // roundings, and none for equal values.
+    const double a = static_cast<double>(m_digits[static_cast<std::size_t>(larger)]);
+    const double b = static_cast<double>(m_digits[static_cast<std::size_t>(smaller)]);
+    return {value(smaller) * (a / (a + b)), Part::Join::Parallel, larger, smaller};
 }
 
 namespace {
@@ -72,6 +65,18 @@ int FirstWhere(int low, int high, Test test) {
     return low;
 }
 
+// The first index from low up to start where an increasing test holds,
+// given that it holds at start: a gallop down from start, then halving.
+template <typename Test>
+int FirstDownFrom(int low, int start, Test test) {
+    int k = start, step = 1;
+    while (k - step >= low && test(k - step)) {
+        k -= step;
+        step *= 2;
+    }
+    return FirstWhere(std::max(low, k - step + 1), k, test);
+}
+
 }  // namespace
 
 // Every pair is a run with one value fixed: a sum has the larger fixed and
@@ -84,60 +89,58 @@ PartStream::PartStream(const PartSpace& space, double target, Side side) : m_spa
     const int n = space.valueCount();
     const int firstAbove = FirstWhere(0, n, [&](int i) { return space.value(i) > target; });
     if (m_up && firstAbove < n)
-        Push({space.Single(firstAbove), false});
+        Seed({space.Single(firstAbove), false});
     if (!m_up && firstAbove > 0)
-        Push({space.Single(firstAbove - 1), false});
+        Seed({space.Single(firstAbove - 1), false});
     if (space.combine()) {
         StartSeries(target);
         StartParallels(target);
     }
+    std::make_heap(m_heap.begin(), m_heap.end(), [this](const Cursor& a, const Cursor& b) { return Before(b, a); });
 }
 
+// The runs that start near the target: for sums those whose larger value
+// lies between half the target and the target, each starting where the
+// smaller one crosses it, which falls as the larger one rises.
 void PartStream::StartSeries(double target) {
     const PartSpace& s = *m_space;
     const int n = s.valueCount();
     const auto above = [&](int larger, int smaller) { return s.InSeries(larger, smaller).ohms > target; };
-    // The first larger value whose doubled sum lies above the target.
     const int band = FirstWhere(0, n, [&](int l) { return above(l, l); });
-    if (m_up) {
-        // Beyond the target itself every sum lies above it.
-        const int beyond = FirstWhere(band, n, [&](int l) { return above(l, 0); });
-        if (beyond < n)
-            Push({s.InSeries(beyond, 0), true});
-        for (int l = band; l < beyond; ++l)
-            Push({s.InSeries(l, FirstWhere(0, l, [&](int k) { return above(l, k); })), false});
-    } else {
-        if (band > 0)
-            Push({s.InSeries(band - 1, band - 1), true});
-        for (int l = band; l < n && !above(l, 0); ++l)
-            Push({s.InSeries(l, FirstWhere(0, l, [&](int k) { return above(l, k); }) - 1), false});
+    const int beyond = FirstWhere(band, n, [&](int l) { return above(l, 0); });
+    if (m_up && beyond < n)
+        Seed({s.InSeries(beyond, 0), true});
+    if (!m_up && band > 0)
+        Seed({s.InSeries(band - 1, band - 1), true});
+    for (int l = band, k = band; l < beyond; ++l) {
+        k = FirstDownFrom(0, std::min(k, l), [&](int smaller) { return above(l, smaller); });
+        Seed({m_up ? s.InSeries(l, k) : s.InSeries(l, k - 1), false});
     }
 }
 
+// For parallel pairs those whose smaller value's run crosses the target,
+// each starting where the larger one crosses it.
 void PartStream::StartParallels(double target) {
     const PartSpace& s = *m_space;
     const int n = s.valueCount();
     const auto above = [&](int larger, int smaller) { return s.InParallel(larger, smaller).ohms > target; };
-    // The first smaller value whose run, ending at the largest value, reaches above the target.
     const int band = FirstWhere(0, n, [&](int k) { return above(n - 1, k); });
-    // The first smaller value whose whole run lies above the target.
     const int beyond = FirstWhere(band, n, [&](int k) { return above(k, k); });
-    if (m_up) {
-        if (beyond < n)
-            Push({s.InParallel(beyond, beyond), true});
-        for (int k = band; k < beyond; ++k)
-            Push({s.InParallel(FirstWhere(k, n, [&](int l) { return above(l, k); }), k), false});
-    } else {
-        if (band > 0)
-            Push({s.InParallel(n - 1, band - 1), true});
-        for (int k = band; k < beyond; ++k)
-            Push({s.InParallel(FirstWhere(k, n, [&](int l) { return above(l, k); }) - 1, k), false});
+    if (m_up && beyond < n)
+        Seed({s.InParallel(beyond, beyond), true});
+    if (!m_up && band > 0)
+        Seed({s.InParallel(n - 1, band - 1), true});
+    for (int k = band, l = n - 1; k < beyond; ++k) {
+        l = FirstDownFrom(k, std::max(l, k), [&](int larger) { return above(larger, k); });
+        Seed({m_up ? s.InParallel(l, k) : s.InParallel(l - 1, k), false});
     }
 }
 
 bool PartStream::Before(const Cursor& a, const Cursor& b) const {
     return m_up ? a.part.ohms < b.part.ohms : a.part.ohms > b.part.ohms;
 }
+
+void PartStream::Seed(const Cursor& cursor) { m_heap.push_back(cursor); }
 
 void PartStream::Push(const Cursor& cursor) {
     m_heap.push_back(cursor);

@@ -8,6 +8,7 @@
 
 #include "StandardValues.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
     DecadeRange decades() const { return m_decades; }
     int valueCount() const { return static_cast<int>(m_values.size()); }
     double value(int index) const { return m_values[static_cast<std::size_t>(index)]; }
-    DecimalValue decimal(int index) const { return DecimalAt(*m_series, index, m_decades); }
+    DecimalValue decimal(int index) const { return m_decimals[static_cast<std::size_t>(index)]; }
     double lowestValue() const { return m_values.front(); }
     double highestValue() const { return m_values.back(); }
     // The extremes of every part, combinations included.
@@ -53,6 +54,8 @@ private:
     bool m_combine;
     DecadeRange m_decades;
     std::vector<double> m_values;
+    std::vector<DecimalValue> m_decimals;
+    std::vector<std::int64_t> m_digits;  // the value in units of the lowest decade's hundredths
 };
 
 // The parts of a space on one side of a target, nearest first: those at or
@@ -77,6 +80,7 @@ private:
     };
 
     bool Before(const Cursor& a, const Cursor& b) const;  // a leaves the heap first
+    void Seed(const Cursor& cursor);                      // before the heap is made
     void Push(const Cursor& cursor);
     Cursor Pop();
     void Advance(const Cursor& taken);

@@ -35,7 +35,7 @@ struct Measures {
 Measures Measure(const Chain& m, double Z0) {
     const double denominator = m.a + m.b / Z0 + m.c * Z0 + m.d;
     const auto loss = [](double ratio) { return -20.0 * std::log10(ratio); };
-    return {loss(2.0 / denominator), loss(std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator),
+    return {20.0 * std::log10(denominator / 2.0), loss(std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator),
             loss(std::abs(-m.a + m.b / Z0 - m.c * Z0 + m.d) / denominator)};
 }
 

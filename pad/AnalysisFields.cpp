@@ -5,6 +5,7 @@
 #include "WorstCaseRanking.h"
 
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -52,8 +53,8 @@ void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESe
     if (o.rankByWorstCase)
         summary.push_back(TextField("rank_by", "worst-case"));
     if (o.monteCarlo) {
-        summary.push_back(NumberField("monte_carlo_samples", static_cast<double>(*o.monteCarlo)));
-        summary.push_back(NumberField("seed", static_cast<double>(o.seed.value_or(kDefaultSeed))));
+        summary.push_back(IntegerField("monte_carlo_samples", *o.monteCarlo));
+        summary.push_back(IntegerField("seed", static_cast<long>(o.seed.value_or(kDefaultSeed))));
         summary.push_back(
             TextField("distribution",
                       o.distribution.value_or(Distribution::Uniform) == Distribution::Normal ? "normal" : "uniform"));
@@ -65,28 +66,47 @@ void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOption
         return;
     const double tolerance = ToleranceInForce(o, series);
     const ToleranceRanges worst = WorstCase(pad, tolerance);
-    row.insert(row.end(), {NumberField("il_min_dB", worst.insertionLoss_dB.low, 5),
-                           NumberField("il_max_dB", worst.insertionLoss_dB.high, 5),
-                           NumberField("rl_in_min_dB", worst.returnLoss_dB[0].low, 4),
-                           NumberField("rl_in_max_dB", worst.returnLoss_dB[0].high, 4),
-                           NumberField("rl_out_min_dB", worst.returnLoss_dB[1].low, 4),
-                           NumberField("rl_out_max_dB", worst.returnLoss_dB[1].high, 4)});
+    const std::pair<const char*, FigureRange> ranges[] = {
+        {"il", worst.insertionLoss_dB}, {"rl_in", worst.returnLoss_dB[0]}, {"rl_out", worst.returnLoss_dB[1]}};
+    const char* headings[] = {"IL", "RL in", "RL out"};
+    for (std::size_t i = 0; i < std::size(ranges); ++i) {
+        const std::string key = ranges[i].first, heading = headings[i];
+        row.push_back(NumberField(key + "_min_dB", ranges[i].second.low, 5).Shown(heading + " min", "dB", 8, 2));
+        row.push_back(NumberField(key + "_max_dB", ranges[i].second.high, 5).Shown(heading + " max", "dB", 8, 2));
+    }
     if (!o.monteCarlo)
         return;
     const SpreadFigures spread = MonteCarlo(pad, tolerance, o.distribution.value_or(Distribution::Uniform),
                                             *o.monteCarlo, o.seed.value_or(kDefaultSeed));
     const std::pair<const char*, Percentiles> figures[] = {
         {"il", spread.insertionLoss_dB}, {"rl_in", spread.returnLoss_dB[0]}, {"rl_out", spread.returnLoss_dB[1]}};
-    for (const auto& [name, p] : figures)
-        for (auto [suffix, value] : {std::pair{"_p1_dB", p.p1}, {"_p50_dB", p.p50}, {"_p99_dB", p.p99}})
-            row.push_back(NumberField(std::string(name) + suffix, value, 5));
+    for (std::size_t i = 0; i < std::size(figures); ++i) {
+        const Percentiles& p = figures[i].second;
+        for (auto [suffix, point, value] :
+             {std::tuple{"_p1_dB", "1%", p.p1}, {"_p50_dB", "50%", p.p50}, {"_p99_dB", "99%", p.p99}})
+            row.push_back(NumberField(figures[i].first + std::string(suffix), value, 5)
+                              .Shown(std::string(headings[i]) + " " + point, "dB", 8, 3));
+    }
+}
+
+std::string ToleranceTitle(const AnalysisOptions& o, const ESeries& series) {
+    return "Worst case with parts within " + ShortestText(ToleranceInForce(o, series) * 100.0) + " %";
+}
+
+std::string SpreadTitle(const AnalysisOptions& o) {
+    if (!o.monteCarlo)
+        return {};
+    return "Percentiles of " + std::to_string(*o.monteCarlo) + " pads of " +
+           (o.distribution.value_or(Distribution::Uniform) == Distribution::Normal ? "normal" : "uniform") +
+           " parts, seed " + std::to_string(o.seed.value_or(kDefaultSeed));
 }
 
 void AppendWorstCaseScore(Record& row, const Network& pad, double A_dB, const AnalysisOptions& o,
                           const ESeries& series) {
     if (o.rankByWorstCase)
         row.push_back(
-            NumberField("worst_case_score", WorstCaseScore(WorstCase(pad, ToleranceInForce(o, series)), A_dB), 4));
+            NumberField("worst_case_score", WorstCaseScore(WorstCase(pad, ToleranceInForce(o, series)), A_dB), 4)
+                .Shown("score", "", 7, 2));
 }
 
 std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {

@@ -36,6 +36,10 @@ void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESe
 // insertion loss and both return losses of the pad.
 void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series);
 
+// The titles of the aligned table's worst-case and percentile blocks.
+std::string ToleranceTitle(const AnalysisOptions& o, const ESeries& series);
+std::string SpreadTitle(const AnalysisOptions& o);
+
 // With --rank-by worst-case, the score the pairs are ranked by.
 void AppendWorstCaseScore(Record& row, const Network& pad, double A_dB, const AnalysisOptions& o,
                           const ESeries& series);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "AnalysisOptions.h"
 
+#include "PadOptions.h"
+
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -11,25 +14,30 @@ struct Bad {
     std::string message;
 };
 
-double Number(std::string_view what, const std::string& text, double scale = 1.0) {
+double Number(std::string_view what, const std::string& text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
-        throw Bad{std::string(what) + ": '" + text + "' is not a number"};
-    return value * scale;
+        throw Bad{std::string(what) + ": '" + EscapedText(text) + "' is not a number"};
+    return value;
 }
 
 // A frequency in Hz, with an optional k, M or G.
-double Frequency(std::string_view what, std::string text) {
+double Frequency(std::string_view what, const std::string& text) {
+    std::string digits = text;
     double scale = 1.0;
-    if (!text.empty() && (text.back() == 'k' || text.back() == 'M' || text.back() == 'G')) {
-        scale = text.back() == 'k' ? 1e3 : text.back() == 'M' ? 1e6 : 1e9;
-        text.pop_back();
+    if (!digits.empty() && (digits.back() == 'k' || digits.back() == 'M' || digits.back() == 'G')) {
+        scale = digits.back() == 'k' ? 1e3 : digits.back() == 'M' ? 1e6 : 1e9;
+        digits.pop_back();
     }
-    const double value = Number(what, text, scale);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() || !std::isfinite(value))
+        throw Bad{std::string(what) + ": '" + EscapedText(text) + "' is not a frequency"};
+    value *= scale;
     if (!(value >= 0.0 && value <= kMaxFrequency_Hz))
-        throw Bad{std::string(what) + ": '" + text + "' is outside 0 Hz to 1 THz"};
+        throw Bad{std::string(what) + ": '" + EscapedText(text) + "' is outside 0 Hz to 1 THz"};
     return value;
 }
 
@@ -38,8 +46,8 @@ long WholeNumber(std::string_view what, const std::string& text, long low, long 
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
-        throw Bad{std::string(what) + ": '" + text + "' is not a whole number from " + std::to_string(low) + " to " +
-                  std::to_string(high)};
+        throw Bad{std::string(what) + ": '" + EscapedText(text) + "' is not a whole number from " +
+                  std::to_string(low) + " to " + std::to_string(high)};
     return value;
 }
 
@@ -47,23 +55,19 @@ void Take(AnalysisOptions& o, std::string_view name, const std::vector<std::stri
     if (name == "--tolerance") {
         const double pct = Number(name, v[0]);
         if (!(pct > 0.0 && pct < 100.0))
-            throw Bad{"--tolerance: '" + v[0] + "' must lie above 0 and below 100 %"};
+            throw Bad{"--tolerance: '" + EscapedText(v[0]) + "' must lie above 0 and below 100 %"};
         o.tolerance = pct / 100.0;
     } else if (name == "--monte-carlo") {
         o.monteCarlo = WholeNumber(name, v[0], 1, kMaxMonteCarlo);
     } else if (name == "--seed") {
-        std::uint64_t seed = 0;
-        const auto [ptr, ec] = std::from_chars(v[0].data(), v[0].data() + v[0].size(), seed);
-        if (v[0].empty() || ec != std::errc() || ptr != v[0].data() + v[0].size())
-            throw Bad{"--seed: '" + v[0] + "' is not a whole number from 0 to 18446744073709551615"};
-        o.seed = seed;
+        o.seed = static_cast<std::uint64_t>(WholeNumber(name, v[0], 0, std::numeric_limits<long>::max()));
     } else if (name == "--distribution") {
         if (v[0] != "uniform" && v[0] != "normal")
-            throw Bad{"--distribution: '" + v[0] + "' is neither uniform nor normal"};
+            throw Bad{"--distribution: '" + EscapedText(v[0]) + "' is neither uniform nor normal"};
         o.distribution = v[0] == "uniform" ? Distribution::Uniform : Distribution::Normal;
     } else if (name == "--rank-by") {
         if (v[0] != "worst-case" && v[0] != "nominal")
-            throw Bad{"--rank-by: '" + v[0] + "' is neither worst-case nor nominal"};
+            throw Bad{"--rank-by: '" + EscapedText(v[0]) + "' is neither worst-case nor nominal"};
         o.rankByWorstCase = v[0] == "worst-case";
     } else if (name == "--touchstone") {
         if (v[0].empty())
@@ -74,19 +78,19 @@ void Take(AnalysisOptions& o, std::string_view name, const std::vector<std::stri
         o.freqStop_Hz = Frequency("--freq STOP", v[1]);
         o.freqPoints = static_cast<int>(WholeNumber("--freq POINTS", v[2], 1, kMaxFreqPoints));
         if (*o.freqStop_Hz < *o.freqStart_Hz)
-            throw Bad{"--freq: STOP '" + v[1] + "' is below START"};
+            throw Bad{"--freq: STOP '" + EscapedText(v[1]) + "' is below START"};
     } else if (name == "--log") {
         o.logarithmic = true;
     } else if (name == "--summary") {
         o.summary = true;
     } else if (name == "--topology") {
         if (v[0] != "pi" && v[0] != "t")
-            throw Bad{"--topology: '" + v[0] + "' is neither pi nor t"};
+            throw Bad{"--topology: '" + EscapedText(v[0]) + "' is neither pi nor t"};
         o.stageTopology = v[0] == "pi" ? StageTopology::Pi : StageTopology::Tee;
     } else {
         const ParsedParasitics parsed = ParseParasitics(v[0]);
         if (!parsed.error.empty())
-            throw Bad{"--parasitic: " + parsed.error};
+            throw Bad{"--parasitic: '" + EscapedText(v[0]) + "' " + parsed.error};
         o.parasitics = parsed.model;
     }
 }

@@ -3,63 +3,145 @@
 
 #include "AnalysisFields.h"
 #include "PadCandidates.h"
-#include "WorstCaseRanking.h"
 #include "PadDesign.h"
+#include "PartNotation.h"
+#include "WorstCaseRanking.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace {
 
-std::string PartText(const PartSpace& space, const Part& part) {
-    switch (part.join) {
-        case Part::Join::Series:
-            return ShortestText(space.value(part.larger)) + "+" + ShortestText(space.value(part.smaller));
-        case Part::Join::Parallel:
-            return ShortestText(space.value(part.larger)) + "||" + ShortestText(space.value(part.smaller));
-        case Part::Join::Single: break;
+// A pair's figures, whether it is built from parts or is the exact pad.
+struct PairFigures {
+    double R1, R2;
+    std::string R1parts, R2parts;
+    double insertionLoss_dB, returnLoss_dB, imageImpedance;
+};
+
+// The fields of a pair and where each shows: a design has room for the
+// values and the loss, a table's row for the parts and the errors only.
+enum class Layout { Design, Table };
+
+struct PairField {
+    const char* key;
+    const char* heading;  // nullptr: not in that layout's aligned table
+    const char* unit;
+    int digits;
+    int tableWidth;
+    bool inTable;
+};
+
+constexpr PairField kPairFields[] = {
+    {"R1_ohm", "R1", "ohms", 6, 0, false},
+    {"R1_parts", "R1 parts", "", 0, 12, true},
+    {"R2_ohm", "R2", "ohms", 6, 0, false},
+    {"R2_parts", "R2 parts", "", 0, 12, true},
+    {"insertion_loss_dB", "loss", "dB", 6, 0, false},
+    {"loss_error_dB", "error", "dB", 3, 9, true},
+    {"return_loss_dB", "return", "dB", 4, 6, true},
+    {"image_impedance_ohm", nullptr, "", 6, 0, false},
+    {"impedance_error_pct", "Zi error", "%", 3, 9, true},
+};
+
+Field Placed(Field f, const PairField& spec, Layout layout) {
+    if (spec.heading != nullptr && (layout == Layout::Design || spec.inTable))
+        f.Shown(spec.heading, spec.unit, layout == Layout::Table ? spec.tableWidth : 0);
+    return f;
+}
+
+void AppendPair(Record& row, const PairFigures& p, double A_dB, const PadOptions& o, Layout layout) {
+    const double values[] = {p.R1,
+                             0.0,
+                             p.R2,
+                             0.0,
+                             p.insertionLoss_dB,
+                             p.insertionLoss_dB - A_dB,
+                             p.returnLoss_dB,
+                             p.imageImpedance,
+                             (p.imageImpedance / o.z0 - 1.0) * 100.0};
+    for (std::size_t i = 0; i < std::size(kPairFields); ++i) {
+        const PairField& spec = kPairFields[i];
+        const std::string& parts = i == 1 ? p.R1parts : p.R2parts;
+        Field f = spec.digits == 0                   ? TextField(spec.key, parts)
+                  : std::string(spec.unit) == "ohms" ? OhmsField(spec.key, values[i], spec.digits)
+                                                     : NumberField(spec.key, values[i], spec.digits);
+        row.push_back(Placed(f, spec, layout));
     }
-    return ShortestText(part.ohms);
+}
+
+// A row whose exact values no standard part reaches: the pair's fields absent.
+void AppendNoPair(Record& row, Layout layout) {
+    for (const PairField& spec : kPairFields)
+        row.push_back(Placed(AbsentField(spec.key, spec.digits != 0), spec, layout));
 }
 
 // The dissipations, marked where a rating is given and exceeded.
-void AppendPower(Record& row, const PadOptions& o, double R1, double R2) {
+void AppendPower(Record& row, const PadOptions& o, double R1, double R2, double insertionLoss_dB) {
     if (!o.power_dBm)
         return;
     const PadPower p = PadDissipation(*o.power_dBm, R1, R2, o.z0);
-    row.push_back(NumberField("output_dBm", 10.0 * std::log10(p.output_mW), 5));
-    for (auto [key, mW] : {std::pair{"P_R1_mW", p.R1_mW}, {"P_R2in_mW", p.R2in_mW}, {"P_R2out_mW", p.R2out_mW}}) {
-        Field f = NumberField(key, mW, 4);
+    // The output from the loss itself, which stays finite where the load's
+    // share of a tiny power would round to nothing.
+    row.push_back(NumberField("output_dBm", *o.power_dBm - insertionLoss_dB, 5).Shown("output", "dBm", 9, 1));
+    const std::pair<const char*, double> powers[] = {
+        {"P_R1_mW", p.R1_mW}, {"P_R2in_mW", p.R2in_mW}, {"P_R2out_mW", p.R2out_mW}};
+    const char* headings[] = {"R1", "R2 in", "R2 out"};
+    for (std::size_t i = 0; i < std::size(powers); ++i) {
+        Field f = NumberField(powers[i].first, powers[i].second, 4).Shown(headings[i], "mW", 9, 1);
         f.markable = o.rating_W.has_value();
-        f.marked = o.rating_W && mW / 1000.0 > *o.rating_W;
+        f.marked = o.rating_W && powers[i].second / 1000.0 > *o.rating_W;
         row.push_back(f);
     }
 }
 
-void AppendPowerSummary(Report& report, const PadOptions& o) {
+void AppendPowerSummary(Record& summary, const PadOptions& o) {
     if (o.power_dBm)
-        report.summary.push_back(NumberField("power_dBm", *o.power_dBm));
+        summary.push_back(NumberField("power_dBm", *o.power_dBm));
     if (o.rating_W)
-        report.summary.push_back(NumberField("rating_W", *o.rating_W));
+        summary.push_back(NumberField("rating_W", *o.rating_W));
 }
 
-// Explains the mark, when anything carries it.
-void AddRatingNote(Report& report, const PadOptions& o) {
-    bool marked = false;
-    for (const Record& record : report.rows)
-        for (const Field& f : record)
-            marked = marked || f.marked;
-    for (const Field& f : report.summary)
-        marked = marked || f.marked;
-    if (marked)
-        report.footnote = "! dissipates more than the rating of " + ShortestText(*o.rating_W) + " W";
+void AddPowerNotes(Report& report, const PadOptions& o) {
+    if (o.power_dBm)
+        report.powerTitle = "Power from a matched source of " + ShortestText(*o.power_dBm) + " dBm";
+    if (o.rating_W)
+        report.markNote = "! dissipates more than the rating of " + ShortestText(*o.rating_W) + " W";
 }
 
-// A further line for the footnote, when there is one.
-void AddNote(Report& report, const std::string& note) {
-    if (!note.empty())
-        report.footnote += (report.footnote.empty() ? "" : "\n") + note;
+// The exact pad's own figures: matched by construction, whatever the last
+// roundings of its resistors would show.
+PairFigures ExactFigures(const PadResistors& exact, double A_dB, double Z0) {
+    return {exact.R1, exact.R2, "exact", "exact", A_dB, std::numeric_limits<double>::infinity(), Z0};
+}
+
+PairFigures CandidateFigures(const PartSpace& space, const Candidate& c) {
+    return {c.R1.ohms,
+            c.R2.ohms,
+            PartText(space, c.R1),
+            PartText(space, c.R2),
+            c.analysis.insertionLoss_dB,
+            c.analysis.returnLoss_dB,
+            c.analysis.imageImpedance};
+}
+
+void AddToleranceTitles(Report& report, const PadOptions& o) {
+    if (!o.analysis.WantsTolerance())
+        return;
+    report.toleranceTitle = ToleranceTitle(o.analysis, *o.series);
+    report.spreadTitle = SpreadTitle(o.analysis);
+}
+
+std::string ValuesText(const PartSpace& space) {
+    return std::string(space.series().name) + " values run from " + OhmsText(space.lowestValue(), 3) + " to " +
+           OhmsText(space.highestValue(), 3) + " ohms";
+}
+
+std::string SeriesText(const PadOptions& o) {
+    return std::string(o.series->name) + (o.combine ? " values and pairs of them" : " values");
 }
 
 // FROM + i STEP to 15 digits, so that steps of 0.1 give the attenuations as typed.
@@ -67,65 +149,60 @@ double GridPoint(double from, double step, long i) {
     const std::string text = RoundedText(from + static_cast<double>(i) * step, 15);
     double value = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return std::min(value, kAttenuationRange.high);
 }
-
-void AppendAnalysis(Record& row, const PadAnalysis& a, double A_dB, double Z0) {
-    row.push_back(NumberField("insertion_loss_dB", a.insertionLoss_dB));
-    row.push_back(NumberField("loss_error_dB", a.insertionLoss_dB - A_dB, 3));
-    row.push_back(NumberField("return_loss_dB", a.returnLoss_dB, 4));
-    row.push_back(NumberField("image_impedance_ohm", a.imageImpedance));
-    row.push_back(NumberField("impedance_error_pct", (a.imageImpedance / Z0 - 1.0) * 100.0, 3));
-}
-
-// A resistor pair's fields after the row's leading ones: the values and
-// their parts, how the pair behaves and what it dissipates.
-void AppendPair(Record& row, double R1, const std::string& R1parts, double R2, const std::string& R2parts,
-                const PadAnalysis& a, double A_dB, const PadOptions& o) {
-    row.insert(row.end(), {NumberField("R1_ohm", R1), TextField("R1_parts", R1parts), NumberField("R2_ohm", R2),
-                           TextField("R2_parts", R2parts)});
-    AppendAnalysis(row, a, A_dB, o.z0);
-    AppendPower(row, o, R1, R2);
-}
-
-void AppendCandidate(Record& row, const PartSpace& space, const Candidate& c, double A_dB, const PadOptions& o) {
-    AppendPair(row, c.R1.ohms, PartText(space, c.R1), c.R2.ohms, PartText(space, c.R2), c.analysis, A_dB, o);
-}
-
-// The pairs a design lists after its exact values.
-constexpr int kDesignPairs = 5;
 
 }  // namespace
 
 Report DesignReport(const PadOptions& o) {
     const double A = o.operands[0];
-    Report report;
-    report.title = "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms, " +
-                   std::string(o.series->name) + (o.combine ? " values and pairs of them" : " values");
-    report.summary = {NumberField("attenuation_dB", A), NumberField("z0_ohm", o.z0),
-                      TextField("series", std::string(o.series->name)), TextField("combine", o.combine ? "yes" : "no")};
-    AppendPowerSummary(report, o);
-    AppendToleranceSummary(report.summary, o.analysis, *o.series);
-    report.rowsKey = "pairs";
-    // The exact values first, made of no standard parts.
     const PadResistors exact = DesignPad(A, o.z0);
-    Record& exactRow = report.rows.emplace_back(Record{TextField("pair", "exact")});
-    AppendPair(exactRow, exact.R1, "exact", exact.R2, "exact", AnalysePad(exact.R1, exact.R2, o.z0), A, o);
-    AppendToleranceFields(exactRow, PiPadNetwork(exact.R1, exact.R2, o.z0), o.analysis, *o.series);
-    AppendWorstCaseScore(exactRow, PiPadNetwork(exact.R1, exact.R2, o.z0), A, o.analysis, *o.series);
-    const PartSpace space(*o.series, o.combine);
-    const RankedPairs ranked = RankPairs(A, o.z0, space, kDesignPairs, o.analysis);
-    for (std::size_t i = 0; i < ranked.pairs.size(); ++i) {
-        Record& row = report.rows.emplace_back(Record{TextField("pair", std::to_string(i + 1))});
-        AppendCandidate(row, space, ranked.pairs[i], A, o);
-        const Network pad = CandidateNetwork(space, ranked.pairs[i], o.z0);
-        AppendToleranceFields(row, pad, o.analysis, *o.series);
-        AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
+    const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
+    const bool reachable = WithinValues(*space, exact.R1) && WithinValues(*space, exact.R2);
+    Report report;
+    report.title = "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms, " + SeriesText(o);
+    report.summary = {NumberField("attenuation_dB", A), NumberField("z0_ohm", o.z0),
+                      TextField("series", std::string(o.series->name)), FlagField("combine", o.combine),
+                      IntegerField("count", o.count)};
+    AppendPowerSummary(report.summary, o);
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
+    report.summary.push_back(FlagField("reachable", reachable));
+    report.exact = Record{TextField("pair", "exact").Shown("pair", "")};
+    report.exact->front().inJson = false;
+    const PairFigures exactFigures = ExactFigures(exact, A, o.z0);
+    AppendPair(*report.exact, exactFigures, A, o, Layout::Design);
+    AppendPower(*report.exact, o, exact.R1, exact.R2, A);
+    AppendToleranceFields(*report.exact, PiPadNetwork(exact.R1, exact.R2, o.z0), o.analysis, *o.series);
+    AppendWorstCaseScore(*report.exact, PiPadNetwork(exact.R1, exact.R2, o.z0), A, o.analysis, *o.series);
+    if (!reachable) {
+        const bool first = !WithinValues(*space, exact.R1);
+        report.notes.push_back(std::string("No standard part reaches ") + (first ? "R1 = " : "R2 = ") +
+                               OhmsText(first ? exact.R1 : exact.R2, 6) + " ohms: " + ValuesText(*space) + ".");
     }
+    report.rowsKey = "pairs";
+    report.measureRows = true;
+    // Ranked once here: the aligned table reads the rows more than once.
+    const auto ranked = std::make_shared<const RankedPairs>(reachable ? RankPairs(A, o.z0, *space, o.count, o.analysis)
+                                                                      : RankedPairs{});
     if (o.analysis.rankByWorstCase)
-        report.summary.push_back(TextField("ranking_exact", ranked.proven ? "yes" : "no"));
-    AddRatingNote(report, o);
-    AddNote(report, UnprovenRankingNote(ranked));
+        report.summary.push_back(FlagField("ranking_exact", ranked->proven));
+    if (const std::string note = UnprovenRankingNote(*ranked); !note.empty())
+        report.notes.push_back(note);
+    report.rows = [o, A, space, ranked](const RowSink& sink) {
+        for (std::size_t i = 0; i < ranked->pairs.size(); ++i) {
+            const Candidate& pair = ranked->pairs[i];
+            Record row{IntegerField("pair", static_cast<long>(i + 1)).Shown("pair", "")};
+            row.front().column->right = false;  // a label, like "exact" above it
+            AppendPair(row, CandidateFigures(*space, pair), A, o, Layout::Design);
+            AppendPower(row, o, pair.R1.ohms, pair.R2.ohms, pair.analysis.insertionLoss_dB);
+            const Network pad = CandidateNetwork(*space, pair, o.z0);
+            AppendToleranceFields(row, pad, o.analysis, *o.series);
+            AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
+            sink(row);
+        }
+    };
+    AddPowerNotes(report, o);
+    AddToleranceTitles(report, o);
     return report;
 }
 
@@ -143,45 +220,55 @@ Report AnalyseReport(const PadOptions& o) {
                       NumberField("insertion_loss_dB", a.insertionLoss_dB),
                       NumberField("return_loss_dB", a.returnLoss_dB, 4),
                       NumberField("vswr", a.vswr)};
-    AppendPower(report.summary, o, R1, R2);
-    if (o.rating_W)
-        report.summary.push_back(NumberField("rating_W", *o.rating_W));
+    AppendPowerSummary(report.summary, o);
+    AppendPower(report.summary, o, R1, R2, a.insertionLoss_dB);
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     AppendToleranceFields(report.summary, PiPadNetwork(R1, R2, o.z0), o.analysis, *o.series);
-    AddRatingNote(report, o);
+    AddPowerNotes(report, o);
     return report;
 }
 
 Report TableReport(const PadOptions& o) {
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
+    const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
-    report.title = "Pi pads in " + ShortestText(o.z0) + " ohms with the best " + std::string(o.series->name) +
-                   (o.combine ? " values or pairs of them" : " values");
+    report.title = "Pi pads in " + ShortestText(o.z0) + " ohms with the best of " + SeriesText(o);
     report.summary = {NumberField("z0_ohm", o.z0), TextField("series", std::string(o.series->name)),
-                      TextField("combine", o.combine ? "yes" : "no")};
-    AppendPowerSummary(report, o);
+                      FlagField("combine", o.combine)};
+    AppendPowerSummary(report.summary, o);
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     report.rowsKey = "pads";
+    report.absentNote = "-: no standard part reaches the exact values; " + ValuesText(*space);
     // Rows at FROM + i STEP, not summed up step by step.
     const long rows = static_cast<long>(std::floor(TableSteps(from, to, step))) + 1;
-    const PartSpace space(*o.series, o.combine);
-    RankedPairs unproven;  // the last row whose worst-case ranking stopped at its limit
-    for (long i = 0; i < rows; ++i) {
-        const double A = std::min(GridPoint(from, step, i), kMaxAttenuationDb);
-        const PadResistors exact = DesignPad(A, o.z0);
-        const RankedPairs ranked = RankPairs(A, o.z0, space, 1, o.analysis);
-        Record& row =
-            report.rows.emplace_back(Record{NumberField("attenuation_dB", A), NumberField("exact_R1_ohm", exact.R1),
-                                            NumberField("exact_R2_ohm", exact.R2)});
-        AppendCandidate(row, space, ranked.pairs.front(), A, o);
-        const Network pad = CandidateNetwork(space, ranked.pairs.front(), o.z0);
-        AppendToleranceFields(row, pad, o.analysis, *o.series);
-        AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
-        if (!ranked.proven)
-            unproven = ranked;
-    }
-    AddRatingNote(report, o);
-    AddNote(report, UnprovenRankingNote(unproven));
+    report.rows = [o, from, step, rows, space](const RowSink& sink) {
+        for (long i = 0; i < rows; ++i) {
+            const double A = GridPoint(from, step, i);
+            const PadResistors exact = DesignPad(A, o.z0);
+            const bool reachable = WithinValues(*space, exact.R1) && WithinValues(*space, exact.R2);
+            Record row{NumberField("attenuation_dB", A).Shown("A", "dB", 7),
+                       OhmsField("exact_R1_ohm", exact.R1).Shown("exact R1", "ohms", 8),
+                       OhmsField("exact_R2_ohm", exact.R2).Shown("exact R2", "ohms", 8),
+                       FlagField("reachable", reachable)};
+            if (reachable) {
+                const RankedPairs ranked = RankPairs(A, o.z0, *space, 1, o.analysis);
+                const Candidate& best = ranked.pairs.front();
+                AppendPair(row, CandidateFigures(*space, best), A, o, Layout::Table);
+                AppendPower(row, o, best.R1.ohms, best.R2.ohms, best.analysis.insertionLoss_dB);
+                const Network pad = CandidateNetwork(*space, best, o.z0);
+                AppendToleranceFields(row, pad, o.analysis, *o.series);
+                AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
+                if (o.analysis.rankByWorstCase)
+                    row.push_back(FlagField("ranking_exact", ranked.proven));
+            } else {
+                AppendNoPair(row, Layout::Table);
+                AppendPower(row, o, exact.R1, exact.R2, A);
+            }
+            sink(row);
+        }
+    };
+    AddPowerNotes(report, o);
+    AddToleranceTitles(report, o);
     return report;
 }
 
@@ -197,10 +284,10 @@ std::string WriteRequestedFiles(const PadOptions& o) {
     // A design writes the standard pair it ranks first.
     const double A = o.operands[0];
     const PartSpace space(*o.series, o.combine);
-    const RankedPairs ranked = RankPairs(A, o.z0, space, 1, o.analysis);
-    if (ranked.pairs.empty())
-        return "--touchstone: no standard pair for " + ShortestText(A) + " dB";
-    const Candidate& best = ranked.pairs.front();
+    const PadResistors exact = DesignPad(A, o.z0);
+    if (!WithinValues(space, exact.R1) || !WithinValues(space, exact.R2))
+        return "--touchstone: no standard pair for " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms";
+    const Candidate best = RankPairs(A, o.z0, space, 1, o.analysis).pairs.front();
     return WriteTouchstone(o.analysis, CandidateNetwork(space, best, o.z0),
                            "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms: R1 " +
                                PartText(space, best.R1) + ", R2 " + PartText(space, best.R2) + " (" +
@@ -220,10 +307,12 @@ std::string HelpText() {
            "  steps DB...        a switched step attenuator, one pad a step, with the least\n"
            "                     worst error over every state; --summary: the worst ten\n"
            "\n"
-           "  --z0 OHMS          system impedance (default 50)\n"
+           "  --z0 OHMS          system impedance, 1 milliohm to 1 gigaohm (default 50)\n"
            "  --series NAME      E3, E6, E12, E24, E48, E96 or E192 (default E24)\n"
-           "  --combine          also two standard resistors in series or in parallel\n"
-           "  --power DBM        power a matched Z0 source delivers; shows each dissipation\n"
+           "  --combine          also every two standard values in series or in parallel\n"
+           "  --count N          pairs a design lists, 1 to 50 (default 5)\n"
+           "  --power DBM        power a matched Z0 source delivers, -200 to 200 dBm;\n"
+           "                     shows each resistor's dissipation\n"
            "  --rating W         marks each resistor that dissipates more than W watts\n"
            "  --json, --csv      output for programs instead of the aligned table\n"
            "  --help, --version\n"
@@ -243,6 +332,13 @@ std::string HelpText() {
            "  --parasitic SIZE   chip-resistor parasitics: 0402, 0603, 0805, 1206 or\n"
            "                     L=<H>,C=<F> such as L=0.4n,C=0.05p\n"
            "\n"
-           "Attenuations lie above 0 and up to 3000 dB; resistors and Z0 above 0 ohms.\n"
-           "Bad arguments give a one-line message and exit status 2.\n";
+           "Pairs rank by the insertion loss's error in nepers and the input reflection\n"
+           "coefficient taken together in quadrature; at equal error fewer resistors,\n"
+           "then the lower R1, then the lower R2 come first. Standard values run from\n"
+           "0.1 ohm to the series' largest below 1 gigaohm; a design whose exact R1 or R2\n"
+           "lies outside them gets no pairs. Parts read 4.7k, 100k, 1M, 0.1; 4.7k+220 in\n"
+           "series, 10k||10k in parallel.\n"
+           "Attenuations lie above 0 and up to 3000 dB, analysed resistors from 1 milliohm\n"
+           "to 1 teraohm. Bad arguments give a one-line message and exit status 2; an\n"
+           "output that cannot be written, a one-line message and exit status 1.\n";
 }

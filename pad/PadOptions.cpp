@@ -1,10 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "PadOptions.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <string_view>
 #include <system_error>
+
+std::string EscapedText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 namespace {
 
@@ -12,74 +34,124 @@ struct BadArgument {
     std::string message;
 };
 
-// A whole argument as one finite number, whatever the locale.
-double Number(std::string_view what, const std::string& text) {
+std::string Quoted(std::string_view what, const std::string& text) {
+    return std::string(what) + ": '" + EscapedText(text) + "'";
+}
+
+// A whole argument as one number, whatever the locale; a leading + is
+// allowed, as people write it.
+double Number(std::string_view what, const std::string& text, const NumberRange& range) {
+    std::string_view digits = text;
+    if (digits.starts_with('+') && !digits.starts_with("+-"))
+        digits.remove_prefix(1);
     double value = 0.0;
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+    if (ec == std::errc::result_out_of_range && ptr == end)
+        throw BadArgument{Quoted(what, text) + " is out of range (" + std::string(range.text) + ")"};
+    if (digits.empty() || ec != std::errc() || ptr != end || std::isnan(value))
+        throw BadArgument{Quoted(what, text) + " is not a number"};
+    const bool aboveLow = range.lowIncluded ? value >= range.low : value > range.low;
+    if (!std::isfinite(value) || !aboveLow || value > range.high)
+        throw BadArgument{Quoted(what, text) + " is outside " + std::string(range.text)};
+    return value;
+}
+
+int Count(std::string_view what, const std::string& text) {
+    int value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
-        throw BadArgument{std::string(what) + ": '" + text + "' is not a number"};
+    if (text.empty() || ec != std::errc() || ptr != end || value < 1 || value > kMaxCount)
+        throw BadArgument{Quoted(what, text) + " is not a whole number from 1 to " + std::to_string(kMaxCount)};
     return value;
 }
 
-double Positive(std::string_view what, const std::string& text) {
-    const double value = Number(what, text);
-    if (!(value > 0.0))
-        throw BadArgument{std::string(what) + ": '" + text + "' must be above zero"};
-    return value;
-}
-
-double Attenuation(std::string_view what, const std::string& text) {
-    const double value = Number(what, text);
-    if (!(value > 0.0 && value <= kMaxAttenuationDb))
-        throw BadArgument{std::string(what) + ": '" + text + "' is outside 0 to 3000 dB (0 excluded)"};
-    return value;
-}
-
-// An operand by its name and the check that reads it.
-struct Operand {
+// An option: its name, whether it takes a value, and what it sets.
+struct Option {
     std::string_view name;
-    double (*read)(std::string_view what, const std::string& text);
+    bool takesValue;
+    void (*apply)(PadOptions& o, std::string_view name, const std::string& value);
 };
 
-struct Operands {
+constexpr std::array kOptions = {
+    Option{"--z0", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) { o.z0 = Number(n, v, kZ0Range); }},
+    Option{"--series", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               o.series = FindSeries(v);
+               if (o.series == nullptr)
+                   throw BadArgument{Quoted(n, v) + " is no series (E3, E6, E12, E24, E48, E96 or E192)"};
+           }},
+    Option{"--combine", false, [](PadOptions& o, std::string_view, const std::string&) { o.combine = true; }},
+    Option{"--count", true, [](PadOptions& o, std::string_view n, const std::string& v) { o.count = Count(n, v); }},
+    Option{"--power", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) { o.power_dBm = Number(n, v, kPowerRange); }},
+    Option{"--rating", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) { o.rating_W = Number(n, v, kRatingRange); }},
+    Option{"--json", false, [](PadOptions& o, std::string_view, const std::string&) { o.format = Format::Json; }},
+    Option{"--csv", false, [](PadOptions& o, std::string_view, const std::string&) { o.format = Format::Csv; }},
+};
+
+// A command, its operands by name and the range each must lie in.
+struct Operand {
+    std::string_view name;
+    const NumberRange* range;
+};
+
+struct CommandSpec {
+    std::string_view name;
     Command command;
     std::vector<Operand> operands;
 };
 
-Operands OperandsOf(const std::string& command) {
-    if (command == "design")
-        return {Command::Design, {{"DB", Attenuation}}};
-    if (command == "analyse" || command == "analyze")
-        return {Command::Analyse, {{"R1", Positive}, {"R2", Positive}}};
-    if (command == "table")
-        return {Command::Table, {{"FROM", Attenuation}, {"TO", Attenuation}, {"STEP", Positive}}};
-    if (command == "steps")  // one DB or more, each a stage
-        return {Command::Steps, {{"DB", Attenuation}}};
-    throw BadArgument{"command: unknown command '" + command + "' (design, analyse, table or steps)"};
+const std::vector<CommandSpec>& Commands() {
+    static const std::vector<CommandSpec> commands = {
+        {"design", Command::Design, {{"DB", &kAttenuationRange}}},
+        {"analyse", Command::Analyse, {{"R1", &kResistorRange}, {"R2", &kResistorRange}}},
+        {"analyze", Command::Analyse, {{"R1", &kResistorRange}, {"R2", &kResistorRange}}},
+        {"table", Command::Table, {{"FROM", &kAttenuationRange}, {"TO", &kAttenuationRange}, {"STEP", &kStepRange}}},
+        {"steps", Command::Steps, {{"DB", &kAttenuationRange}}},  // one DB or more, each a stage
+    };
+    return commands;
 }
 
-// The options that take a value, in both "--name value" and "--name=value".
-void TakeValue(PadOptions& o, std::string_view name, const std::string& value) {
-    if (name == "--z0") {
-        o.z0 = Positive("--z0", value);
-    } else if (name == "--series") {
-        o.series = FindSeries(value);
-        if (o.series == nullptr)
-            throw BadArgument{"--series: unknown series '" + value + "' (E3, E6, E12, E24, E48, E96 or E192)"};
-    } else if (name == "--power") {
-        o.power_dBm = Number("--power", value);
-    } else {
-        o.rating_W = Positive("--rating", value);
+const CommandSpec& CommandNamed(const std::string& name) {
+    for (const CommandSpec& spec : Commands()) {
+        if (spec.name == name)
+            return spec;
+    }
+    throw BadArgument{"command: unknown command '" + EscapedText(name) + "' (design, analyse, table or steps)"};
+}
+
+void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const CommandSpec& spec) {
+    if (o.command == Command::Steps) {
+        if (texts.empty() || texts.size() > static_cast<std::size_t>(kMaxSteps))
+            throw BadArgument{"steps: takes 1 to " + std::to_string(kMaxSteps) + " steps in dB"};
+        for (const std::string& text : texts)
+            o.operands.push_back(Number("DB", text, kAttenuationRange));
+        return;
+    }
+    if (texts.size() != spec.operands.size()) {
+        std::string names;
+        for (const Operand& operand : spec.operands)
+            names += std::string(names.empty() ? "" : " ") + std::string(operand.name);
+        throw BadArgument{std::string(texts.size() < spec.operands.size() ? "missing" : "too many") +
+                          " operands: " + std::string(spec.name) + " takes " + names};
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        o.operands.push_back(Number(spec.operands[i].name, texts[i], *spec.operands[i].range));
+    if (o.command == Command::Table) {
+        const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
+        if (to < from)
+            throw BadArgument{Quoted("TO", texts[1]) + " is below FROM"};
+        // Compared before rounding down, so that no step count is too large to convert.
+        if (TableSteps(from, to, step) >= kMaxTableRows)
+            throw BadArgument{Quoted("STEP", texts[2]) + " gives more than " + std::to_string(kMaxTableRows) + " rows"};
     }
 }
 
-bool TakesValue(std::string_view name) {
-    return name == "--z0" || name == "--series" || name == "--power" || name == "--rating";
-}
-
-// An option of the tolerance and Touchstone group with its values: one in
-// "--name=value" or after it, or several after it.
+// An option of the tolerance, Touchstone and steps group with its values:
+// one in "--name=value" or after it, or several after it.
 void TakeAnalysis(PadOptions& o, const std::string& name, std::optional<std::string> joined,
                   const std::vector<std::string>& arguments, std::size_t& i, int count) {
     std::vector<std::string> values;
@@ -97,37 +169,19 @@ void TakeAnalysis(PadOptions& o, const std::string& name, std::optional<std::str
         throw BadArgument{error};
 }
 
-void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const Operands& expected) {
-    if (o.command == Command::Steps) {
-        if (texts.empty() || texts.size() > static_cast<std::size_t>(kMaxSteps))
-            throw BadArgument{"steps: takes 1 to " + std::to_string(kMaxSteps) + " steps in dB"};
-        for (const std::string& text : texts)
-            o.operands.push_back(Attenuation("DB", text));
-        return;
-    }
-    if (texts.size() != expected.operands.size()) {
-        std::string names;
-        for (const Operand& operand : expected.operands)
-            names += std::string(names.empty() ? "" : " ") + std::string(operand.name);
-        throw BadArgument{std::string(texts.size() < expected.operands.size() ? "missing" : "too many") +
-                          " operands: the command takes " + names};
-    }
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        o.operands.push_back(expected.operands[i].read(expected.operands[i].name, texts[i]));
-    if (o.command == Command::Table) {
-        const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
-        if (to < from)
-            throw BadArgument{"TO: '" + texts[1] + "' is below FROM"};
-        // Compared before rounding down, so that no step count is too large to convert.
-        if (TableSteps(from, to, step) >= kMaxTableRows)
-            throw BadArgument{"STEP: '" + texts[2] + "' gives more than 100000 rows"};
+AnalysedCommand AnalysedAs(Command command) {
+    switch (command) {
+        case Command::Design: return AnalysedCommand::Design;
+        case Command::Analyse: return AnalysedCommand::Analyse;
+        case Command::Table: return AnalysedCommand::Table;
+        default: return AnalysedCommand::Steps;
     }
 }
 
 PadOptions Parse(const std::vector<std::string>& arguments) {
     PadOptions o;
     std::vector<std::string> operandTexts;
-    std::optional<Operands> expected;
+    const CommandSpec* spec = nullptr;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         if (arg == "--help" || arg == "-h") {
@@ -145,39 +199,34 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
                 TakeAnalysis(o, name,
                              equals == std::string::npos ? std::nullopt : std::optional(arg.substr(equals + 1)),
                              arguments, i, count);
-            } else if (TakesValue(name)) {
-                if (equals != std::string::npos)
-                    TakeValue(o, name, arg.substr(equals + 1));
-                else if (i + 1 < arguments.size())
-                    TakeValue(o, name, arguments[++i]);
-                else
-                    throw BadArgument{name + ": needs a value"};
-            } else if (equals != std::string::npos) {
-                throw BadArgument{name + ": takes no value"};
-            } else if (arg == "--combine") {
-                o.combine = true;
-            } else if (arg == "--json" || arg == "--csv") {
-                o.format = arg == "--json" ? Format::Json : Format::Csv;
-            } else {
-                throw BadArgument{arg + ": unknown option"};
+                continue;
             }
-        } else if (!expected) {
-            expected = OperandsOf(arg);
-            o.command = expected->command;
+            const Option* option = nullptr;
+            for (const Option& candidate : kOptions)
+                option = candidate.name == name ? &candidate : option;
+            if (option == nullptr)
+                throw BadArgument{EscapedText(name) + ": unknown option"};
+            if (!option->takesValue && equals != std::string::npos)
+                throw BadArgument{name + ": takes no value"};
+            if (option->takesValue && equals == std::string::npos && i + 1 == arguments.size())
+                throw BadArgument{name + ": needs a value"};
+            const std::string value = !option->takesValue           ? ""
+                                      : equals != std::string::npos ? arg.substr(equals + 1)
+                                                                    : arguments[++i];
+            option->apply(o, option->name, value);
+        } else if (spec == nullptr) {
+            spec = &CommandNamed(arg);
+            o.command = spec->command;
         } else {
             operandTexts.push_back(arg);
         }
     }
-    if (!expected)
+    if (spec == nullptr)
         throw BadArgument{"command: missing (design, analyse, table or steps; --help explains)"};
-    CheckOperands(o, operandTexts, *expected);
+    CheckOperands(o, operandTexts, *spec);
     if (o.rating_W && !o.power_dBm)
         throw BadArgument{"--rating: needs --power"};
-    const AnalysedCommand analysed = o.command == Command::Design    ? AnalysedCommand::Design
-                                     : o.command == Command::Analyse ? AnalysedCommand::Analyse
-                                     : o.command == Command::Table   ? AnalysedCommand::Table
-                                                                     : AnalysedCommand::Steps;
-    if (const std::string error = CheckAnalysisOptions(o.analysis, analysed); !error.empty())
+    if (const std::string error = CheckAnalysisOptions(o.analysis, AnalysedAs(o.command)); !error.empty())
         throw BadArgument{error};
     return o;
 }

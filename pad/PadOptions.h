@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class Command { Design, Analyse, Table, Steps, Help, Version };
@@ -20,14 +21,30 @@ struct PadOptions {
     double z0 = 50.0;
     const ESeries* series = FindSeries("E24");
     bool combine = false;
+    int count = 5;  // pairs a design lists
     std::optional<double> power_dBm;
     std::optional<double> rating_W;
     Format format = Format::Aligned;
     AnalysisOptions analysis;  // tolerance, Monte Carlo, Touchstone
 };
 
-// Attenuations accepted for a design, in dB: above 0 and up to this.
-inline constexpr double kMaxAttenuationDb = 3000.0;
+// What a number may be: the range, the words that say it in a message, and
+// whether the low end itself is allowed.
+struct NumberRange {
+    double low;
+    double high;
+    bool lowIncluded;
+    std::string_view text;
+};
+
+// Every figure stays finite within these.
+inline constexpr NumberRange kAttenuationRange{0.0, 3000.0, false, "above 0 and up to 3000 dB"};
+inline constexpr NumberRange kZ0Range{1e-3, 1e9, true, "1 milliohm to 1 gigaohm"};
+inline constexpr NumberRange kResistorRange{1e-3, 1e12, true, "1 milliohm to 1 teraohm"};
+inline constexpr NumberRange kPowerRange{-200.0, 200.0, true, "-200 to 200 dBm"};
+inline constexpr NumberRange kRatingRange{0.0, 1e6, false, "above 0 and up to 1 megawatt"};
+inline constexpr NumberRange kStepRange{0.0, 3000.0, false, "above 0 and up to 3000 dB"};
+inline constexpr int kMaxCount = 50;
 // The longest table, in rows.
 inline constexpr long kMaxTableRows = 100000;
 
@@ -42,5 +59,9 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+
+// An argument as a message shows it: control characters and the backslash
+// escaped, so that a message stays on one line.
+std::string EscapedText(std::string_view text);
 
 #endif

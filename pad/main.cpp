@@ -1,28 +1,53 @@
 // SPDX-License-Identifier: MIT
-// brenloc-pad: the command-line pad designer. Everything printed is built
-// first, so a failure never leaves half an output behind.
+// brenloc-pad: the command-line pad designer. The command line is checked
+// whole before anything is computed; the output is written as it is made.
 #include "PadCommands.h"
 #include "PadOptions.h"
 #include "Report.h"
 #include "StepsReport.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Output(const PadOptions& o) {
-    switch (o.command) {
-        case Command::Design: return Render(DesignReport(o), o.format);
-        case Command::Analyse: return Render(AnalyseReport(o), o.format);
-        case Command::Table: return Render(TableReport(o), o.format);
-        case Command::Steps: break;  // main renders it, as it may refuse its steps
-        case Command::Version: return "brenloc-pad " BRENLOC_VERSION "\n";
-        case Command::Help: break;
+struct WriteFailure {
+    int error;
+};
+
+// Standard output, with every failed write or flush thrown with its cause.
+class StandardOutput : public Output {
+public:
+    void Write(std::string_view text) override {
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+            throw WriteFailure{errno};
     }
-    return HelpText();
+    void Finish() {
+        errno = 0;
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            throw WriteFailure{errno};
+    }
+};
+
+void Run(const PadOptions& o, const std::optional<Report>& steps, StandardOutput& out) {
+    switch (o.command) {
+        case Command::Steps: Render(*steps, o.format, out); break;
+        case Command::Design: Render(DesignReport(o), o.format, out); break;
+        case Command::Analyse: Render(AnalyseReport(o), o.format, out); break;
+        case Command::Table: Render(TableReport(o), o.format, out); break;
+        case Command::Version: out.Write("brenloc-pad " BRENLOC_VERSION "\n"); break;
+        case Command::Help: out.Write(HelpText()); break;
+    }
+    out.Finish();
 }
+
+constexpr int kBadArgument = 2;
+constexpr int kWriteFailed = 1;
 
 }  // namespace
 
@@ -30,25 +55,30 @@ int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "brenloc-pad: %s\n", parsed.error.c_str());
-        return 2;
+        return kBadArgument;
     }
     const PadOptions& o = parsed.options;
-    std::string text;
+    // What can still fail for its arguments or its file, before any output.
+    std::optional<Report> steps;
     if (o.command == Command::Steps) {
-        const StepsOutcome steps = StepsReport(o);
-        if (!steps.error.empty()) {
-            std::fprintf(stderr, "brenloc-pad: %s\n", steps.error.c_str());
-            return 2;
+        StepsOutcome outcome = StepsReport(o);
+        if (!outcome.error.empty()) {
+            std::fprintf(stderr, "brenloc-pad: %s\n", outcome.error.c_str());
+            return kBadArgument;
         }
-        text = Render(steps.report, o.format);
-    } else {
-        if (const std::string failure = WriteRequestedFiles(o); !failure.empty()) {
-            std::fprintf(stderr, "brenloc-pad: %s\n", failure.c_str());
-            return 1;
-        }
-        text = Output(o);
+        steps = std::move(outcome.report);
     }
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        return 1;
+    if (const std::string failure = WriteRequestedFiles(o); !failure.empty()) {
+        std::fprintf(stderr, "brenloc-pad: %s\n", failure.c_str());
+        return kWriteFailed;
+    }
+    StandardOutput out;
+    try {
+        Run(o, steps, out);
+    } catch (const WriteFailure& failure) {
+        const char* cause = failure.error != 0 ? std::strerror(failure.error) : "unknown error";
+        std::fprintf(stderr, "brenloc-pad: cannot write the output: %s\n", cause);
+        return kWriteFailed;
+    }
     return 0;
 }

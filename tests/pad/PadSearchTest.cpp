@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The pad search against a plain enumeration of every pair a space holds.
+#include "EveryPart.h"
 #include "PadCandidates.h"
 #include "PadDesign.h"
 
@@ -14,29 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Every part once per resistance: a single value before a pair, then the
-// pair with the lower values.
-std::vector<Part> EveryPart(const PartSpace& space) {
-    std::vector<Part> all;
-    for (int l = 0; l < space.valueCount(); ++l) {
-        all.push_back(space.Single(l));
-        for (int k = 0; space.combine() && k <= l; ++k) {
-            all.push_back(space.InSeries(l, k));
-            all.push_back(space.InParallel(l, k));
-        }
-    }
-    const auto key = [](const Part& p) {
-        return std::tuple(p.ohms, p.join == Part::Join::Single ? 1 : 2, p.larger, p.smaller);
-    };
-    std::sort(all.begin(), all.end(), [&](const Part& a, const Part& b) { return key(a) < key(b); });
-    std::vector<Part> distinct;
-    for (const Part& p : all) {
-        if (distinct.empty() || distinct.back().ohms != p.ohms)
-            distinct.push_back(p);
-    }
-    return distinct;
-}
 
 struct Ranked {
     double score;
@@ -99,10 +77,7 @@ TEST(PadSearch, FindsWhatTryingEveryPairFinds) {
             const std::string where = std::string(sc.series) + " " + std::to_string(A) + " dB in " + std::to_string(Z0);
             ASSERT_EQ(got.size(), want.size()) << where;
             for (std::size_t i = 0; i < got.size(); ++i) {
-                const auto same = [](const Part& a, const Part& b) {
-                    return a.ohms == b.ohms && a.join == b.join && a.larger == b.larger && a.smaller == b.smaller;
-                };
-                EXPECT_TRUE(same(got[i].R1, want[i].R1) && same(got[i].R2, want[i].R2))
+                EXPECT_TRUE(SamePart(got[i].R1, want[i].R1) && SamePart(got[i].R2, want[i].R2))
                     << where << ", place " << i + 1 << ": " << got[i].R1.ohms << " / " << got[i].R2.ohms << " against "
                     << want[i].R1.ohms << " / " << want[i].R2.ohms;
                 EXPECT_EQ(got[i].score, want[i].score) << where << ", place " << i + 1;

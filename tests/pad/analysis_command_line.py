@@ -121,21 +121,21 @@ for normal, reference_size in ((False, 1000000), (True, 200000)):
     design = json.loads(r.stdout)
     expect(design["tolerance_pct"] == 5 and design["monte_carlo_samples"] == SAMPLES and design["seed"] == 1,
            f"{args}: summary {design}")
-    rows = design["pairs"]
+    rows = [design["exact"]] + design["pairs"]
     expect(len(rows) == 6, f"{args}: {len(rows)} rows")
     for row in rows:
         ranges = grid_ranges(row["R1_ohm"], row["R2_ohm"], 50.0, 0.05)
         for (low, high), key in zip(ranges, ("il", "rl_in", "rl_out")):
             got_low = row[key + "_min_dB"]
-            got_high = row[key + "_max_dB"] if row[key + "_max_dB"] is not None else math.inf
-            expect(abs(got_low - low) < 1e-9, f"{row['pair']} {key} least {got_low} against the grid's {low}")
+            got_high = row[key + "_max_dB"]
+            expect(abs(got_low - low) < 1e-9, f"{row.get('pair')} {key} least {got_low} against the grid's {low}")
             if math.isinf(high):
-                expect(math.isinf(got_high), f"{row['pair']} {key} best {got_high}: the grid holds a match")
+                expect(math.isinf(got_high), f"{row.get('pair')} {key} best {got_high}: the grid holds a match")
             else:
-                expect(abs(got_high - high) < 1e-9 or got_high > high, f"{row['pair']} {key} best {got_high} < {high}")
+                expect(abs(got_high - high) < 1e-9 or got_high > high, f"{row.get('pair')} {key} best {got_high} < {high}")
     # The best pair against a reference of many more samples: a p-quantile
     # of N samples has a rank within 4.5 binomial deviations of p N.
-    pair = rows[1]
+    pair = design["pairs"][0]
     reference = reference_samples(pair["R1_ohm"], pair["R2_ohm"], 50.0, 0.05, reference_size, normal)
     for k, key in enumerate(("il", "rl_in", "rl_out")):
         for p, suffix in ((0.01, "_p1_dB"), (0.5, "_p50_dB"), (0.99, "_p99_dB")):
@@ -163,12 +163,12 @@ def worst_case_score(R1, R2, A, t):
 for args in (["design", "10"], ["design", "10", "--series", "E6", "--tolerance", "1"]):
     ranked = json.loads(run(args + ["--rank-by", "worst-case", "--json"]).stdout)
     t = ranked["tolerance_pct"] / 100
-    expect(ranked["rank_by"] == "worst-case" and ranked["ranking_exact"] == "yes", f"{args} summary {ranked}")
-    scores = [row["worst_case_score"] for row in ranked["pairs"][1:]]
+    expect(ranked["rank_by"] == "worst-case" and ranked["ranking_exact"] is True, f"{args} summary {ranked}")
+    scores = [row["worst_case_score"] for row in ranked["pairs"]]
     expect(scores == sorted(scores), f"{args}: worst-case scores {scores} do not rise")
-    for row in ranked["pairs"]:
+    for row in [ranked["exact"]] + ranked["pairs"]:
         expected = worst_case_score(row["R1_ohm"], row["R2_ohm"], 10.0, t)
-        expect(abs(row["worst_case_score"] - expected) < 1e-12, f"{args} {row['pair']}: score against {expected}")
+        expect(abs(row["worst_case_score"] - expected) < 1e-12, f"{args} {row.get('pair')}: score against {expected}")
     # No pair of single values left out scores better than the fifth.
     values = [m * 10.0 ** (d - 2) for d in range(0, 4) for m in ((100, 150, 220, 330, 470, 680) if "E6" in args
                                                                    else E24)]
@@ -192,7 +192,7 @@ def read_touchstone(text):
 with tempfile.TemporaryDirectory() as scratch:
     path = os.path.join(scratch, "pad.s2p")
     r = run(["design", "10", "--touchstone", path, "--freq", "0", "2G", "3", "--json"])
-    best = json.loads(r.stdout)["pairs"][1]
+    best = json.loads(r.stdout)["pairs"][0]
     option, points = read_touchstone(open(path).read())
     expect(option == ["hz", "s", "ri", "r", "50"], f"option line {option}")
     expect([f for f, _ in points] == [0.0, 1e9, 2e9], f"frequencies {[f for f, _ in points]}")
@@ -266,7 +266,7 @@ for topology in ("pi", "t"):
         expect(abs(state["error_dB"] - (il - nominal)) < 1e-9, f"steps {topology} state {state}: error")
         worst = max(worst, abs(il - nominal))
     expect(abs(design["worst_error_dB"] - worst) < 1e-12, f"steps {topology}: worst {design['worst_error_dB']}")
-    expect(design["search_exact"] == "yes", f"steps {topology}: the search did not finish")
+    expect(design["search_exact"] is True, f"steps {topology}: the search did not finish")
     # The two best of the four sets of nearest values per stage, every choice of them.
     nearest = []
     for A in STEPS:

@@ -4,7 +4,7 @@
 80-digit decimal arithmetic: the design of a matched pad, and a resistor
 pair seen from a Z0 system as a circuit (source, pad, load).
 
-    closed_forms.py BRENLOC_PAD
+    closed_forms.py BRENLOC_PAD [ARGUMENTS BEFORE THE PROGRAM'S OWN...]
 """
 import json
 import subprocess
@@ -17,7 +17,7 @@ TEN = D(10)
 
 
 def run(*args):
-    out = subprocess.run([sys.argv[1], *args, "--json"], capture_output=True, text=True, check=True)
+    out = subprocess.run([*sys.argv[1:], *args, "--json"], capture_output=True, text=True, check=True)
     return json.loads(out.stdout)
 
 
@@ -70,12 +70,15 @@ attenuations = ["0.001", "0.01", "0.1", "0.5", "1", "3", "6", "10", "20", "33.3"
 impedances = ["1", "50", "75", "600", "10000"]
 for Z0 in impedances:
     for A in attenuations:
-        exact = run("design", A, "--z0", Z0)["pairs"][0]
+        exact = run("design", A, "--z0", Z0)["exact"]
         R1, R2 = design(A, D(Z0))
         check("design R1", exact["R1_ohm"], R1)
         check("design R2", exact["R2_ohm"], R2)
-        check("matched insertion loss", exact["insertion_loss_dB"], D(A))
-        check("matched image impedance", exact["image_impedance_ohm"], D(Z0))
+        # The designed values, analysed, match as designed.
+        if exact["R1_ohm"] >= 1e-3 and exact["R1_ohm"] <= 1e12:
+            matched = run("analyse", repr(exact["R1_ohm"]), repr(exact["R2_ohm"]), "--z0", Z0)
+            check("matched insertion loss", matched["insertion_loss_dB"], D(A))
+            check("matched image impedance", matched["image_impedance_ohm"], D(Z0))
 
 # Pairs that match nothing, seen from several systems, at several powers.
 pairs = [("39", "150"), ("0.01", "1e6"), ("5000", "50"), ("1e12", "1"), ("1.5e-3", "2.2e9"), ("220", "220")]

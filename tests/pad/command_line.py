@@ -2,24 +2,33 @@
 # SPDX-License-Identifier: MIT
 """brenloc-pad from outside: every class of bad argument gives status 2, one
 line naming the argument and no output; good commands parse back as JSON
-and CSV, the aligned table lines up, and a comma-decimal locale changes
-nothing.
+and CSV with their own types, parts read back as their values, the aligned
+tables line up within 100 columns, a comma-decimal locale changes nothing,
+and a failed write is reported.
 
-    command_line.py BRENLOC_PAD
+    command_line.py BRENLOC_PAD [ARGUMENTS BEFORE THE PROGRAM'S OWN...]
+
+The program may be given as a command, as `wine brenloc-pad.exe`; the
+checks of the POSIX standard output (a full device, a closed or broken pipe)
+and of control characters in arguments then are left out.
 """
 import csv
 import io
 import json
+import math
 import os
+import re
+import signal
 import subprocess
 import sys
 
-PAD = sys.argv[1]
+PAD = sys.argv[1:]
+UNDER_WINE = PAD[-1].endswith(".exe")
 failures = []
 
 
-def run(args, env=None):
-    return subprocess.run([PAD, *args], capture_output=True, text=True, env=env)
+def run(args, env=None, **kwargs):
+    return subprocess.run([*PAD, *args], capture_output=True, text=True, env=env, **kwargs)
 
 
 def expect(condition, message):
@@ -29,39 +38,59 @@ def expect(condition, message):
 
 # (arguments, what the message must name)
 BAD = [
-    ([], "command"),
-    (["draw", "6"], "draw"),
-    (["design"], "missing operands"),
+    ([], "command: missing"),
+    (["draw", "6"], "unknown command 'draw'"),
+    (["design"], "missing operands: design takes DB"),
     (["design", "6", "7"], "too many operands"),
-    (["design", "6dB"], "DB: '6dB'"),
-    (["design", "6,5"], "DB: '6,5'"),
-    (["design", ""], "DB: ''"),
-    (["design", "nan"], "DB: 'nan'"),
-    (["design", "inf"], "DB: 'inf'"),
+    (["design", "6dB"], "DB: '6dB' is not a number"),
+    (["design", "6,5"], "DB: '6,5' is not a number"),
+    (["design", ""], "DB: '' is not a number"),
+    (["design", "+-6"], "DB: '+-6' is not a number"),
+    (["design", "nan"], "DB: 'nan' is not a number"),
+    (["design", "inf"], "DB: 'inf' is outside above 0 and up to 3000 dB"),
+    (["design", "1e309"], "DB: '1e309' is out of range"),
     (["design", "0"], "DB: '0' is outside"),
     (["design", "-3"], "DB: '-3' is outside"),
     (["design", "3000.5"], "DB: '3000.5' is outside"),
-    (["design", "6", "--z0", "0"], "--z0: '0' must be above zero"),
-    (["design", "6", "--z0=-50"], "--z0: '-50' must be above zero"),
+    (["design", "6", "--z0", "0"], "--z0: '0' is outside 1 milliohm to 1 gigaohm"),
+    (["design", "6", "--z0=-50"], "--z0: '-50' is outside"),
+    (["design", "6", "--z0", "inf"], "--z0: 'inf' is outside"),
+    (["design", "6", "--z0", "1e155"], "--z0: '1e155' is outside"),
+    (["design", "6", "--z0", "1e-165"], "--z0: '1e-165' is outside"),
     (["design", "6", "--z0"], "--z0: needs a value"),
-    (["design", "6", "--series", "E7"], "--series: unknown series 'E7'"),
-    (["design", "6", "--power", "ten"], "--power: 'ten'"),
-    (["design", "6", "--power", "10", "--rating", "0"], "--rating: '0' must be above zero"),
+    (["design", "6", "--series", "E7"], "--series: 'E7' is no series"),
+    (["design", "6", "--power", "ten"], "--power: 'ten' is not a number"),
+    (["design", "6", "--power", "inf"], "--power: 'inf' is outside -200 to 200 dBm"),
+    (["design", "6", "--power", "-inf"], "--power: '-inf' is outside"),
+    (["design", "6", "--power", "nan"], "--power: 'nan' is not a number"),
+    (["design", "6", "--power", "1e308"], "--power: '1e308' is outside"),
+    (["design", "6", "--power", "10", "--rating", "0"], "--rating: '0' is outside"),
+    (["design", "6", "--power", "10", "--rating", "inf"], "--rating: 'inf' is outside"),
     (["design", "6", "--rating", "1"], "--rating: needs --power"),
+    (["design", "6", "--count", "0"], "--count: '0' is not a whole number from 1 to 50"),
+    (["design", "6", "--count", "51"], "--count: '51'"),
+    (["design", "6", "--count", "2.5"], "--count: '2.5'"),
     (["design", "6", "--combine=yes"], "--combine: takes no value"),
     (["design", "6", "--colour"], "--colour: unknown option"),
-    (["analyse", "39"], "missing operands"),
-    (["analyse", "0", "150"], "R1: '0' must be above zero"),
-    (["analyse", "39", "-150"], "R2: '-150' must be above zero"),
+    (["analyse", "39"], "missing operands: analyse takes R1 R2"),
+    (["analyse", "0", "150"], "R1: '0' is outside 1 milliohm to 1 teraohm"),
+    (["analyse", "39", "-150"], "R2: '-150' is outside"),
+    (["analyse", "inf", "150"], "R1: 'inf' is outside"),
+    (["analyse", "1e308", "1e308"], "R1: '1e308' is outside"),
     (["table", "1", "10"], "missing operands"),
     (["table", "10", "1", "1"], "TO: '1' is below FROM"),
-    (["table", "1", "10", "0"], "STEP: '0' must be above zero"),
-    (["table", "1", "3000", "0.001"], "STEP: '0.001' gives more than"),
+    (["table", "1", "10", "0"], "STEP: '0' is outside"),
+    (["table", "1", "3000", "0.001"], "STEP: '0.001' gives more than 100000 rows"),
     # Just short of 100000 whole steps, but TO lies on the grid to within
     # roundings: the row there would be the 100001st.
-    (["table", "1", "1000.99999999999", "0.01"], "STEP: '0.01' gives more than 100000 rows"),
+    (["table", "1", "1000.9999999989899", "0.01"], "STEP: '0.01' gives more than 100000 rows"),
     (["table", "0", "10", "1"], "FROM: '0' is outside"),
 ]
+if not UNDER_WINE:
+    BAD += [
+        (["analyse", "6\n7", "412"], "R1: '6\\n7' is not a number"),
+        (["design", "6", "--series", "E\x07\t\\"], "--series: 'E\\x07\\t\\\\' is no series"),
+    ]
 for args, named in BAD:
     r = run(args)
     lines = r.stderr.splitlines()
@@ -74,43 +103,134 @@ for args in (["--help"], ["design", "6", "--help"], ["--version"]):
     r = run(args)
     expect(r.returncode == 0 and r.stdout and not r.stderr, f"{args}: status {r.returncode}, {r.stderr!r}")
 
-# Design: the exact pair first, then standard pairs best first, with the
-# power marks where the rating is exceeded.
+# The table of 100000 rows, the longest allowed, is accepted.
+r = run(["table", "1", "1000.99", "0.01", "--csv"])
+expect(r.returncode == 0 and len(r.stdout.splitlines()) == 100001, f"100000-row table: status {r.returncode}")
+
+# A leading + is a sign; the edges of each range are inside it.
+for args in (["design", "+6"], ["design", "6", "--z0", "0.001"], ["design", "6", "--z0", "1e9"],
+             ["analyse", "0.001", "1e12", "--power", "-200"], ["design", "3000", "--power", "200", "--rating", "1e6"]):
+    r = run([*args, "--json"])
+    expect(r.returncode == 0 and "null" not in r.stdout, f"{args}: status {r.returncode}, {r.stderr!r}")
+
+
+def part_ohms(text):
+    """What a parts text says, read as a person would: 4.7k+220, 10k||10k."""
+    def value(v):
+        expect(re.fullmatch(r"\d+(\.\d+)?[kMGT]?", v) is not None, f"part {v!r} is not in engineering notation")
+        scale = {"k": 1e3, "M": 1e6, "G": 1e9, "T": 1e12}.get(v[-1], 1)
+        return float(v.rstrip("kMGT")) * scale
+    if "||" in text:
+        a, b = map(value, text.split("||"))
+        return a * b / (a + b)
+    return sum(map(value, text.split("+")))
+
+
+def check_pairs(where, pairs, z0):
+    for p in pairs:
+        for side in ("R1", "R2"):
+            expect(math.isclose(part_ohms(p[side + "_parts"]), p[side + "_ohm"], rel_tol=1e-12),
+                   f"{where}: {p[side + '_parts']} is not {p[side + '_ohm']}")
+        expect(isinstance(p["pair"], int), f"{where}: pair {p['pair']!r} is no number")
+
+
+# Design: the exact pad by construction, then as many pairs as asked for,
+# best first, with JSON's own types and power marks where the rating is exceeded.
 r = run(["design", "6", "--z0", "75", "--series", "E24", "--power", "27", "--rating", "0.1", "--json"])
 design = json.loads(r.stdout)
+expect(design["z0_ohm"] == 75 and design["series"] == "E24" and design["combine"] is False
+       and design["count"] == 5 and design["reachable"] is True, f"design summary {design}")
+exact = design["exact"]
+expect(abs(exact["R1_ohm"] - 56.0278) < 1e-4 and exact["return_loss_dB"] == math.inf
+       and exact["impedance_error_pct"] == 0 and exact["insertion_loss_dB"] == 6, f"exact pad {exact}")
 pairs = design["pairs"]
-expect(design["z0_ohm"] == 75 and design["series"] == "E24", f"design summary {design}")
-expect(pairs[0]["pair"] == "exact" and abs(pairs[0]["R1_ohm"] - 56.0278) < 1e-4, f"exact pair {pairs[0]}")
-expect([(p["R1_ohm"], p["R2_ohm"]) for p in pairs[1:]] == [(56, 220), (56, 240), (51, 220), (62, 240), (51, 200)],
-       f"ranking {[(p['R1_ohm'], p['R2_ohm']) for p in pairs[1:]]}")
-for p in pairs:
+expect([(p["pair"], p["R1_ohm"], p["R2_ohm"]) for p in pairs] ==
+       [(1, 56, 220), (2, 56, 240), (3, 51, 220), (4, 62, 240), (5, 51, 200)],
+       f"ranking {[(p['R1_ohm'], p['R2_ohm']) for p in pairs]}")
+for p in [exact, *pairs]:
     for key in ("P_R1_mW", "P_R2in_mW", "P_R2out_mW"):
         expect(p[key + "_over_rating"] == (p[key] > 100), f"{key} mark in {p}")
-expect(pairs[0]["P_R1_mW"] > 100 and pairs[0]["P_R2out_mW"] < 100, "27 dBm marks some resistors, not all")
+expect(exact["P_R1_mW"] > 100 and exact["P_R2out_mW"] < 100, "27 dBm marks some resistors, not all")
 
-# Table: one row per step, the last one on TO, also in CSV.
+for args, count in ((["design", "5.877", "--z0", "97.81", "--series", "E6", "--combine"], 5),
+                    (["design", "28.785", "--z0", "35.16", "--series", "E3", "--combine", "--count", "50"], 50),
+                    (["design", "44.1", "--z0", "4787.1", "--series", "E192", "--count", "1"], 1)):
+    result = json.loads(run([*args, "--json"]).stdout)
+    expect(len(result["pairs"]) == count, f"{args}: {len(result['pairs'])} pairs, expected {count}")
+    check_pairs(args, result["pairs"], result["z0_ohm"])
+# Found by trying every pair: 68+3.3 / 150+150 scores 0.000207, and 1000||1000 ranks.
+best = json.loads(run(["design", "5.877", "--z0", "97.81", "--series", "E6", "--combine", "--json"]).stdout)["pairs"][0]
+expect((best["R1_parts"], best["R2_parts"]) == ("68+3.3", "150+150"), f"best E6 pair {best}")
+e3 = json.loads(run(["design", "28.785", "--z0", "35.16", "--series", "E3", "--combine", "--json"]).stdout)["pairs"]
+expect(e3[1]["R1_parts"] == "1k||1k", f"1k||1k is not second in {[p['R1_parts'] for p in e3]}")
+
+# Beyond the values: the exact pad alone, with one line saying so.
+far = json.loads(run(["design", "250", "--json"]).stdout)
+expect(far["reachable"] is False and far["pairs"] == [] and far["exact"]["R1_ohm"] > 7e13, f"design 250: {far}")
+aligned = run(["design", "250"]).stdout
+expect(sum("No standard part reaches R1" in line for line in aligned.splitlines()) == 1, f"design 250: {aligned!r}")
+
+# Table: one row per step, the last one on TO, the same in CSV; rows beyond
+# the values are marked and have no pair.
 table = json.loads(run(["table", "0.1", "1", "0.1", "--series", "E96", "--combine", "--json"]).stdout)
 attenuations = [row["attenuation_dB"] for row in table["pads"]]
 expect(attenuations == [round(0.1 * i, 1) for i in range(1, 11)], f"table attenuations {attenuations}")
+check_pairs("table", [dict(row, pair=0) for row in table["pads"]], 50)
 rows = list(csv.DictReader(io.StringIO(run(["table", "0.1", "1", "0.1", "--series", "E96", "--combine", "--csv"]).stdout)))
 expect([float(row["R1_ohm"]) for row in rows] == [row["R1_ohm"] for row in table["pads"]], "CSV and JSON tables differ")
+expect(all(row["z0_ohm"] == "50" and row["series"] == "E96" for row in rows), "CSV rows lack the summary")
+high = json.loads(run(["table", "990", "1000", "5", "--json"]).stdout)["pads"]
+expect([(row["reachable"], "R1_parts" in row) for row in high] == [(False, False)] * 3, f"table near 1000 dB {high}")
+
+# Every design row in CSV carries what was asked for.
+rows = list(csv.DictReader(io.StringIO(run(["design", "6", "--z0", "75", "--csv"]).stdout)))
+expect(len(rows) == 6 and all(row["attenuation_dB"] == "6" and row["z0_ohm"] == "75" for row in rows),
+       f"design CSV {rows}")
+expect([row["pair"] for row in rows] == ["exact", "1", "2", "3", "4", "5"], f"design CSV pairs {rows}")
 
 # Analysis: the same figures in every format, under any locale.
 german = dict(os.environ, LC_ALL="de_DE.UTF-8")
-analysis = json.loads(run(["analyse", "39", "150", "--z0", "50", "--json"], german).stdout)
-expect(abs(analysis["insertion_loss_dB"] - 6.1356) < 1e-4, f"analysis {analysis}")
+analysis = json.loads(run(["analyse", "39", "150", "--z0", "50", "--power", "20", "--json"], german).stdout)
+expect(abs(analysis["insertion_loss_dB"] - 6.1356) < 1e-4 and analysis["power_dBm"] == 20, f"analysis {analysis}")
 row = next(csv.DictReader(io.StringIO(run(["analyse", "39", "150", "--csv"], german).stdout)))
 expect(float(row["vswr"]) == analysis["vswr"], f"CSV analysis {row}")
 aligned = run(["analyse", "39", "150"], german).stdout
 expect("6.13565" in aligned and "6,1" not in aligned, f"aligned analysis {aligned!r}")
 
+# No null, no exponent in a part, and within 100 columns, whatever is asked.
+for args in (["design", "6", "--series", "E192", "--combine", "--power", "20", "--rating", "0.1"],
+             ["design", "0.01", "--z0", "0.001", "--series", "E3", "--combine", "--count", "50"],
+             ["table", "0.5", "300", "0.5", "--series", "E192", "--combine", "--power", "30", "--rating", "0.25"],
+             ["table", "1", "3000", "1", "--z0", "1e9"], ["analyse", "1e12", "0.001", "--z0", "0.001", "--power", "200"]):
+    for fmt in ([], ["--json"], ["--csv"]):
+        out = run([*args, *fmt]).stdout
+        expect(out and "null" not in out and "nan" not in out, f"{args + fmt}: null or nan")
+        expect(not re.search(r"\d[eE][+-]?\d+(\+|\|\|)|(\+|\|\|)\d+(\.\d+)?[eE]", out), f"{args + fmt}: exponent in a part")
+    width = max(map(len, run(args).stdout.splitlines()))
+    expect(width <= 100, f"{args}: {width} columns")
+
 # The aligned table's number columns end where their headings end.
 lines = run(["design", "6", "--combine"]).stdout.splitlines()
 header = next(i for i, line in enumerate(lines) if line.startswith("pair "))
-for heading in ("R1_ohm", "R2_ohm", "return_loss_dB"):
-    end = lines[header].index(heading) + len(heading)
-    for line in lines[header + 1:]:
-        expect(line[end - 1].isdigit() and line[end] == " ", f"{heading} not aligned in {line!r}")
+for heading in ("R1", "R2", "return"):
+    end = re.search(rf"\b{heading}\b", lines[header]).end()
+    for line in lines[header + 2:header + 8]:
+        expect(line[end - 1].isdigit() or line[end - 1] == "f", f"{heading} not aligned in {line!r}")
+
+# A failed write says why in one line, with its own status; a broken pipe
+# with SIGPIPE at its default ends the program quietly, as for any filter.
+if not UNDER_WINE:
+    command = " ".join(f"'{word}'" for word in PAD)
+    for shell, cause in ((f"{command} design 6 > /dev/full", "No space left on device"),
+                         (f"{command} design 6 >&-", "Bad file descriptor"),
+                         (f"trap '' PIPE; {command} table 1 3000 0.1 | head -c1 > /dev/null; exit ${{PIPESTATUS[0]}}",
+                          "Broken pipe")):
+        r = subprocess.run(["bash", "-c", shell], capture_output=True, text=True)
+        expect(r.returncode == 1 and r.stderr == f"brenloc-pad: cannot write the output: {cause}\n",
+               f"{shell}: status {r.returncode}, {r.stderr!r}")
+    r = subprocess.run(["bash", "-c", f"{command} table 1 3000 0.1 | head -c1 > /dev/null; exit ${{PIPESTATUS[0]}}"],
+                       capture_output=True, text=True)
+    expect(r.returncode == 128 + signal.SIGPIPE and r.stderr == "", f"default SIGPIPE: {r.returncode}, {r.stderr!r}")
 
 if failures:
     print("\n".join(failures), file=sys.stderr)

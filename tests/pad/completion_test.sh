@@ -25,7 +25,8 @@ expect "table" brenloc-pad t
 expect "--series --seed" brenloc-pad design 6 --se
 expect "E12 E192" brenloc-pad design 6 --series E1
 expect "" brenloc-pad design 6 --z0 ""
-expect "--combine --csv" brenloc-pad table 1 2 1 --c
+expect "--combine --count --csv" brenloc-pad design 6 --c
+expect "" brenloc-pad design 6 --count ""
 expect "steps" brenloc-pad st
 expect "--summary" brenloc-pad steps 1 2 --su
 expect "pi" brenloc-pad steps 1 2 --topology p

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// The table for people: the title, the summary as "key: value" lines, then
+// the rows under short headings with their units beneath, numbers to the
+// right and texts to the left, two spaces apart. The power figures, when
+// there are any, form a second block of the same rows, and the worst-case
+// and percentile figures a third and a fourth.
+#include "ReportWriters.h"
+
+#include "PartNotation.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string CellText(const Field& f) {
+    std::string text;
+    switch (f.kind) {
+        case Field::Kind::Number: text = f.ohms ? OhmsText(f.number, f.digits) : RoundedText(f.number, f.digits); break;
+        case Field::Kind::Integer: text = std::to_string(static_cast<long>(f.number)); break;
+        case Field::Kind::Flag: text = f.flag ? "yes" : "no"; break;
+        case Field::Kind::Text:
+        case Field::Kind::Absent: text = f.text; break;
+    }
+    return f.marked ? text + " !" : text;
+}
+
+bool RightAligned(const Field& f) { return f.column->right; }
+
+// The fields of a record that a block shows, in order; the power block
+// repeats the first one, which names the row.
+std::vector<const Field*> BlockFields(const Record& record, int block) {
+    std::vector<const Field*> fields;
+    if (block != 0 && !record.empty() && record.front().column)
+        fields.push_back(&record.front());
+    for (const Field& f : record) {
+        if (f.column && f.column->block == block)
+            fields.push_back(&f);
+    }
+    return fields;
+}
+
+class Block {
+public:
+    Block(const Record& kinds, int block) : m_block(block) {
+        const bool any = std::any_of(kinds.begin(), kinds.end(),
+                                     [block](const Field& f) { return f.column && f.column->block == block; });
+        if (!any)
+            return;
+        for (const Field* f : BlockFields(kinds, block)) {
+            const int mark = f->markable ? 2 : 0;
+            m_widths.push_back(std::max({f->column->heading.size(), f->column->unit.size(),
+                                         static_cast<std::size_t>(f->column->width + mark)}));
+        }
+    }
+
+    bool empty() const { return m_widths.empty(); }
+    void Measure(const Record& row) {
+        const std::vector<const Field*> fields = BlockFields(row, m_block);
+        for (std::size_t c = 0; c < fields.size() && c < m_widths.size(); ++c)
+            m_widths[c] = std::max(m_widths[c], CellText(*fields[c]).size());
+    }
+
+    std::string Headings(const Record& kinds) const {
+        const std::vector<const Field*> fields = BlockFields(kinds, m_block);
+        std::vector<std::string> headings, units;
+        std::vector<bool> right;
+        for (const Field* f : fields) {
+            headings.push_back(f->column->heading);
+            units.push_back(f->column->unit);
+            right.push_back(RightAligned(*f));
+        }
+        return Line(headings, right) + Line(units, right);
+    }
+
+    std::string Row(const Record& row) const {
+        std::vector<std::string> cells;
+        std::vector<bool> right;
+        for (const Field* f : BlockFields(row, m_block)) {
+            cells.push_back(CellText(*f));
+            right.push_back(RightAligned(*f));
+        }
+        return Line(cells, right);
+    }
+
+private:
+    std::string Line(const std::vector<std::string>& cells, const std::vector<bool>& right) const {
+        std::string line;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const std::size_t width = c < m_widths.size() ? m_widths[c] : cells[c].size();
+            const std::string pad(width > cells[c].size() ? width - cells[c].size() : 0, ' ');
+            line += (c == 0 ? "" : "  ") + (right[c] ? pad + cells[c] : cells[c] + pad);
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        return line + "\n";
+    }
+
+    int m_block;
+    std::vector<std::size_t> m_widths;
+};
+
+}  // namespace
+
+void WriteAligned(const Report& report, Output& out) {
+    std::string head = report.title.empty() ? "" : report.title + "\n";
+    std::size_t keyWidth = 0;
+    for (const Field& f : report.summary)
+        keyWidth = std::max(keyWidth, f.key.size());
+    for (const Field& f : report.summary)
+        head += f.key + ":" + std::string(keyWidth - f.key.size() + 2, ' ') + CellText(f) + "\n";
+    if (report.rowsKey.empty()) {
+        for (const std::string& note : report.notes)
+            head += note + "\n";
+        const bool marked =
+            std::any_of(report.summary.begin(), report.summary.end(), [](const Field& f) { return f.marked; });
+        out.Write(head + (marked && !report.markNote.empty() ? report.markNote + "\n" : ""));
+        return;
+    }
+    // The first row gives the columns: the exact one, or a first pass.
+    std::optional<Record> kinds = report.exact;
+    if (!kinds) {
+        report.rows([&](const Record& row) {
+            if (!kinds)
+                kinds = row;
+        });
+    }
+    if (!kinds) {
+        out.Write(head);
+        return;
+    }
+    bool marked = false, absent = false;
+    const auto note = [&](const Record& row) {
+        for (const Field& f : row) {
+            marked = marked || f.marked;
+            absent = absent || (f.kind == Field::Kind::Absent && f.column);
+        }
+    };
+    const std::string* titles[] = {nullptr, &report.powerTitle, &report.toleranceTitle, &report.spreadTitle};
+    for (int blockIndex : {0, 1, 2, 3}) {
+        Block block(*kinds, blockIndex);
+        if (block.empty())
+            continue;
+        if (report.measureRows) {
+            if (report.exact)
+                block.Measure(*report.exact);
+            report.rows([&](const Record& row) { block.Measure(row); });
+        }
+        std::string text = head + "\n";
+        head.clear();
+        if (blockIndex > 0)
+            text += *titles[blockIndex] + "\n";
+        text += block.Headings(*kinds);
+        if (report.exact) {
+            text += block.Row(*report.exact);
+            note(*report.exact);
+        }
+        out.Write(text);
+        report.rows([&](const Record& row) {
+            out.Write(block.Row(row));
+            note(row);
+        });
+        if (blockIndex == 0) {
+            std::string notes;
+            for (const std::string& line : report.notes)
+                notes += line + "\n";
+            if (absent && !report.absentNote.empty())
+                notes += report.absentNote + "\n";
+            out.Write(notes);
+        }
+    }
+    if (marked && !report.markNote.empty())
+        out.Write(report.markNote + "\n");
+}
