@@ -25,8 +25,10 @@ bool WithinValues(const PartSpace& space, double ohms) {
     return ohms >= space.lowestValue() && ohms <= space.highestValue();
 }
 
-PartWindow::PartWindow(const PartSpace& space, double target)
-    : m_down(space, target, PartStream::Side::AtOrBelow), m_up(space, target, PartStream::Side::Above) {}
+PartWindow::PartWindow(const PartSpace& space, double target) : PartWindow(PartStream::Around(space, target)) {}
+
+PartWindow::PartWindow(std::pair<PartStream, PartStream> streams)
+    : m_down(std::move(streams.first)), m_up(std::move(streams.second)) {}
 
 const Part& PartWindow::at(int index) const {
     const int below = belowCount();

@@ -46,6 +46,8 @@ public:
     std::optional<double> NextAbove() const { return m_up.PeekOhms(); }
 
 private:
+    explicit PartWindow(std::pair<PartStream, PartStream> streams);
+
     PartStream m_down;
     PartStream m_up;
     std::vector<Part> m_below;  // falling resistance

@@ -82,65 +82,79 @@ int FirstDownFrom(int low, int start, Test test) {
 // Every pair is a run with one value fixed: a sum has the larger fixed and
 // the smaller rising up to it, a parallel pair the smaller fixed and the
 // larger rising from it; either way the resistance rises along the run.
-// Runs whose start lies close to the target are placed one by one; the
-// rest start in order of their fixed value and are fed in one after the
-// other as the previous one is taken.
-PartStream::PartStream(const PartSpace& space, double target, Side side) : m_space(&space), m_up(side == Side::Above) {
-    const int n = space.valueCount();
-    const int firstAbove = FirstWhere(0, n, [&](int i) { return space.value(i) > target; });
-    if (m_up && firstAbove < n)
-        Seed({space.Single(firstAbove), false});
-    if (!m_up && firstAbove > 0)
-        Seed({space.Single(firstAbove - 1), false});
-    if (space.combine()) {
-        StartSeries(target);
-        StartParallels(target);
+// Runs that cross the target start on either side of it, one by one; the
+// runs wholly on one side start in order of their fixed value and are fed
+// in one after the other as the previous one is taken.
+struct PartStream::Seeds {
+    std::vector<Cursor> below, above;
+
+    void Crossing(const Part& atOrBelow, const Part& aboveIt) {
+        below.push_back({atOrBelow, false});
+        above.push_back({aboveIt, false});
     }
+};
+
+PartStream::PartStream(const PartSpace& space, double target, Side side)
+    : PartStream(space, side, SeedsAround(space, target)) {}
+
+std::pair<PartStream, PartStream> PartStream::Around(const PartSpace& space, double target) {
+    Seeds seeds = SeedsAround(space, target);
+    PartStream below(space, Side::AtOrBelow, std::move(seeds));
+    return {std::move(below), PartStream(space, Side::Above, std::move(seeds))};
+}
+
+PartStream::PartStream(const PartSpace& space, Side side, Seeds&& seeds)
+    : m_space(&space), m_up(side == Side::Above), m_heap(std::move(m_up ? seeds.above : seeds.below)) {
     std::make_heap(m_heap.begin(), m_heap.end(), [this](const Cursor& a, const Cursor& b) { return Before(b, a); });
 }
 
-// The runs that start near the target: for sums those whose larger value
-// lies between half the target and the target, each starting where the
-// smaller one crosses it, which falls as the larger one rises.
-void PartStream::StartSeries(double target) {
-    const PartSpace& s = *m_space;
+PartStream::Seeds PartStream::SeedsAround(const PartSpace& s, double target) {
+    Seeds seeds;
+    seeds.below.reserve(256);
+    seeds.above.reserve(256);
     const int n = s.valueCount();
-    const auto above = [&](int larger, int smaller) { return s.InSeries(larger, smaller).ohms > target; };
-    const int band = FirstWhere(0, n, [&](int l) { return above(l, l); });
-    const int beyond = FirstWhere(band, n, [&](int l) { return above(l, 0); });
-    if (m_up && beyond < n)
-        Seed({s.InSeries(beyond, 0), true});
-    if (!m_up && band > 0)
-        Seed({s.InSeries(band - 1, band - 1), true});
-    for (int l = band, k = band; l < beyond; ++l) {
-        k = FirstDownFrom(0, std::min(k, l), [&](int smaller) { return above(l, smaller); });
-        Seed({m_up ? s.InSeries(l, k) : s.InSeries(l, k - 1), false});
-    }
-}
+    const int firstAbove = FirstWhere(0, n, [&](int i) { return s.value(i) > target; });
+    if (firstAbove < n)
+        seeds.above.push_back({s.Single(firstAbove), false});
+    if (firstAbove > 0)
+        seeds.below.push_back({s.Single(firstAbove - 1), false});
+    if (!s.combine())
+        return seeds;
 
-// For parallel pairs those whose smaller value's run crosses the target,
-// each starting where the larger one crosses it.
-void PartStream::StartParallels(double target) {
-    const PartSpace& s = *m_space;
-    const int n = s.valueCount();
-    const auto above = [&](int larger, int smaller) { return s.InParallel(larger, smaller).ohms > target; };
-    const int band = FirstWhere(0, n, [&](int k) { return above(n - 1, k); });
-    const int beyond = FirstWhere(band, n, [&](int k) { return above(k, k); });
-    if (m_up && beyond < n)
-        Seed({s.InParallel(beyond, beyond), true});
-    if (!m_up && band > 0)
-        Seed({s.InParallel(n - 1, band - 1), true});
-    for (int k = band, l = n - 1; k < beyond; ++k) {
-        l = FirstDownFrom(k, std::max(l, k), [&](int larger) { return above(larger, k); });
-        Seed({m_up ? s.InParallel(l, k) : s.InParallel(l - 1, k), false});
+    // Sums: those whose larger value lies between half the target and the
+    // target cross it where the smaller one does, which falls as the
+    // larger one rises.
+    const auto sumAbove = [&](int larger, int smaller) { return s.InSeries(larger, smaller).ohms > target; };
+    int band = FirstWhere(0, n, [&](int l) { return sumAbove(l, l); });
+    int beyond = FirstWhere(band, n, [&](int l) { return sumAbove(l, 0); });
+    if (beyond < n)
+        seeds.above.push_back({s.InSeries(beyond, 0), true});
+    if (band > 0)
+        seeds.below.push_back({s.InSeries(band - 1, band - 1), true});
+    for (int l = band, k = band; l < beyond; ++l) {
+        k = FirstDownFrom(0, std::min(k, l), [&](int smaller) { return sumAbove(l, smaller); });
+        seeds.Crossing(s.InSeries(l, k - 1), s.InSeries(l, k));
     }
+
+    // Parallel pairs: those whose smaller value's run crosses the target,
+    // where the larger one does.
+    const auto parallelAbove = [&](int larger, int smaller) { return s.InParallel(larger, smaller).ohms > target; };
+    band = FirstWhere(0, n, [&](int k) { return parallelAbove(n - 1, k); });
+    beyond = FirstWhere(band, n, [&](int k) { return parallelAbove(k, k); });
+    if (beyond < n)
+        seeds.above.push_back({s.InParallel(beyond, beyond), true});
+    if (band > 0)
+        seeds.below.push_back({s.InParallel(n - 1, band - 1), true});
+    for (int k = band, l = n - 1; k < beyond; ++k) {
+        l = FirstDownFrom(k, std::max(l, k), [&](int larger) { return parallelAbove(larger, k); });
+        seeds.Crossing(s.InParallel(l - 1, k), s.InParallel(l, k));
+    }
+    return seeds;
 }
 
 bool PartStream::Before(const Cursor& a, const Cursor& b) const {
     return m_up ? a.part.ohms < b.part.ohms : a.part.ohms > b.part.ohms;
 }
-
-void PartStream::Seed(const Cursor& cursor) { m_heap.push_back(cursor); }
 
 void PartStream::Push(const Cursor& cursor) {
     m_heap.push_back(cursor);

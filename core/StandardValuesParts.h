@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct Part {
@@ -65,6 +66,8 @@ class PartStream {
 public:
     enum class Side { AtOrBelow, Above };
     PartStream(const PartSpace& space, double target, Side side);
+    // Both sides at once, for less than twice the work of one.
+    static std::pair<PartStream, PartStream> Around(const PartSpace& space, double target);
 
     // The next part, or nothing when the side is exhausted.
     std::optional<Part> Next();
@@ -79,15 +82,16 @@ private:
         bool feeds;  // taking it starts the run of the next fixed value too
     };
 
+    struct Seeds;  // the first cursors of both sides
+    static Seeds SeedsAround(const PartSpace& space, double target);
+    PartStream(const PartSpace& space, Side side, Seeds&& seeds);
+
     bool Before(const Cursor& a, const Cursor& b) const;  // a leaves the heap first
-    void Seed(const Cursor& cursor);                      // before the heap is made
     void Push(const Cursor& cursor);
     Cursor Pop();
     void Advance(const Cursor& taken);
     std::optional<Part> Successor(const Part& part) const;
     std::optional<Part> NextFeed(const Part& part) const;
-    void StartSeries(double target);
-    void StartParallels(double target);
 
     const PartSpace* m_space;
     bool m_up;

@@ -9,6 +9,8 @@
 #include "PartNotation.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -116,18 +118,9 @@ void WriteAligned(const Report& report, Output& out) {
         out.Write(head + (marked && !report.markNote.empty() ? report.markNote + "\n" : ""));
         return;
     }
-    // The first row gives the columns: the exact one, or a first pass.
-    std::optional<Record> kinds = report.exact;
-    if (!kinds) {
-        report.rows([&](const Record& row) {
-            if (!kinds)
-                kinds = row;
-        });
-    }
-    if (!kinds) {
-        out.Write(head);
-        return;
-    }
+    // The first row, the exact one or the first computed, gives the
+    // columns; a report that asks for it is measured in a pass of its own.
+    std::optional<Record> kinds;
     bool marked = false, absent = false;
     const auto note = [&](const Record& row) {
         for (const Field& f : row) {
@@ -137,30 +130,38 @@ void WriteAligned(const Report& report, Output& out) {
     };
     const std::string* titles[] = {nullptr, &report.powerTitle, &report.toleranceTitle, &report.spreadTitle};
     for (int blockIndex : {0, 1, 2, 3}) {
-        Block block(*kinds, blockIndex);
-        if (block.empty())
+        if (blockIndex > 0 && (!kinds || Block(*kinds, blockIndex).empty()))
             continue;
+        std::optional<Block> block;
         if (report.measureRows) {
+            const auto measure = [&](const Record& row) {
+                if (!block)
+                    block.emplace(row, blockIndex);
+                block->Measure(row);
+            };
             if (report.exact)
-                block.Measure(*report.exact);
-            report.rows([&](const Record& row) { block.Measure(row); });
+                measure(*report.exact);
+            report.rows(measure);
         }
-        std::string text = head + "\n";
-        head.clear();
-        if (blockIndex > 0)
-            text += *titles[blockIndex] + "\n";
-        text += block.Headings(*kinds);
-        if (report.exact) {
-            text += block.Row(*report.exact);
-            note(*report.exact);
-        }
-        out.Write(text);
-        report.rows([&](const Record& row) {
-            out.Write(block.Row(row));
+        bool started = false;
+        const auto write = [&](const Record& row) {
+            std::string text;
+            if (!kinds)
+                kinds = row;
+            if (!block)
+                block.emplace(row, blockIndex);
+            if (!std::exchange(started, true)) {
+                text = std::exchange(head, "") + "\n" + (blockIndex > 0 ? *titles[blockIndex] + "\n" : "");
+                text += block->Headings(row);
+            }
+            out.Write(text + block->Row(row));
             note(row);
-        });
+        };
+        if (report.exact)
+            write(*report.exact);
+        report.rows(write);
         if (blockIndex == 0) {
-            std::string notes;
+            std::string notes = std::exchange(head, "");
             for (const std::string& line : report.notes)
                 notes += line + "\n";
             if (absent && !report.absentNote.empty())

@@ -51,8 +51,9 @@ double Number(std::string_view what, const std::string& text, const NumberRange&
         throw BadArgument{Quoted(what, text) + " is out of range (" + std::string(range.text) + ")"};
     if (digits.empty() || ec != std::errc() || ptr != end || std::isnan(value))
         throw BadArgument{Quoted(what, text) + " is not a number"};
+    // Every range is finite, so this refuses the infinities too.
     const bool aboveLow = range.lowIncluded ? value >= range.low : value > range.low;
-    if (!std::isfinite(value) || !aboveLow || value > range.high)
+    if (!aboveLow || value > range.high)
         throw BadArgument{Quoted(what, text) + " is outside " + std::string(range.text)};
     return value;
 }

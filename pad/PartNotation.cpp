@@ -53,8 +53,11 @@ std::string OhmsText(double ohms, int digits) {
     const std::string text(buffer.data(), end);
     const std::size_t e = text.find('e');
     const int exponent = std::atoi(text.c_str() + e + 1);
-    if (!(ohms > 0) || exponent < kLowestExponent || exponent > kHighestExponent)
-        return text;
+    if (!(ohms > 0) || exponent < kLowestExponent || exponent > kHighestExponent) {
+        const auto general =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), ohms, std::chars_format::general, digits);
+        return std::string(buffer.data(), general.ptr);
+    }
     std::string significant;
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] != '.')

@@ -8,8 +8,7 @@
 #include <cmath>
 
 Field& Field::Shown(std::string heading, std::string unit, int width, int block) {
-    const bool number = kind == Kind::Number || kind == Kind::Integer || (kind == Kind::Absent && flag);
-    column = Column{std::move(heading), std::move(unit), block, width, number};
+    column = Column{std::move(heading), std::move(unit), block, width, figure};
     return *this;
 }
 
@@ -37,6 +36,7 @@ Field TextField(std::string key, std::string text) {
     Field f;
     f.key = std::move(key);
     f.kind = Field::Kind::Text;
+    f.figure = false;
     f.text = std::move(text);
     return f;
 }
@@ -45,6 +45,7 @@ Field FlagField(std::string key, bool flag) {
     Field f;
     f.key = std::move(key);
     f.kind = Field::Kind::Flag;
+    f.figure = false;
     f.flag = flag;
     return f;
 }
@@ -53,7 +54,7 @@ Field AbsentField(std::string key, bool number, std::string shown) {
     Field f;
     f.key = std::move(key);
     f.kind = Field::Kind::Absent;
-    f.flag = number;  // placed as the figure would be
+    f.figure = number;
     f.text = std::move(shown);
     return f;
 }

@@ -31,6 +31,7 @@ struct Field {
     double number = 0.0;           // written in full in JSON and CSV
     std::string text;              // a text's value; what the aligned table shows for an absent figure
     bool flag = false;             // yes or no
+    bool figure = true;            // a number, or where one would be: right-aligned
     int digits = 6;                // significant digits in the aligned table
     bool ohms = false;             // engineering notation in the aligned table
     bool inJson = true;            // false for what JSON says by the report's shape

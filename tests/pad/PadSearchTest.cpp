@@ -86,4 +86,26 @@ TEST(PadSearch, FindsWhatTryingEveryPairFinds) {
     }
 }
 
+// Equal scores are rare in practice, so the order after the score is held
+// to the stated rule here: fewer resistors, then the lower R1, then R2.
+TEST(PadSearch, EqualScoresRankByResistorsThenValues) {
+    const PartSpace e24(*FindSeries("E24"), true);
+    const Part ten = e24.Single(IndexAtOrBelow(e24.series(), 10)),
+               twenty = e24.Single(IndexAtOrBelow(e24.series(), 20));
+    const Part tenAndTen = e24.InSeries(ten.larger, ten.larger);
+    const auto candidate = [](const Part& r1, const Part& r2, double score) { return Candidate{r1, r2, {}, score}; };
+    const struct {
+        Candidate better, worse;
+    } cases[] = {
+        {candidate(tenAndTen, tenAndTen, 0.1), candidate(ten, ten, 0.2)},
+        {candidate(twenty, tenAndTen, 0.1), candidate(tenAndTen, tenAndTen, 0.1)},
+        {candidate(ten, twenty, 0.1), candidate(twenty, ten, 0.1)},
+        {candidate(ten, ten, 0.1), candidate(ten, twenty, 0.1)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(RanksBefore(c.better, c.worse)) << c.better.R1.ohms << " / " << c.better.R2.ohms;
+        EXPECT_FALSE(RanksBefore(c.worse, c.better)) << c.worse.R1.ohms << " / " << c.worse.R2.ohms;
+    }
+}
+
 }  // namespace

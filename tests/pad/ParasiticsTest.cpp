@@ -45,6 +45,7 @@ TEST(Parasitics, VanishAtDirectCurrentAndChangeThePadAtHighFrequency) {
     EXPECT_EQ(WithParasitics(pad, {}).elements.size(), 3u);
 }
 
+#ifdef NGSPICE
 // ngspice's AC analysis of the same network: each port driven in turn by a
 // 1 V source behind its reference resistance, the others terminated in
 // theirs; b_i / a_j from the node voltages.
@@ -123,7 +124,12 @@ private:
     std::filesystem::path m_dir;
 };
 
+#endif
+
 TEST(Parasitics, TouchstoneDataAgreesWithNgspice) {
+#ifndef NGSPICE
+    GTEST_SKIP() << "no ngspice on this platform";
+#else
     struct Case {
         const char* name;
         Network network;
@@ -145,6 +151,7 @@ TEST(Parasitics, TouchstoneDataAgreesWithNgspice) {
                     EXPECT_LE(std::abs(file.s[k][i][j] - spice[k][i][j]), 1e-9)
                         << c.name << " S" << i + 1 << j + 1 << " at " << frequencies[k] << " Hz";
     }
+#endif
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ dense grid, Monte Carlo percentiles against a million-sample reference
 within sampling error, a Touchstone file against the printed pad, and the
 steps' worst case against trying every choice of the two best sets per stage.
 
-    analysis_command_line.py BRENLOC_PAD
+    analysis_command_line.py [EMULATOR] BRENLOC_PAD
 """
 import bisect
 import csv
@@ -20,12 +20,17 @@ import subprocess
 import sys
 import tempfile
 
-PAD = sys.argv[1]
+PAD = sys.argv[1:]  # the program, after the emulator that runs it if any
 failures = []
 
 
 def run(args):
-    return subprocess.run([PAD, *args], capture_output=True, text=True)
+    return subprocess.run([*PAD, *args], capture_output=True, text=True)
+
+
+def program_path(path):
+    """A file's name as the program sees it: under Wine, on its Z: drive."""
+    return "Z:" + path.replace("/", "\\") if len(PAD) > 1 else path
 
 
 def expect(condition, message):
@@ -191,7 +196,7 @@ def read_touchstone(text):
 
 with tempfile.TemporaryDirectory() as scratch:
     path = os.path.join(scratch, "pad.s2p")
-    r = run(["design", "10", "--touchstone", path, "--freq", "0", "2G", "3", "--json"])
+    r = run(["design", "10", "--touchstone", program_path(path), "--freq", "0", "2G", "3", "--json"])
     best = json.loads(r.stdout)["pairs"][0]
     option, points = read_touchstone(open(path).read())
     expect(option == ["hz", "s", "ri", "r", "50"], f"option line {option}")
@@ -200,7 +205,7 @@ with tempfile.TemporaryDirectory() as scratch:
     expect(abs(loss(abs(s21)) - best["insertion_loss_dB"]) < 1e-9, f"DC S21 {s21} against {best}")
     expect(abs(loss(abs(s11)) - best["return_loss_dB"]) < 1e-3, f"DC S11 {s11} against {best}")
 
-    r = run(["analyse", "71.5", "96.5", "--touchstone", path, "--freq", "1M", "10G", "5", "--log",
+    r = run(["analyse", "71.5", "96.5", "--touchstone", program_path(path), "--freq", "1M", "10G", "5", "--log",
              "--parasitic", "1206"])
     option, points = read_touchstone(open(path).read())
     expect([round(math.log10(f), 9) for f, _ in points] == [6.0, 7.0, 8.0, 9.0, 10.0], f"log sweep {points}")
