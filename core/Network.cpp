@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: MIT
-// Modified nodal analysis: one unknown per node voltage, one per inductor
-// current and two per line (the currents into its ends), so that a short at
-// DC or a line of any length stays an ordinary row rather than an infinite
-// admittance. Voltages are RMS phasors: a port of impedance R fed with 1 W
-// available sees a source of 2 sqrt(R) volts behind R. The system is solved
-// in long double, which keeps the reflections of nearly matched pads (a
-// difference of nearly equal voltages) a few digits beyond double.
+// Modified nodal analysis: one unknown per node voltage, one per resistor
+// and inductor current and two per line (the currents into its ends). Every
+// coefficient is then a part's value as given, with no rounded 1/R, and a
+// short at DC or a line of any length stays an ordinary row. Voltages are
+// RMS phasors: a port of impedance R fed with 1 W available sees a source
+// of 2 sqrt(R) volts behind R. The system is solved in long double, which
+// keeps the reflections of nearly matched pads (a difference of nearly
+// equal voltages) a few digits beyond double.
 #include "Network.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 using Wide = std::complex<long double>;
-using Matrix = std::vector<std::vector<Wide>>;
 
 bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
 
@@ -38,9 +41,84 @@ void Check(const Network& network, double frequency_Hz) {
     if (network.ports.empty())
         throw std::invalid_argument("a network needs at least one port");
     for (const Port& port : network.ports)
-        if (port.node < 1 || port.node >= network.nodeCount || !Positive(port.impedance))
-            throw std::invalid_argument("a port must sit on a node other than ground and have a positive impedance");
+        if (port.node < 1 || port.node >= network.nodeCount || port.returnNode < 0 ||
+            port.returnNode >= network.nodeCount || port.node == port.returnNode || !Positive(port.impedance))
+            throw std::invalid_argument("a port must join a node to its return and have a positive impedance");
 }
+
+// cos and sin of a line's electrical length. A length within a few
+// roundings of a whole number of quarter waves is one exactly: pi / 2 in a
+// double is not, and its cosine of 6e-17 would leak past an ideal hybrid's
+// isolation and through a deep pad.
+std::pair<long double, long double> CosSin(long double theta) {
+    const long double quarters = theta / (0.5L * std::numbers::pi_v<long double>);
+    const long double whole = std::nearbyint(quarters);
+    if (std::fabs(quarters - whole) <= 8.0L * std::numeric_limits<double>::epsilon() * std::max(1.0L, whole)) {
+        constexpr long double kCos[] = {1, 0, -1, 0};
+        const int k = static_cast<int>(std::fmod(whole, 4.0L));
+        return {kCos[k], kCos[(k + 3) % 4]};
+    }
+    return {std::cos(theta), std::sin(theta)};
+}
+
+// LU with partial pivoting of an n x n matrix held by rows. A pivot that
+// vanishes against its row's own entries means a part of the network with
+// no path to ground.
+template <typename T>
+class Lu {
+public:
+    Lu(int n, std::vector<T> a) : m_n(n), m_a(std::move(a)), m_pivot(n) {
+        std::vector<long double> rowScale(n);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                rowScale[r] = std::max(rowScale[r], static_cast<long double>(std::abs(At(r, c))));
+        for (int k = 0; k < n; ++k) {
+            int best = k;
+            for (int r = k + 1; r < n; ++r)
+                if (std::abs(At(r, k)) > std::abs(At(best, k)))
+                    best = r;
+            if (!(std::abs(At(best, k)) > 1e-15L * rowScale[best]))
+                throw std::domain_error("the network has a node with no path to ground at this frequency");
+            m_pivot[k] = best;
+            if (best != k) {
+                for (int c = 0; c < n; ++c)
+                    std::swap(At(k, c), At(best, c));
+                std::swap(rowScale[k], rowScale[best]);
+            }
+            const T inverse = T(1) / At(k, k);
+            for (int r = k + 1; r < n; ++r) {
+                const T factor = At(r, k) * inverse;
+                At(r, k) = factor;
+                if (factor != T(0))
+                    for (int c = k + 1; c < n; ++c)
+                        At(r, c) -= factor * At(k, c);
+            }
+        }
+    }
+
+    std::vector<T> Solve(std::vector<T> x) const {
+        // The factors hold whole swapped rows: every swap first, then L.
+        for (int k = 0; k < m_n; ++k)
+            std::swap(x[k], x[m_pivot[k]]);
+        for (int k = 0; k < m_n; ++k)
+            for (int r = k + 1; r < m_n; ++r)
+                x[r] -= At(r, k) * x[k];
+        for (int k = m_n - 1; k >= 0; --k) {
+            for (int c = k + 1; c < m_n; ++c)
+                x[k] -= At(k, c) * x[c];
+            x[k] /= At(k, k);
+        }
+        return x;
+    }
+
+private:
+    T& At(int r, int c) { return m_a[static_cast<std::size_t>(r * m_n + c)]; }
+    const T& At(int r, int c) const { return m_a[static_cast<std::size_t>(r * m_n + c)]; }
+
+    int m_n;
+    std::vector<T> m_a;
+    std::vector<int> m_pivot;
+};
 
 // The unknowns: node voltages 1..n-1 at 0..n-2, then the branch currents.
 class System {
@@ -49,114 +127,107 @@ public:
         const long double omega = 2.0L * std::numbers::pi_v<long double> * frequency_Hz;
         int size = network.nodeCount - 1;
         for (const Element& element : network.elements)
-            size += element.kind == Element::Kind::Inductor ? 1 : element.kind == Element::Kind::Line ? 2 : 0;
+            size += element.kind == Element::Kind::Line ? 2 : element.kind == Element::Kind::Capacitor ? 0 : 1;
         m_size = size;
-        m_a.assign(size, std::vector<Wide>(size));
+        m_a.assign(static_cast<std::size_t>(size) * size, Wide());
 
         int branch = network.nodeCount - 1;
         for (const Element& element : network.elements) {
             const int a = element.from, b = element.to;
             switch (element.kind) {
-                case Element::Kind::Resistor: Admittance(a, b, 1.0L / element.value); break;
+                case Element::Kind::Resistor: {
+                    const int i = branch++;
+                    Add(a, i, 1.0L), Add(b, i, -1.0L);
+                    AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
+                    At(i, i) = -static_cast<long double>(element.value);
+                    break;
+                }
                 case Element::Kind::Capacitor: Admittance(a, b, Wide(0.0L, omega * element.value)); break;
                 case Element::Kind::Inductor: {
                     // V_a - V_b - jwL I = 0, I flowing from a to b.
                     const int i = branch++;
                     Add(a, i, 1.0L), Add(b, i, -1.0L);
                     AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
-                    m_a[i][i] = Wide(0.0L, -omega * element.value);
+                    At(i, i) = Wide(0.0L, -omega * element.value);
                     break;
                 }
                 case Element::Kind::Line: {
                     // I1 and I2 flow into the line at a and b; its chain matrix
                     // gives V1 = cos t V2 - jZ sin t I2 and I1 = j sin t / Z V2 - cos t I2.
                     const int i1 = branch++, i2 = branch++;
-                    const long double theta =
-                        static_cast<long double>(element.lineLength_rad) * frequency_Hz / element.lineFrequency_Hz;
-                    const long double c = std::cos(theta), s = std::sin(theta), z = element.value;
+                    const auto [c, s] = CosSin(static_cast<long double>(element.lineLength_rad) * frequency_Hz /
+                                               element.lineFrequency_Hz);
+                    const long double z = element.value;
                     Add(a, i1, 1.0L), Add(b, i2, 1.0L);
                     AddRow(i1, a, 1.0L), AddRow(i1, b, -c);
-                    m_a[i1][i2] = Wide(0.0L, z * s);
+                    At(i1, i2) = Wide(0.0L, z * s);
                     AddRow(i2, b, Wide(0.0L, -s));
-                    m_a[i2][i1] = z;
-                    m_a[i2][i2] = z * c;
+                    At(i2, i1) = z;
+                    At(i2, i2) = z * c;
                     break;
                 }
             }
         }
         for (const Port& port : network.ports)
-            Admittance(port.node, 0, 1.0L / port.impedance);
+            Admittance(port.node, port.returnNode, 1.0L / port.impedance);
         Factor();
     }
 
-    // The solution for currents injected at the nodes (index = node).
+    // The solution for currents injected at the nodes (index = node). At
+    // DC every coefficient is real, and the real solve is several times
+    // faster than the complex one.
     std::vector<Wide> Solve(const std::vector<Wide>& injected) const {
+        if (m_real) {
+            std::vector<long double> x(m_size);
+            for (std::size_t node = 1; node < injected.size(); ++node)
+                x[node - 1] = injected[node].real();
+            const std::vector<long double> solved = m_real->Solve(std::move(x));
+            return {solved.begin(), solved.end()};
+        }
         std::vector<Wide> x(m_size);
         for (std::size_t node = 1; node < injected.size(); ++node)
             x[node - 1] = injected[node];
-        // The factors hold whole swapped rows: every swap first, then L.
-        for (int k = 0; k < m_size; ++k)
-            std::swap(x[k], x[m_pivot[k]]);
-        for (int k = 0; k < m_size; ++k)
-            for (int r = k + 1; r < m_size; ++r)
-                x[r] -= m_a[r][k] * x[k];
-        for (int k = m_size - 1; k >= 0; --k) {
-            for (int c = k + 1; c < m_size; ++c)
-                x[k] -= m_a[k][c] * x[c];
-            x[k] /= m_a[k][k];
-        }
-        return x;
+        return m_complex->Solve(std::move(x));
     }
 
 private:
     // Ground (node 0) has no row or column.
+    Wide& At(int r, int c) { return m_a[static_cast<std::size_t>(r * m_size + c)]; }
     void Add(int node, int column, Wide value) {
         if (node > 0)
-            m_a[node - 1][column] += value;
+            At(node - 1, column) += value;
     }
     void AddRow(int row, int node, Wide value) {
         if (node > 0)
-            m_a[row][node - 1] += value;
+            At(row, node - 1) += value;
     }
     void Admittance(int a, int b, Wide y) {
         if (a > 0)
-            m_a[a - 1][a - 1] += y;
+            At(a - 1, a - 1) += y;
         if (b > 0)
-            m_a[b - 1][b - 1] += y;
+            At(b - 1, b - 1) += y;
         if (a > 0 && b > 0)
-            m_a[a - 1][b - 1] -= y, m_a[b - 1][a - 1] -= y;
+            At(a - 1, b - 1) -= y, At(b - 1, a - 1) -= y;
     }
 
-    // LU with partial pivoting, in place. A pivot that vanishes against its
-    // row's own entries means a part of the network with no path to ground.
     void Factor() {
-        std::vector<long double> rowScale(m_size);
-        for (int r = 0; r < m_size; ++r)
-            for (const Wide& entry : m_a[r])
-                rowScale[r] = std::max(rowScale[r], std::abs(entry));
-        m_pivot.resize(m_size);
-        for (int k = 0; k < m_size; ++k) {
-            int best = k;
-            for (int r = k + 1; r < m_size; ++r)
-                if (std::abs(m_a[r][k]) > std::abs(m_a[best][k]))
-                    best = r;
-            if (!(std::abs(m_a[best][k]) > 1e-15L * rowScale[best]))
-                throw std::domain_error("the network has a node with no path to ground at this frequency");
-            m_pivot[k] = best;
-            std::swap(m_a[k], m_a[best]);
-            std::swap(rowScale[k], rowScale[best]);
-            for (int r = k + 1; r < m_size; ++r) {
-                const Wide factor = m_a[r][k] / m_a[k][k];
-                m_a[r][k] = factor;
-                for (int c = k + 1; c < m_size; ++c)
-                    m_a[r][c] -= factor * m_a[k][c];
-            }
+        bool real = true;
+        for (const Wide& entry : m_a)
+            real = real && entry.imag() == 0.0L;
+        if (real) {
+            std::vector<long double> values(m_a.size());
+            for (std::size_t i = 0; i < m_a.size(); ++i)
+                values[i] = m_a[i].real();
+            m_real.emplace(m_size, std::move(values));
+        } else {
+            m_complex.emplace(m_size, std::move(m_a));
         }
     }
 
     int m_size = 0;
-    Matrix m_a;
-    std::vector<int> m_pivot;
+    std::vector<Wide> m_a;  // by rows, as built; factored into one of the two below
+    std::optional<Lu<long double>> m_real;
+    std::optional<Lu<Wide>> m_complex;
 };
 
 // The node voltages, ground first, with port `driven` fed with 1 W available.
@@ -167,6 +238,7 @@ std::vector<Wide> Drive(const Network& network, const System& system, int driven
     std::vector<Wide> injected(network.nodeCount);
     // Norton form of 2 sqrt(R) volts behind R: the R itself is in the matrix.
     injected[port.node] = 2.0L / std::sqrt(static_cast<long double>(port.impedance));
+    injected[port.returnNode] = -injected[port.node];
     const std::vector<Wide> x = system.Solve(injected);
     std::vector<Wide> voltages(network.nodeCount);
     for (int node = 1; node < network.nodeCount; ++node)
@@ -176,23 +248,66 @@ std::vector<Wide> Drive(const Network& network, const System& system, int driven
 
 }  // namespace
 
-std::vector<std::vector<Complex>> ScatteringMatrix(const Network& network, double frequency_Hz) {
+namespace {
+
+// The power waves b for a_j = 1 at each port j in turn, s[i][j].
+std::vector<std::vector<Wide>> Scattering(const Network& network, double frequency_Hz) {
     Check(network, frequency_Hz);
     const System system(network, frequency_Hz);
     const std::size_t count = network.ports.size();
-    std::vector<std::vector<Complex>> s(count, std::vector<Complex>(count));
+    std::vector<std::vector<Wide>> s(count, std::vector<Wide>(count));
     for (std::size_t j = 0; j < count; ++j) {
         const std::vector<Wide> v = Drive(network, system, static_cast<int>(j));
         // With a_j = 1: b_i = V_i / sqrt(R_i) at a terminated port, and
         // (2 V_j - E) / (2 sqrt(R_j)) = V_j / sqrt(R_j) - 1 at the driven one.
         for (std::size_t i = 0; i < count; ++i) {
-            Wide b = v[network.ports[i].node] / std::sqrt(static_cast<long double>(network.ports[i].impedance));
+            const Port& port = network.ports[i];
+            s[i][j] = (v[port.node] - v[port.returnNode]) / std::sqrt(static_cast<long double>(port.impedance));
             if (i == j)
-                b -= 1.0L;
-            s[i][j] = Complex(static_cast<double>(b.real()), static_cast<double>(b.imag()));
+                s[i][j] -= 1.0L;
         }
     }
     return s;
+}
+
+}  // namespace
+
+std::vector<std::vector<Complex>> ScatteringMatrix(const Network& network, double frequency_Hz) {
+    std::vector<std::vector<Complex>> s;
+    for (const auto& row : Scattering(network, frequency_Hz)) {
+        s.emplace_back();
+        for (const Wide& b : row)
+            s.back().emplace_back(static_cast<double>(b.real()), static_cast<double>(b.imag()));
+    }
+    return s;
+}
+
+std::vector<std::vector<double>> ScatteringLoss_dB(const Network& network, double frequency_Hz) {
+    std::vector<std::vector<double>> loss;
+    for (const auto& row : Scattering(network, frequency_Hz)) {
+        loss.emplace_back();
+        for (const Wide& b : row) {
+            const long double magnitude = std::abs(b);
+            loss.back().push_back(magnitude > 0.0L ? static_cast<double>(-20.0L * std::log10(magnitude)) : INFINITY);
+        }
+    }
+    return loss;
+}
+
+std::pair<Complex, Complex> ImageImpedances(const Network& network, double frequency_Hz) {
+    if (network.ports.size() != 2)
+        throw std::invalid_argument("image impedances are those of a two-port");
+    const auto s = Scattering(network, frequency_Hz);
+    // The chain matrix from the power waves between real Z1 and Z2.
+    const long double z1 = network.ports[0].impedance, z2 = network.ports[1].impedance;
+    const Wide s11 = s[0][0], s12 = s[0][1], s21 = s[1][0], s22 = s[1][1];
+    const Wide twice = 2.0L * s21, cross = s12 * s21;
+    const Wide a = ((1.0L + s11) * (1.0L - s22) + cross) / twice * std::sqrt(z1 / z2);
+    const Wide b = ((1.0L + s11) * (1.0L + s22) - cross) / twice * std::sqrt(z1 * z2);
+    const Wide c = ((1.0L - s11) * (1.0L - s22) - cross) / twice / std::sqrt(z1 * z2);
+    const Wide d = ((1.0L - s11) * (1.0L + s22) + cross) / twice * std::sqrt(z2 / z1);
+    const auto narrow = [](Wide z) { return Complex(static_cast<double>(z.real()), static_cast<double>(z.imag())); };
+    return {narrow(std::sqrt(a * b / (c * d))), narrow(std::sqrt(d * b / (c * a)))};
 }
 
 std::vector<Complex> NodeVoltages(const Network& network, int driven, double frequency_Hz) {
@@ -213,10 +328,12 @@ PowerFlow Dissipation(const Network& network, int driven, double frequency_Hz) {
         flow.elements.push_back(element.kind == Element::Kind::Resistor
                                     ? static_cast<double>(std::norm(v[element.from] - v[element.to]) / element.value)
                                     : 0.0);
-    for (std::size_t i = 0; i < network.ports.size(); ++i)
+    for (std::size_t i = 0; i < network.ports.size(); ++i) {
+        const Port& port = network.ports[i];
         flow.terminations.push_back(
             static_cast<int>(i) == driven
                 ? 0.0
-                : static_cast<double>(std::norm(v[network.ports[i].node]) / network.ports[i].impedance));
+                : static_cast<double>(std::norm(v[port.node] - v[port.returnNode]) / port.impedance));
+    }
     return flow;
 }

@@ -7,6 +7,7 @@
 
 #include <complex>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Complex = std::complex<double>;
@@ -25,8 +26,9 @@ struct Element {
 };
 
 struct Port {
-    int node;          // the port's terminal; its return is ground
-    double impedance;  // its real reference impedance in ohms
+    int node;            // the port's terminal
+    double impedance;    // its real reference impedance in ohms
+    int returnNode = 0;  // its return terminal: ground unless the port is balanced
 };
 
 struct Network {
@@ -38,6 +40,15 @@ struct Network {
 // The scattering matrix at a frequency (0 for DC), S[i][j] from port j to
 // port i, referenced to each port's impedance.
 std::vector<std::vector<Complex>> ScatteringMatrix(const Network& network, double frequency_Hz);
+
+// -20 log10 |S[i][j]| in dB (infinite where S[i][j] is 0), taken before
+// the matrix is rounded to doubles: a reflection near 1 keeps the digits of
+// its small return loss.
+std::vector<std::vector<double>> ScatteringLoss_dB(const Network& network, double frequency_Hz);
+
+// The image impedances of a two-port at its first and second port: the
+// impedances that, terminating the other end, are seen again at this one.
+std::pair<Complex, Complex> ImageImpedances(const Network& network, double frequency_Hz);
 
 // Node voltages (index = node, [0] is ground) with port `driven` fed by a
 // source of 1 W available power through its reference impedance and every

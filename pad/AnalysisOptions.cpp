@@ -73,20 +73,17 @@ void Take(AnalysisOptions& o, std::string_view name, const std::vector<std::stri
         if (v[0].empty())
             throw Bad{"--touchstone: needs a file name"};
         o.touchstone = v[0];
-    } else if (name == "--freq") {
-        o.freqStart_Hz = Frequency("--freq START", v[0]);
-        o.freqStop_Hz = Frequency("--freq STOP", v[1]);
-        o.freqPoints = static_cast<int>(WholeNumber("--freq POINTS", v[2], 1, kMaxFreqPoints));
+    } else if (name == "--sweep") {
+        o.freqStart_Hz = Frequency("--sweep START", v[0]);
+        o.freqStop_Hz = Frequency("--sweep STOP", v[1]);
+        o.freqPoints = static_cast<int>(WholeNumber("--sweep POINTS", v[2], 1, kMaxFreqPoints));
         if (*o.freqStop_Hz < *o.freqStart_Hz)
-            throw Bad{"--freq: STOP '" + EscapedText(v[1]) + "' is below START"};
+            throw Bad{"--sweep: STOP '" + EscapedText(v[1]) + "' is below START"};
     } else if (name == "--log") {
         o.logarithmic = true;
     } else if (name == "--summary") {
         o.summary = true;
-    } else if (name == "--topology") {
-        if (v[0] != "pi" && v[0] != "t")
-            throw Bad{"--topology: '" + EscapedText(v[0]) + "' is neither pi nor t"};
-        o.stageTopology = v[0] == "pi" ? StageTopology::Pi : StageTopology::Tee;
+
     } else {
         const ParsedParasitics parsed = ParseParasitics(v[0]);
         if (!parsed.error.empty())
@@ -98,11 +95,11 @@ void Take(AnalysisOptions& o, std::string_view name, const std::vector<std::stri
 }  // namespace
 
 int AnalysisOptionValues(std::string_view name) {
-    for (std::string_view one : {"--tolerance", "--monte-carlo", "--seed", "--distribution", "--rank-by",
-                                 "--touchstone", "--parasitic", "--topology"})
+    for (std::string_view one :
+         {"--tolerance", "--monte-carlo", "--seed", "--distribution", "--rank-by", "--touchstone", "--parasitic"})
         if (name == one)
             return 1;
-    if (name == "--freq")
+    if (name == "--sweep")
         return 3;
     return name == "--log" || name == "--summary" ? 0 : -1;
 }
@@ -120,8 +117,8 @@ std::string CheckAnalysisOptions(const AnalysisOptions& o, AnalysedCommand comma
     const bool steps = command == AnalysedCommand::Steps;
     if (steps && (o.WantsTolerance() || o.touchstone || o.freqStart_Hz || o.logarithmic || o.parasitics))
         return "steps: takes --topology, --series, --z0, --summary and the output format only";
-    if (!steps && (o.stageTopology || o.summary))
-        return std::string(o.summary ? "--summary" : "--topology") + ": for steps only";
+    if (!steps && o.summary)
+        return "--summary: for steps only";
     if ((o.seed || o.distribution) && !o.monteCarlo)
         return std::string(o.seed ? "--seed" : "--distribution") + ": needs --monte-carlo";
     if (o.rankByWorstCase && command == AnalysedCommand::Analyse)
@@ -129,7 +126,7 @@ std::string CheckAnalysisOptions(const AnalysisOptions& o, AnalysedCommand comma
     if (o.touchstone && command == AnalysedCommand::Table)
         return "--touchstone: writes a design or an analysed pad, not a table";
     if (!o.touchstone && (o.freqStart_Hz || o.logarithmic || o.parasitics))
-        return std::string(o.freqStart_Hz  ? "--freq"
+        return std::string(o.freqStart_Hz  ? "--sweep"
                            : o.logarithmic ? "--log"
                                            : "--parasitic") +
                ": needs --touchstone";

@@ -7,7 +7,6 @@
 
 #include "FrequencySweep.h"
 #include "Parasitics.h"
-#include "StepAttenuator.h"
 #include "Tolerance.h"
 
 #include <cstdint>
@@ -26,15 +25,13 @@ struct AnalysisOptions {
     int freqPoints = 201;
     bool logarithmic = false;
     std::optional<ParasiticModel> parasitics;
-    // Step attenuators: the stages' topology, and only the worst ten states.
-    std::optional<StageTopology> stageTopology;
-    bool summary = false;
+    bool summary = false;  // a step attenuator's worst ten states only
 
     // Whether the tolerance figures are asked for at all.
     bool WantsTolerance() const { return tolerance || monteCarlo || rankByWorstCase; }
 };
 
-// The Touchstone sweep when --freq is left out: 1 MHz to 6 GHz.
+// The Touchstone sweep when --sweep is left out: 1 MHz to 6 GHz.
 inline constexpr double kDefaultFreqStart_Hz = 1e6;
 inline constexpr double kDefaultFreqStop_Hz = 6e9;
 inline constexpr double kMaxFrequency_Hz = 1e12;

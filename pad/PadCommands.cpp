@@ -6,6 +6,7 @@
 #include "PadDesign.h"
 #include "PartNotation.h"
 #include "WorstCaseRanking.h"
+#include "TopologyCommands.h"
 
 #include <algorithm>
 #include <charconv>
@@ -155,6 +156,8 @@ double GridPoint(double from, double step, long i) {
 }  // namespace
 
 Report DesignReport(const PadOptions& o) {
+    if (!SymmetricPi(o))
+        return DesignTopologyReport(o);
     const double A = o.operands[0];
     const PadResistors exact = DesignPad(A, o.z0);
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
@@ -207,6 +210,8 @@ Report DesignReport(const PadOptions& o) {
 }
 
 Report AnalyseReport(const PadOptions& o) {
+    if (!SymmetricPi(o))
+        return AnalyseTopologyReport(o);
     const double R1 = o.operands[0], R2 = o.operands[1];
     const PadAnalysis a = AnalysePad(R1, R2, o.z0);
     Report report;
@@ -229,6 +234,8 @@ Report AnalyseReport(const PadOptions& o) {
 }
 
 Report TableReport(const PadOptions& o) {
+    if (!SymmetricPi(o))
+        return TableTopologyReport(o);
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
@@ -296,28 +303,42 @@ std::string WriteRequestedFiles(const PadOptions& o) {
 
 std::string HelpText() {
     return "Usage: brenloc-pad design DB [options]\n"
-           "       brenloc-pad analyse R1 R2 [options]\n"
+           "       brenloc-pad design --min-loss [options]\n"
+           "       brenloc-pad analyse R1 R2 ... [options]\n"
            "       brenloc-pad table FROM TO STEP [options]\n"
            "       brenloc-pad steps DB... [--topology pi|t] [--summary] [options]\n"
-           "Designs symmetric resistive Pi attenuators from standard resistor values.\n"
+           "       brenloc-pad --help --topology NAME\n"
+           "Designs resistive attenuators (pads) of many topologies from standard resistor values.\n"
            "\n"
-           "  design DB          exact R1 and R2 for DB decibels and the best standard pairs\n"
-           "  analyse R1 R2      attenuation, insertion loss, return loss and VSWR of a pad\n"
-           "  table FROM TO STEP the best standard pair for each attenuation from FROM to TO\n"
+           "  design DB          exact values for DB decibels and the best standard sets\n"
+           "  analyse R1 R2 ...  loss, return losses and VSWR of a pad of the given resistors\n"
+           "                     (the symmetric Pi: R1 R2; see --help --topology NAME)\n"
+           "  table FROM TO STEP the best standard set for each attenuation from FROM to TO\n"
            "  steps DB...        a switched step attenuator, one pad a step, with the least\n"
            "                     worst error over every state; --summary: the worst ten\n"
            "\n"
+           "  --topology NAME    pi (default), t, bridged-t, l-series-first, l-shunt-first,\n"
+           "                     series, shunt, splitter, reflection-low, reflection-high,\n"
+           "                     quarter-wave-series, quarter-wave-shunt\n"
            "  --z0 OHMS          system impedance, 1 milliohm to 1 gigaohm (default 50)\n"
+           "  --zin, --zout OHMS the input's and the output's impedance where they may differ\n"
+           "                     (pi, t, series, shunt); --z0 sets both\n"
+           "  --balanced         pi and t with their series arms split between the two lines\n"
+           "  --ways N           a splitter's outputs, 2 to 26 (default 2)\n"
+           "  --freq HZ          where a pad's lines are a quarter wave (default 1e9)\n"
+           "  --lumped           a quarter-wave pad's line as its CLC equivalent at --freq\n"
+           "  --min-loss         design the pad of the least loss between --zin and --zout\n"
            "  --series NAME      E3, E6, E12, E24, E48, E96 or E192 (default E24)\n"
            "  --combine          also every two standard values in series or in parallel\n"
-           "  --count N          pairs a design lists, 1 to 50 (default 5)\n"
-           "  --power DBM        power a matched Z0 source delivers, -200 to 200 dBm;\n"
-           "                     shows each resistor's dissipation\n"
+           "  --count N          sets a design lists, 1 to 50 (default 5)\n"
+           "  --power DBM        power a matched source delivers, -200 to 200 dBm;\n"
+           "                     shows each resistor's dissipation and the load's power\n"
            "  --rating W         marks each resistor that dissipates more than W watts\n"
            "  --json, --csv      output for programs instead of the aligned table\n"
+           "  --spice            the pad's SPICE subcircuit (design: exact; analyse: given)\n"
            "  --help, --version\n"
            "\n"
-           "Real parts, for each pair printed:\n"
+           "Real parts, for each symmetric Pi pair printed:\n"
            "  --tolerance PCT    worst-case ranges of insertion and return loss for parts\n"
            "                     within PCT % (default: E3 and E6 20, E12 10, E24 5, E48 2,\n"
            "                     E96 1, E192 0.5)\n"
@@ -327,18 +348,21 @@ std::string HelpText() {
            "  --rank-by worst-case  rank the pairs by their worst case within tolerance\n"
            "  --touchstone FILE  write the best pair (design) or the pad (analyse) as a\n"
            "                     Touchstone 1.1 .s2p file, RI, referred to Z0\n"
-           "  --freq START STOP POINTS  its sweep in Hz (k, M, G allowed; default 1M 6G 201)\n"
+           "  --sweep START STOP POINTS  its frequencies in Hz (k, M, G allowed;\n"
+           "                     default 1M 6G 201)\n"
            "  --log              a logarithmic sweep\n"
            "  --parasitic SIZE   chip-resistor parasitics: 0402, 0603, 0805, 1206 or\n"
            "                     L=<H>,C=<F> such as L=0.4n,C=0.05p\n"
            "\n"
-           "Pairs rank by the insertion loss's error in nepers and the input reflection\n"
-           "coefficient taken together in quadrature; at equal error fewer resistors,\n"
-           "then the lower R1, then the lower R2 come first. Standard values run from\n"
-           "0.1 ohm to the series' largest below 1 gigaohm; a design whose exact R1 or R2\n"
-           "lies outside them gets no pairs. Parts read 4.7k, 100k, 1M, 0.1; 4.7k+220 in\n"
-           "series, 10k||10k in parallel.\n"
-           "Attenuations lie above 0 and up to 3000 dB, analysed resistors from 1 milliohm\n"
-           "to 1 teraohm. Bad arguments give a one-line message and exit status 2; an\n"
-           "output that cannot be written, a one-line message and exit status 1.\n";
+           "Sets rank by the insertion loss's error in nepers and the reflection\n"
+           "coefficients taken together in quadrature (the symmetric Pi: the input's;\n"
+           "every other pad: both ports'); at equal error fewer resistors, then the\n"
+           "lower values in diagram order come first. Standard values run from\n"
+           "0.1 ohm to the series' largest below 1 gigaohm; a symmetric Pi whose exact\n"
+           "R1 or R2 lies outside them gets no pairs. Parts read 4.7k, 100k, 1M, 0.1;\n"
+           "4.7k+220 in series, 10k||10k in parallel.\n"
+           "Attenuations lie above 0 and up to 3000 dB, and above the pad's minimum loss\n"
+           "between unequal impedances; analysed resistors from 1 milliohm to 1 teraohm.\n"
+           "Bad arguments give a one-line message and exit status 2; an output that\n"
+           "cannot be written, a one-line message and exit status 1.\n";
 }

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "PadOptions.h"
 
+#include "StepAttenuator.h"
+
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <stdexcept>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -74,6 +79,23 @@ struct Option {
     void (*apply)(PadOptions& o, std::string_view name, const std::string& value);
 };
 
+int Ways(std::string_view what, const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < MIN_WAYS || value > MAX_WAYS)
+        throw BadArgument{Quoted(what, text) + " is not a whole number from " + std::to_string(MIN_WAYS) + " to " +
+                          std::to_string(MAX_WAYS)};
+    return value;
+}
+
+std::string TopologyNames() {
+    std::string names;
+    for (const TopologyInfo& info : Topologies())
+        names += std::string(names.empty() ? "" : ", ") + info.name;
+    return names;
+}
+
 constexpr std::array kOptions = {
     Option{"--z0", true,
            [](PadOptions& o, std::string_view n, const std::string& v) { o.z0 = Number(n, v, kZ0Range); }},
@@ -91,7 +113,37 @@ constexpr std::array kOptions = {
            [](PadOptions& o, std::string_view n, const std::string& v) { o.rating_W = Number(n, v, kRatingRange); }},
     Option{"--json", false, [](PadOptions& o, std::string_view, const std::string&) { o.format = Format::Json; }},
     Option{"--csv", false, [](PadOptions& o, std::string_view, const std::string&) { o.format = Format::Csv; }},
+    Option{"--spice", false, [](PadOptions& o, std::string_view, const std::string&) { o.spice = true; }},
+    Option{"--topology", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               const std::optional<Topology> topology = TopologyNamed(v);
+               if (!topology)
+                   throw BadArgument{Quoted(n, v) + " is no topology (" + TopologyNames() + ")"};
+               o.pad.topology = *topology;
+               o.topologyGiven = true;
+           }},
+    Option{"--zin", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) { o.zin = Number(n, v, kZ0Range); }},
+    Option{"--zout", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) { o.zout = Number(n, v, kZ0Range); }},
+    Option{"--balanced", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.balanced = true; }},
+    Option{"--ways", true, [](PadOptions& o, std::string_view n, const std::string& v) { o.ways = Ways(n, v); }},
+    Option{"--freq", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               o.frequency_Hz = Number(n, v, kFrequencyRange);
+           }},
+    Option{"--lumped", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.lumped = true; }},
+    Option{"--min-loss", false, [](PadOptions& o, std::string_view, const std::string&) { o.minimumLoss = true; }},
 };
+
+constexpr std::size_t kTopologyOption = 9;  // --topology in kOptions
+static_assert(kOptions[kTopologyOption].name == "--topology");
+
+std::string ShortestNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
 
 // A command, its operands by name and the range each must lie in.
 struct Operand {
@@ -124,6 +176,72 @@ const CommandSpec& CommandNamed(const std::string& name) {
     throw BadArgument{"command: unknown command '" + EscapedText(name) + "' (design, analyse, table or steps)"};
 }
 
+// The operands a command takes for the pad asked for: analyse takes a value
+// for each resistor position (and a quarter-wave pad its line's impedance),
+// design none with --min-loss.
+CommandSpec OperandsFor(const PadOptions& o, const CommandSpec& spec) {
+    static const std::vector<std::string> kNames = [] {
+        std::vector<std::string> names;
+        for (const TopologyInfo& info : Topologies()) {
+            for (bool balanced : {false, true}) {
+                if (balanced && !info.balancedForm)
+                    continue;
+                for (const std::string& name : PositionNames({info.topology, 50, 50, balanced}))
+                    names.push_back(name);
+            }
+        }
+        names.push_back("ZL");
+        return names;
+    }();
+    CommandSpec result = spec;
+    if (spec.command == Command::Design && o.minimumLoss)
+        result.operands.clear();
+    if (spec.command == Command::Analyse && !SymmetricPi(o)) {
+        result.operands.clear();
+        std::vector<std::string> names = PositionNames(o.pad);
+        const Topology t = o.pad.topology;
+        if (t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt)
+            names.push_back("ZL");
+        // Operand names must outlive the spec: they are taken from the fixed list.
+        for (const std::string& name : names)
+            result.operands.push_back({*std::find(kNames.begin(), kNames.end(), name), &kResistorRange});
+    }
+    return result;
+}
+
+// The pad's options against its topology, each refusal naming the option.
+void CheckPad(PadOptions& o) {
+    const TopologyInfo& info = InfoOf(o.pad.topology);
+    const std::string topology = std::string("--topology ") + info.name;
+    o.pad.zin = o.zin.value_or(o.z0);
+    o.pad.zout = o.zout.value_or(o.z0);
+    if (o.ways && !info.ways)
+        throw BadArgument{"--ways: " + topology + " has no outputs to count; only splitter takes it"};
+    o.pad.ways = o.ways.value_or(2);
+    if (o.frequency_Hz && !info.frequency)
+        throw BadArgument{"--freq: " + topology + " has no lines"};
+    o.pad.frequency_Hz = o.frequency_Hz.value_or(1e9);
+    if (o.pad.lumped && !o.frequency_Hz)
+        throw BadArgument{"--lumped: needs --freq, the frequency the L and C stand for the line at"};
+    if (o.pad.balanced && !info.balancedForm)
+        throw BadArgument{"--balanced: " + topology + " has no balanced form; pi and t have"};
+    if (o.pad.lumped && o.pad.topology != Topology::QuarterWaveSeries && o.pad.topology != Topology::QuarterWaveShunt)
+        throw BadArgument{"--lumped: " + topology + " has no line to replace"};
+    if (o.pad.zin != o.pad.zout && !info.unequalImpedances)
+        throw BadArgument{"--zin, --zout: " + topology + " works in one impedance; give --z0"};
+    if (o.minimumLoss && o.command != Command::Design)
+        throw BadArgument{"--min-loss: only design takes it"};
+    if (o.minimumLoss && MinimumLoss_dB(o.pad) == 0.0)
+        throw BadArgument{"--min-loss: " + topology + " between " + ShortestNumber(o.pad.zin) + " and " +
+                          ShortestNumber(o.pad.zout) + " ohms loses as little as it is asked to; give DB"};
+    if (o.spice && o.command == Command::Table)
+        throw BadArgument{"--spice: writes the netlist of one pad; give it to design or analyse"};
+    if (o.spice && o.format != Format::Aligned)
+        throw BadArgument{"--spice: writes a netlist, not JSON or CSV"};
+    if (SymmetricPi(o))
+        o.z0 = o.pad.zin;
+}
+
 void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const CommandSpec& spec) {
     if (o.command == Command::Steps) {
         if (texts.empty() || texts.size() > static_cast<std::size_t>(kMaxSteps))
@@ -141,6 +259,14 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const C
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
         o.operands.push_back(Number(spec.operands[i].name, texts[i], *spec.operands[i].range));
+    // An attenuation below the pad's minimum loss is refused here, in one line naming it.
+    if (!SymmetricPi(o) && (o.command == Command::Design || o.command == Command::Table) && !o.operands.empty()) {
+        try {
+            DesignTopology(o.pad, o.operands[0]);
+        } catch (const std::domain_error& below) {
+            throw BadArgument{std::string(o.command == Command::Table ? "FROM: " : "DB: ") + below.what()};
+        }
+    }
     if (o.command == Command::Table) {
         const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
         if (to < from)
@@ -186,8 +312,16 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         if (arg == "--help" || arg == "-h") {
-            o.command = Command::Help;
-            return o;
+            // With --topology NAME anywhere, the help is that topology's.
+            PadOptions help;
+            help.command = Command::Help;
+            for (std::size_t k = 0; k < arguments.size(); ++k) {
+                const std::string& other = arguments[k];
+                if (other.starts_with("--topology=") || (other == "--topology" && k + 1 < arguments.size()))
+                    kOptions[kTopologyOption].apply(help, "--topology",
+                                                    other == "--topology" ? arguments[k + 1] : other.substr(11));
+            }
+            return help;
         }
         if (arg == "--version") {
             o.command = Command::Version;
@@ -224,11 +358,21 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
     }
     if (spec == nullptr)
         throw BadArgument{"command: missing (design, analyse, table or steps; --help explains)"};
-    CheckOperands(o, operandTexts, *spec);
+    CheckPad(o);
+    CheckOperands(o, operandTexts, OperandsFor(o, *spec));
     if (o.rating_W && !o.power_dBm)
         throw BadArgument{"--rating: needs --power"};
     if (const std::string error = CheckAnalysisOptions(o.analysis, AnalysedAs(o.command)); !error.empty())
         throw BadArgument{error};
+    if (o.command == Command::Steps) {
+        if (o.pad.topology != Topology::Pi && o.pad.topology != Topology::T)
+            throw BadArgument{"--topology: steps are pi or t"};
+        if (o.pad.balanced || o.pad.zin != o.pad.zout || o.spice)
+            throw BadArgument{"steps: takes --topology, --series, --z0, --summary and the output format only"};
+    } else if ((o.analysis.WantsTolerance() || o.analysis.touchstone) && !SymmetricPi(o)) {
+        throw BadArgument{std::string(o.analysis.touchstone ? "--touchstone" : "--tolerance") +
+                          ": for the symmetric Pi in one impedance so far"};
+    }
     return o;
 }
 

@@ -6,6 +6,7 @@
 
 #include "AnalysisOptions.h"
 #include "StandardValues.h"
+#include "Topology.h"
 
 #include <optional>
 #include <string>
@@ -25,8 +26,23 @@ struct PadOptions {
     std::optional<double> power_dBm;
     std::optional<double> rating_W;
     Format format = Format::Aligned;
+    // The pad: its topology, impedances (--zin and --zout, else --z0) and
+    // the options only some topologies take, checked against it.
+    PadSpec pad;
+    bool spice = false;          // the pad's netlist instead of the report
+    bool minimumLoss = false;    // design the minimum-loss pad: no DB
+    bool topologyGiven = false;  // --topology NAME, for --help
+    // As given, before they are checked against the topology.
+    std::optional<double> zin, zout, frequency_Hz;
+    std::optional<int> ways;
     AnalysisOptions analysis;  // tolerance, Monte Carlo, Touchstone
 };
+
+// Whether the options ask for the symmetric Pi the first commands designed,
+// with its one shunt value R2 for both sides.
+inline bool SymmetricPi(const PadOptions& o) {
+    return o.pad.topology == Topology::Pi && o.pad.zin == o.pad.zout && !o.pad.balanced && !o.minimumLoss;
+}
 
 // What a number may be: the range, the words that say it in a message, and
 // whether the low end itself is allowed.
@@ -44,6 +60,7 @@ inline constexpr NumberRange kResistorRange{1e-3, 1e12, true, "1 milliohm to 1 t
 inline constexpr NumberRange kPowerRange{-200.0, 200.0, true, "-200 to 200 dBm"};
 inline constexpr NumberRange kRatingRange{0.0, 1e6, false, "above 0 and up to 1 megawatt"};
 inline constexpr NumberRange kStepRange{0.0, 3000.0, false, "above 0 and up to 3000 dB"};
+inline constexpr NumberRange kFrequencyRange{0.0, 1e15, false, "above 0 and up to 1 PHz"};
 inline constexpr int kMaxCount = 50;
 // The longest table, in rows.
 inline constexpr long kMaxTableRows = 100000;

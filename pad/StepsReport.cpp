@@ -32,7 +32,7 @@ void AppendStages(Record& record, const StepDesign& design, const std::vector<do
 
 StepsOutcome StepsReport(const PadOptions& o) {
     const std::vector<double>& steps = o.operands;
-    const StageTopology topology = o.analysis.stageTopology.value_or(StageTopology::Pi);
+    const StageTopology topology = o.pad.topology == Topology::T ? StageTopology::Tee : StageTopology::Pi;
     auto design = std::make_shared<StepDesign>();
     try {
         *design = DesignSteps(steps, topology, *o.series, o.z0);

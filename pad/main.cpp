@@ -5,6 +5,7 @@
 #include "PadOptions.h"
 #include "Report.h"
 #include "StepsReport.h"
+#include "TopologyCommands.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -35,13 +36,18 @@ public:
 };
 
 void Run(const PadOptions& o, const std::optional<Report>& steps, StandardOutput& out) {
+    if (o.spice && (o.command == Command::Design || o.command == Command::Analyse)) {
+        out.Write(SpiceText(o));
+        out.Finish();
+        return;
+    }
     switch (o.command) {
         case Command::Steps: Render(*steps, o.format, out); break;
         case Command::Design: Render(DesignReport(o), o.format, out); break;
         case Command::Analyse: Render(AnalyseReport(o), o.format, out); break;
         case Command::Table: Render(TableReport(o), o.format, out); break;
         case Command::Version: out.Write("brenloc-pad " BRENLOC_VERSION "\n"); break;
-        case Command::Help: out.Write(HelpText()); break;
+        case Command::Help: out.Write(o.topologyGiven ? TopologyHelpText(o.pad.topology) : HelpText()); break;
     }
     out.Finish();
 }

@@ -51,6 +51,18 @@ TEST(Network, SeriesResistorBetweenUnequalPortsGivesTheDividerAndItsPowers) {
     }
 }
 
+TEST(Network, BalancedPortSeesTheLoopThroughBothLegs) {
+    // 30 ohms in the top leg and 20 in the return leg act as 50 in series;
+    // the return leg's power is its own share of the loop current's.
+    const Network net{4, {{Kind::Resistor, "R1a", 1, 2, 30}, {Kind::Resistor, "R1b", 0, 3, 20}}, {{1, 50}, {2, 75, 3}}};
+    const auto s = ScatteringMatrix(net, 0.0);
+    ExpectComplex(s[0][0], 75.0 / 175, "S11");
+    ExpectComplex(s[1][0], 2 * std::sqrt(50.0 * 75) / 175, "S21");
+    const PowerFlow flow = Dissipation(net, 0, 0.0);
+    EXPECT_NEAR(flow.elements[1] / (4 * 50.0 * 20 / (175.0 * 175)), 1.0, kTolerance);
+    EXPECT_NEAR(flow.terminations[1] / std::norm(s[1][0]), 1.0, kTolerance);
+}
+
 TEST(Network, PowerIsConservedAndTransmissionReciprocalInAThreePortStar) {
     // Three arms from a centre node (4) to ports of different impedances.
     const Network net{5,
@@ -139,6 +151,7 @@ TEST(Network, RefusesMalformedNetworks) {
         {2, {{Kind::Line, "TL1", 1, 0, 50, 1.0, 0}}, {{1, 50}}},  // no frequency for its length
         {2, {r}, {}},                                             // no port
         {2, {r}, {{0, 50}}},                                      // port on ground
+        {2, {r}, {{1, 50, 1}}},                                   // port returning to itself
         {2, {r}, {{1, 0}}},                                       // port without an impedance
     };
     for (const Network& net : bad)

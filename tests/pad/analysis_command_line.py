@@ -63,19 +63,21 @@ BAD = [
     (["design", "6", "--rank-by", "luck"], "--rank-by: 'luck'"),
     (["analyse", "39", "150", "--rank-by", "worst-case"], "--rank-by: ranks the pairs"),
     (["table", "1", "2", "1", "--touchstone", "x.s2p"], "--touchstone: writes a design"),
-    (["design", "6", "--freq", "1", "2", "3"], "--freq: needs --touchstone"),
-    (["design", "6", "--touchstone", "x.s2p", "--freq", "1G", "2"], "--freq: needs 3 values"),
-    (["design", "6", "--touchstone", "x.s2p", "--freq", "2G", "1G", "3"], "--freq: STOP '1G' is below START"),
-    (["design", "6", "--touchstone", "x.s2p", "--freq", "1", "2", "0"], "--freq POINTS: '0'"),
-    (["design", "6", "--touchstone", "x.s2p", "--freq", "-1", "2", "3"], "--freq START: '-1'"),
-    (["design", "6", "--touchstone", "x.s2p", "--freq", "0", "1G", "3", "--log"], "--log: needs a START"),
+    (["design", "6", "--sweep", "1", "2", "3"], "--sweep: needs --touchstone"),
+    (["design", "6", "--touchstone", "x.s2p", "--sweep", "1G", "2"], "--sweep: needs 3 values"),
+    (["design", "6", "--touchstone", "x.s2p", "--sweep", "2G", "1G", "3"], "--sweep: STOP '1G' is below START"),
+    (["design", "6", "--touchstone", "x.s2p", "--sweep", "1", "2", "0"], "--sweep POINTS: '0'"),
+    (["design", "6", "--touchstone", "x.s2p", "--sweep", "-1", "2", "3"], "--sweep START: '-1'"),
+    (["design", "6", "--touchstone", "x.s2p", "--sweep", "0", "1G", "3", "--log"], "--log: needs a START"),
     (["design", "6", "--touchstone", "x.s2p", "--parasitic", "0404"], "--parasitic: '0404'"),
     (["design", "6", "--parasitic", "0402"], "--parasitic: needs --touchstone"),
     (["design", "6", "--log=yes"], "--log: takes no value"),
     (["steps"], "steps: takes 1 to 12"),
     (["steps", *["1"] * 13], "steps: takes 1 to 12"),
     (["steps", "1", "0"], "DB: '0'"),
-    (["steps", "1", "--topology", "bridged"], "--topology: 'bridged'"),
+    (["steps", "1", "--topology", "bridged-t"], "--topology: steps are pi or t"),
+    (["steps", "1", "--zin", "50", "--zout", "75"], "steps: takes --topology"),
+    (["design", "6", "--topology", "t", "--tolerance", "5"], "--tolerance: for the symmetric Pi"),
     (["steps", "1", "--tolerance", "5"], "steps: takes --topology"),
     (["design", "6", "--summary"], "--summary: for steps only"),
     (["steps", "1e-9"], "steps: no standard value"),
@@ -196,7 +198,7 @@ def read_touchstone(text):
 
 with tempfile.TemporaryDirectory() as scratch:
     path = os.path.join(scratch, "pad.s2p")
-    r = run(["design", "10", "--touchstone", program_path(path), "--freq", "0", "2G", "3", "--json"])
+    r = run(["design", "10", "--touchstone", program_path(path), "--sweep", "0", "2G", "3", "--json"])
     best = json.loads(r.stdout)["pairs"][0]
     option, points = read_touchstone(open(path).read())
     expect(option == ["hz", "s", "ri", "r", "50"], f"option line {option}")
@@ -205,7 +207,7 @@ with tempfile.TemporaryDirectory() as scratch:
     expect(abs(loss(abs(s21)) - best["insertion_loss_dB"]) < 1e-9, f"DC S21 {s21} against {best}")
     expect(abs(loss(abs(s11)) - best["return_loss_dB"]) < 1e-3, f"DC S11 {s11} against {best}")
 
-    r = run(["analyse", "71.5", "96.5", "--touchstone", program_path(path), "--freq", "1M", "10G", "5", "--log",
+    r = run(["analyse", "71.5", "96.5", "--touchstone", program_path(path), "--sweep", "1M", "10G", "5", "--log",
              "--parasitic", "1206"])
     option, points = read_touchstone(open(path).read())
     expect([round(math.log10(f), 9) for f, _ in points] == [6.0, 7.0, 8.0, 9.0, 10.0], f"log sweep {points}")

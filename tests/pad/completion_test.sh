@@ -27,11 +27,14 @@ expect "E12 E192" brenloc-pad design 6 --series E1
 expect "" brenloc-pad design 6 --z0 ""
 expect "--combine --count --csv" brenloc-pad design 6 --c
 expect "" brenloc-pad design 6 --count ""
+expect "reflection-low reflection-high" brenloc-pad design 6 --topology re
+expect "--z0 --zin --zout" brenloc-pad design 6 --z
+expect "" brenloc-pad design 6 --ways ""
 expect "steps" brenloc-pad st
 expect "--summary" brenloc-pad steps 1 2 --su
 expect "pi" brenloc-pad steps 1 2 --topology p
 expect "normal" brenloc-pad design 6 --monte-carlo 9 --distribution n
 expect "0805" brenloc-pad design 6 --touchstone x.s2p --parasitic 08
 expect "worst-case" brenloc-pad design 6 --rank-by w
-expect "--tolerance --touchstone" brenloc-pad design 6 --to
+expect "--topology --tolerance --touchstone" brenloc-pad design 6 --to
 exit $fail

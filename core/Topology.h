@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// Every pad topology brenloc-pad designs: its exact parts for an
+// attenuation, its minimum loss between unequal impedances, the network it
+// is, and the figures of any set of parts.
+#ifndef BRENLOC_CORE_TOPOLOGY_H
+#define BRENLOC_CORE_TOPOLOGY_H
+
+#include "Network.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class Topology {
+    Pi,
+    T,
+    BridgedT,
+    LSeriesFirst,
+    LShuntFirst,
+    Series,
+    Shunt,
+    Splitter,
+    ReflectionLow,
+    ReflectionHigh,
+    QuarterWaveSeries,
+    QuarterWaveShunt,
+};
+
+struct PadSpec {
+    Topology topology = Topology::Pi;
+    double zin = 50.0;   // ohms, the source's side
+    double zout = 50.0;  // ohms, the load's side (each output's, for a splitter)
+    bool balanced = false;
+    int ways = 2;               // a splitter's outputs
+    double frequency_Hz = 1e9;  // where lines are a quarter wave long
+    bool lumped = false;        // a quarter-wave line as its CLC equivalent
+};
+
+// A part of a design by its diagram name. Resistors are the positions a
+// standard value goes into; a resistor of infinite ohms is an open arm and
+// one of 0 a short, as in the minimum-loss pads. A balanced pad's halves
+// (R1a and R1b) are one position.
+struct PadPart {
+    std::string name;
+    Element::Kind kind;
+    double value;  // ohms, henries, farads; a line's impedance
+};
+using PadParts = std::vector<PadPart>;
+
+struct TopologyInfo {
+    Topology topology;
+    const char* name;        // as --topology spells it
+    const char* title;       // a few words for the report
+    bool unequalImpedances;  // takes --zin different from --zout
+    bool balancedForm;       // takes --balanced
+    bool ways;               // takes --ways
+    bool frequency;          // has lines, so takes --freq
+    bool imageImpedances;    // a two-port with image impedances
+    bool matchesInput;       // its exact design matches Zin
+    bool matchesOutput;      // and Zout
+    const char* diagram;     // ASCII art naming the parts
+};
+
+const std::vector<TopologyInfo>& Topologies();
+const TopologyInfo& InfoOf(Topology topology);
+std::optional<Topology> TopologyNamed(std::string_view name);
+
+inline constexpr int MIN_WAYS = 2;
+inline constexpr int MAX_WAYS = 26;  // the outputs' arms are R2a to R2z
+
+// Empty when the options suit the topology, else one line naming the first
+// that does not.
+std::string SpecProblem(const PadSpec& spec);
+
+// The least attenuation the topology reaches between the PadSpec's impedances:
+// above 0 only where Zin and Zout differ, and for a splitter.
+double MinimumLoss_dB(const PadSpec& spec);
+
+// The exact design for A_dB, matched to Zin and Zout where the topology
+// matches. Throws std::domain_error with one line naming the minimum when
+// A_dB lies below it, and std::invalid_argument for a PadSpec with a problem.
+PadParts DesignTopology(const PadSpec& spec, double A_dB);
+// The pad at exactly its minimum loss; std::domain_error where that is 0 dB.
+PadParts DesignMinimumLoss(const PadSpec& spec);
+
+// The resistor positions in diagram order.
+std::vector<std::string> PositionNames(const PadSpec& spec);
+
+// The network of a design; ports are the input, then each output, and every
+// other port of it (none today). The parts are those of DesignTopology, with
+// any resistor values in their place.
+Network BuildTopology(const PadSpec& spec, const PadParts& parts);
+
+struct PadFigures {
+    double insertionLoss_dB;  // into the first output, between Zin and Zout
+    double returnLossIn_dB;   // infinite when matched
+    double returnLossOut_dB;  // at the first output, the others terminated
+    double vswrIn;
+    double vswrOut;
+    std::optional<double> imageIn;  // ohms, for the two-ports with a real image impedance
+    std::optional<double> imageOut;
+};
+
+// The figures at the PadSpec's frequency (where any lines are a quarter wave).
+PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts);
+// The same without the image impedances, which ranking does not read.
+PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts);
+
+// A source that would deliver available_dBm into a matched load, driving
+// the pad at its input with every output loaded: the power in each
+// resistor of the network (each half of a balanced arm, each output arm of
+// a splitter; for the reflection pads R1 and R2 are the hybrid's
+// terminations) and in each load, in mW.
+struct PowerShare {
+    std::string name;  // a resistor's, or "load" (for a splitter "load1", "load2", ...)
+    double mW;
+};
+struct TopologyPower {
+    double input_mW;  // what the pad takes in: the available power less what it reflects
+    std::vector<PowerShare> resistors;
+    std::vector<PowerShare> loads;
+};
+TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm);
+
+#endif

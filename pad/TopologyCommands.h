@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The commands for every pad topology other than the symmetric Pi of the
+// first commands: the same services, with one field for each of the
+// topology's parts by its diagram name; and the SPICE netlist of any pad.
+#ifndef BRENLOC_PAD_TOPOLOGYCOMMANDS_H
+#define BRENLOC_PAD_TOPOLOGYCOMMANDS_H
+
+#include "PadOptions.h"
+#include "Report.h"
+
+#include <string>
+
+Report DesignTopologyReport(const PadOptions& options);
+Report AnalyseTopologyReport(const PadOptions& options);
+Report TableTopologyReport(const PadOptions& options);
+
+// The .subckt of the design (design) or of the given parts (analyse).
+std::string SpiceText(const PadOptions& options);
+
+// What --help --topology NAME prints: the diagram and what the topology takes.
+std::string TopologyHelpText(Topology topology);
+
+#endif

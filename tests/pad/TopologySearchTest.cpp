@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// The search for any topology's standard parts against trying every set.
+#include "TopologyCandidates.h"
+#include "TopologyScattering.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Every part once per resistance, the preferred one of each.
+std::vector<Part> EveryPart(const PartSpace& space) {
+    std::vector<Part> all;
+    for (int l = 0; l < space.valueCount(); ++l) {
+        all.push_back(space.Single(l));
+        for (int k = 0; space.combine() && k <= l; ++k) {
+            all.push_back(space.InSeries(l, k));
+            all.push_back(space.InParallel(l, k));
+        }
+    }
+    std::sort(all.begin(), all.end(),
+              [](const Part& a, const Part& b) { return a.ohms != b.ohms ? a.ohms < b.ohms : PreferredPart(a, b); });
+    std::vector<Part> distinct;
+    for (const Part& p : all) {
+        if (distinct.empty() || distinct.back().ohms != p.ohms)
+            distinct.push_back(p);
+    }
+    return distinct;
+}
+
+std::vector<TopologyCandidate> Exhaustive(const PadSpec& spec, double A, const PadParts& design,
+                                          const std::vector<Part>& parts, std::size_t count) {
+    const std::size_t positions = PositionNames(spec).size();
+    std::vector<TopologyCandidate> all;
+    std::vector<std::size_t> index(positions, 0);
+    for (;;) {
+        std::vector<Part> chosen;
+        for (std::size_t i : index)
+            chosen.push_back(parts[i]);
+        const auto outside = [&](const Part& p) {
+            return spec.topology == Topology::ReflectionLow    ? p.ohms > spec.zin
+                   : spec.topology == Topology::ReflectionHigh ? p.ohms < spec.zin
+                                                               : false;
+        };
+        if (std::none_of(chosen.begin(), chosen.end(), outside)) {
+            const PadFigures f = RankingFigures(spec, WithParts(spec, design, chosen));
+            all.push_back({chosen, f, TopologyScore(f, A)});
+        }
+        std::size_t k = 0;
+        while (k < positions && ++index[k] == parts.size())
+            index[k++] = 0;
+        if (k == positions)
+            break;
+    }
+    count = std::min(count, all.size());
+    std::partial_sort(all.begin(), all.begin() + static_cast<long>(count), all.end(), TopologyRanksBefore);
+    all.resize(count);
+    return all;
+}
+
+// The chain-matrix figures that bound the search against the nodal solve,
+// for every topology with parts off their exact values.
+TEST(TopologySearch, ChainMatrixAgreesWithTheNetwork) {
+    const PadSpec shapes[] = {
+        {Topology::Pi, 50, 75},        {Topology::Pi, 75, 50, true},
+        {Topology::T, 600, 50},        {Topology::T, 50, 50, true},
+        {Topology::BridgedT},          {Topology::LSeriesFirst},
+        {Topology::LShuntFirst},       {Topology::Series, 50, 300},
+        {Topology::Shunt, 75, 50},     {Topology::Splitter, 50, 50, false, 4},
+        {Topology::ReflectionLow},     {Topology::ReflectionHigh},
+        {Topology::QuarterWaveSeries}, {Topology::QuarterWaveShunt, 50, 50, false, 2, 1e8, true},
+    };
+    const double nudges[] = {1.013, 0.981, 1.027, 0.994};
+    for (const PadSpec& spec : shapes) {
+        PadParts parts = DesignTopology(spec, 20);
+        std::vector<double> resistors;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].kind == Element::Kind::Resistor) {
+                parts[i].value *= nudges[i % 4];
+                resistors.push_back(parts[i].value);
+            }
+        }
+        const PadScattering quick = ScatteringOf(spec, parts, resistors);
+        const auto s =
+            ScatteringMatrix(BuildTopology(spec, parts), InfoOf(spec.topology).frequency ? spec.frequency_Hz : 0);
+        const std::string where = InfoOf(spec.topology).name;
+        EXPECT_NEAR(std::abs(quick.s11), std::abs(s[0][0]), 1e-12) << where;
+        EXPECT_NEAR(std::abs(quick.s21), std::abs(s[1][0]), 1e-12) << where;
+        EXPECT_NEAR(std::abs(quick.s22), std::abs(s[1][1]), 1e-12) << where;
+    }
+}
+
+struct SearchCase {
+    PadSpec spec;
+    double A;
+    const char* series;
+    DecadeRange decades;
+    bool combine;
+    int count;
+};
+
+// Each topology on a space small enough to try every set: its exact parts
+// inside the values, at an edge of them, or beyond them.
+TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
+    const SearchCase cases[] = {
+        {{Topology::Pi, 50, 75}, 10, "E12", {0, 2}, false, 5},
+        {{Topology::Pi, 600, 50}, 17, "E6", {0, 3}, false, 20},
+        {{Topology::Pi, 75, 50, true}, 12, "E3", {0, 2}, true, 5},
+        {{Topology::T, 50, 75}, 10, "E12", {0, 2}, false, 5},
+        {{Topology::T, 50, 50, true}, 3, "E6", {-1, 2}, false, 5},
+        {{Topology::BridgedT}, 20, "E6", {0, 2}, false, 5},
+        {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 30},
+        {{Topology::LSeriesFirst}, 10, "E3", {-1, 2}, true, 5},
+        {{Topology::LShuntFirst}, 1, "E24", {0, 2}, false, 5},
+        {{Topology::Series, 50, 300}, 8, "E24", {0, 3}, true, 5},
+        {{Topology::Shunt, 50, 75}, 20, "E96", {-1, 1}, false, 5},
+        {{Topology::Splitter, 50, 50, false, 3}, 10, "E12", {0, 2}, false, 5},
+        {{Topology::Splitter, 50, 50, false, 2}, 30, "E6", {0, 3}, false, 5},
+        {{Topology::ReflectionLow}, 10, "E24", {0, 2}, false, 5},
+        {{Topology::ReflectionHigh}, 3, "E6", {1, 3}, true, 5},
+        {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5},
+        {{Topology::QuarterWaveShunt, 50, 50, false, 2, 1e8, true}, 6, "E12", {0, 3}, false, 5},
+        {{Topology::Pi, 50, 50}, 40, "E12", {1, 3}, false, 5},  // R1 beyond the values
+    };
+    for (const SearchCase& c : cases) {
+        const PartSpace space(*FindSeries(c.series), c.combine, c.decades);
+        const PadParts design = DesignTopology(c.spec, c.A);
+        const auto want = Exhaustive(c.spec, c.A, design, EveryPart(space), static_cast<std::size_t>(c.count));
+        const auto got = BestTopologyCandidates(c.spec, c.A, design, space, c.count);
+        const std::string where = std::string(InfoOf(c.spec.topology).name) + " " + std::to_string(c.A) + " dB " +
+                                  c.series + (c.combine ? " combined" : "");
+        ASSERT_EQ(got.size(), want.size()) << where;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            for (std::size_t p = 0; p < got[i].parts.size(); ++p)
+                EXPECT_EQ(got[i].parts[p].ohms, want[i].parts[p].ohms) << where << ", place " << i + 1;
+            EXPECT_EQ(got[i].score, want[i].score) << where << ", place " << i + 1;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+#include "PadDesign.h"
+#include "Topology.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// Every topology in the shapes it comes in.
+std::vector<PadSpec> Shapes() {
+    std::vector<PadSpec> shapes;
+    for (const TopologyInfo& info : Topologies()) {
+        shapes.push_back({info.topology});
+        if (info.unequalImpedances) {
+            shapes.push_back({info.topology, 50, 75});
+            shapes.push_back({info.topology, 600, 1});
+        }
+        if (info.balancedForm)
+            shapes.push_back({info.topology, 75, 50, true});
+        if (info.ways)
+            shapes.push_back({info.topology, 75, 75, false, 5});
+        if (info.topology == Topology::QuarterWaveSeries || info.topology == Topology::QuarterWaveShunt)
+            shapes.push_back({info.topology, 50, 50, false, 2, 2.4e9, true});
+    }
+    return shapes;
+}
+
+std::string Describe(const PadSpec& spec) {
+    return std::string(InfoOf(spec.topology).name) + " " + std::to_string(spec.zin) + "/" + std::to_string(spec.zout) +
+           (spec.balanced ? " balanced" : "") + " ways " + std::to_string(spec.ways) + (spec.lumped ? " lumped" : "");
+}
+
+TEST(Topology, ExactDesignGivesItsLossAndMatchesWhereTheTopologyMatches) {
+    for (const PadSpec& spec : Shapes()) {
+        const double minimum = MinimumLoss_dB(spec);
+        for (double A : {0.01, 0.5, 3.0, 10.0, 40.0, 100.0}) {
+            if (A <= minimum)
+                continue;
+            const PadFigures f = AnalyseTopology(spec, DesignTopology(spec, A));
+            EXPECT_NEAR(f.insertionLoss_dB / A, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
+            if (InfoOf(spec.topology).matchesInput) {
+                EXPECT_GT(f.returnLossIn_dB, 200.0) << Describe(spec) << " at " << A << " dB";
+            }
+            if (InfoOf(spec.topology).matchesOutput) {
+                EXPECT_GT(f.returnLossOut_dB, 200.0) << Describe(spec) << " at " << A << " dB";
+            }
+            if (f.imageIn && InfoOf(spec.topology).matchesOutput) {
+                EXPECT_NEAR(*f.imageIn / spec.zin, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
+                EXPECT_NEAR(*f.imageOut / spec.zout, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct NamedValue {
+    const char* name;
+    double value;
+};
+
+struct Reference {
+    const char* topology;
+    double zin, zout;
+    bool balanced;
+    int ways;
+    bool lumped;
+    double A_dB;
+    std::vector<NamedValue> exact;
+    std::vector<NamedValue> given;  // each resistor a little off its exact value
+    double figures[5];              // loss, return losses in and out, image impedances (NAN: none)
+};
+
+const Reference kReferences[] = {
+#include "TopologyReferences.inc"
+};
+
+PadSpec SpecOf(const Reference& r) {
+    PadSpec spec{*TopologyNamed(r.topology), r.zin, r.zout, r.balanced, r.ways};
+    if (r.lumped)
+        spec.frequency_Hz = 2.4e9, spec.lumped = true;
+    return spec;
+}
+
+Element::Kind KindOf(std::string_view name) {
+    if (name.starts_with("TL"))
+        return Element::Kind::Line;
+    if (name.starts_with("L"))
+        return Element::Kind::Inductor;
+    if (name.starts_with("C"))
+        return Element::Kind::Capacitor;
+    return Element::Kind::Resistor;
+}
+
+std::string Describe(const Reference& r) {
+    return std::string(r.topology) + " " + std::to_string(r.zin) + "/" + std::to_string(r.zout) +
+           (r.balanced ? " balanced" : "") + " ways " + std::to_string(r.ways) + (r.lumped ? " lumped" : "") + " at " +
+           std::to_string(r.A_dB) + " dB";
+}
+
+constexpr double kRelative = 1e-12;
+
+TEST(TopologyAccuracy, DesignsAgreeWithFiftyDigitClosedForms) {
+    for (const Reference& r : kReferences) {
+        const PadParts parts = DesignTopology(SpecOf(r), r.A_dB);
+        ASSERT_EQ(parts.size(), r.exact.size()) << Describe(r);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].name, r.exact[i].name) << Describe(r);
+            EXPECT_NEAR(parts[i].value / r.exact[i].value, 1.0, kRelative) << Describe(r) << " " << parts[i].name;
+        }
+    }
+}
+
+TEST(TopologyAccuracy, FiguresOfGivenPartsAgreeWithAFiftyDigitNodalSolve) {
+    for (const Reference& r : kReferences) {
+        PadParts given;
+        for (const NamedValue& part : r.given)
+            given.push_back({part.name, KindOf(part.name), part.value});
+        const PadFigures f = AnalyseTopology(SpecOf(r), given);
+        const double got[] = {f.insertionLoss_dB, f.returnLossIn_dB, f.returnLossOut_dB, f.imageIn.value_or(NAN),
+                              f.imageOut.value_or(NAN)};
+        const char* what[] = {"insertion loss", "input return loss", "output return loss", "input image",
+                              "output image"};
+        for (int i = 0; i < 5; ++i) {
+            if (std::isnan(r.figures[i]))
+                EXPECT_TRUE(std::isnan(got[i])) << Describe(r) << " " << what[i];
+            else
+                EXPECT_NEAR(got[i] / r.figures[i], 1.0, kRelative) << Describe(r) << " " << what[i];
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TopologyPower, PiSharesAgreeWithThePadsOwnDividerAndEveryTopologyAddsUp) {
+    // The symmetric Pi against the divider chain of the existing pad code.
+    const PadSpec pi{Topology::Pi, 75, 75};
+    const PadParts parts{
+        {"R1", Element::Kind::Resistor, 100}, {"R2", Element::Kind::Resistor, 82}, {"R3", Element::Kind::Resistor, 82}};
+    const TopologyPower power = PowerOf(pi, parts, 30);
+    const PadPower want = PadDissipation(30, 100, 82, 75);
+    ASSERT_EQ(power.resistors.size(), 3u);
+    EXPECT_NEAR(power.resistors[0].mW / want.R2in_mW, 1.0, 1e-13) << power.resistors[0].name;
+    EXPECT_NEAR(power.resistors[1].mW / want.R1_mW, 1.0, 1e-13) << power.resistors[1].name;
+    EXPECT_NEAR(power.resistors[2].mW / want.R2out_mW, 1.0, 1e-13) << power.resistors[2].name;
+    EXPECT_NEAR(power.loads.at(0).mW / want.output_mW, 1.0, 1e-13);
+    EXPECT_NEAR(power.input_mW / want.input_mW, 1.0, 1e-13);
+
+    // Every pad takes in the available power less what it reflects, and
+    // its first load that power less the insertion loss.
+    for (const PadSpec& spec : Shapes()) {
+        const double A = std::max(10.0, MinimumLoss_dB(spec) + 1.0);
+        const PadParts design = DesignTopology(spec, A);
+        const TopologyPower p = PowerOf(spec, design, 20);
+        const double reflected = std::pow(10.0, -AnalyseTopology(spec, design).returnLossIn_dB / 10.0);
+        EXPECT_NEAR(p.input_mW / (100.0 * (1.0 - reflected)), 1.0, 1e-12) << Describe(spec);
+        EXPECT_NEAR(p.loads.at(0).mW / (100.0 * std::pow(10.0, -A / 10.0)), 1.0, 1e-9) << Describe(spec);
+        EXPECT_EQ(p.loads.size(), spec.topology == Topology::Splitter ? static_cast<std::size_t>(spec.ways) : 1u);
+    }
+}
+
+}  // namespace
