@@ -113,7 +113,7 @@ std::string TakeAnalysisOption(AnalysisOptions& o, std::string_view name, const 
     return {};
 }
 
-std::string CheckAnalysisOptions(const AnalysisOptions& o, AnalysedCommand command) {
+std::string CheckAnalysisOptions(const AnalysisOptions& o, AnalysedCommand command, bool netlist) {
     const bool steps = command == AnalysedCommand::Steps;
     if (steps && (o.WantsTolerance() || o.touchstone || o.freqStart_Hz || o.logarithmic || o.parasitics))
         return "steps: takes --topology, --series, --z0, --summary and the output format only";
@@ -125,11 +125,10 @@ std::string CheckAnalysisOptions(const AnalysisOptions& o, AnalysedCommand comma
         return "--rank-by: ranks the pairs of design and table";
     if (o.touchstone && command == AnalysedCommand::Table)
         return "--touchstone: writes a design or an analysed pad, not a table";
-    if (!o.touchstone && (o.freqStart_Hz || o.logarithmic || o.parasitics))
-        return std::string(o.freqStart_Hz  ? "--sweep"
-                           : o.logarithmic ? "--log"
-                                           : "--parasitic") +
-               ": needs --touchstone";
+    if (!o.touchstone && (o.freqStart_Hz || o.logarithmic))
+        return std::string(o.freqStart_Hz ? "--sweep" : "--log") + ": needs --touchstone";
+    if (!o.touchstone && !netlist && o.parasitics)
+        return "--parasitic: needs --touchstone or --spice";
     if (o.logarithmic && !(o.freqStart_Hz.value_or(kDefaultFreqStart_Hz) > 0.0))
         return "--log: needs a START above 0 Hz";
     return {};

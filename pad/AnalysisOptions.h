@@ -45,6 +45,7 @@ int AnalysisOptionValues(std::string_view name);
 std::string TakeAnalysisOption(AnalysisOptions& o, std::string_view name, const std::vector<std::string>& values);
 // Checks the options together once all are read.
 enum class AnalysedCommand { Design, Analyse, Table, Steps };
-std::string CheckAnalysisOptions(const AnalysisOptions& o, AnalysedCommand command);
+// `netlist`: the SPICE netlist is asked for, which takes the parasitics too.
+std::string CheckAnalysisOptions(const AnalysisOptions& o, AnalysedCommand command, bool netlist);
 
 #endif

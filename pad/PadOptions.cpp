@@ -362,7 +362,7 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
     CheckOperands(o, operandTexts, OperandsFor(o, *spec));
     if (o.rating_W && !o.power_dBm)
         throw BadArgument{"--rating: needs --power"};
-    if (const std::string error = CheckAnalysisOptions(o.analysis, AnalysedAs(o.command)); !error.empty())
+    if (const std::string error = CheckAnalysisOptions(o.analysis, AnalysedAs(o.command), o.spice); !error.empty())
         throw BadArgument{error};
     if (o.command == Command::Steps) {
         if (o.pad.topology != Topology::Pi && o.pad.topology != Topology::T)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TopologyCommands.h"
 
+#include "Parasitics.h"
+
 #include "PartNotation.h"
 #include "SpiceNetlist.h"
 #include "TopologyCandidates.h"
@@ -298,8 +300,12 @@ std::string SpiceText(const PadOptions& o) {
         parts = GivenParts(o);
         what = PadTitle(o.pad) + " " + ImpedancesText(o.pad) + ", given values";
     }
-    const Network network = BuildTopology(o.pad, parts);
+    const Network built = BuildTopology(o.pad, parts);
+    const Network network = o.analysis.parasitics ? WithParasitics(built, *o.analysis.parasitics) : built;
     std::vector<std::string> comment{"brenloc-pad: " + what};
+    if (o.analysis.parasitics)
+        comment.push_back("each resistor with " + ShortestText(o.analysis.parasitics->inductance_H) +
+                          " H in series and " + ShortestText(o.analysis.parasitics->capacitance_F) + " F across");
     std::string pins;
     for (const std::string& pin : SpicePins(network))
         pins += " " + pin;

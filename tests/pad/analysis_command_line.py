@@ -70,7 +70,7 @@ BAD = [
     (["design", "6", "--touchstone", "x.s2p", "--sweep", "-1", "2", "3"], "--sweep START: '-1'"),
     (["design", "6", "--touchstone", "x.s2p", "--sweep", "0", "1G", "3", "--log"], "--log: needs a START"),
     (["design", "6", "--touchstone", "x.s2p", "--parasitic", "0404"], "--parasitic: '0404'"),
-    (["design", "6", "--parasitic", "0402"], "--parasitic: needs --touchstone"),
+    (["design", "6", "--parasitic", "0402"], "--parasitic: needs --touchstone or --spice"),
     (["design", "6", "--log=yes"], "--log: takes no value"),
     (["steps"], "steps: takes 1 to 12"),
     (["steps", *["1"] * 13], "steps: takes 1 to 12"),
@@ -214,6 +214,44 @@ with tempfile.TemporaryDirectory() as scratch:
     # At 10 GHz 1206 parasitics spoil the match that 1 MHz still has.
     rl = lambda point: loss(abs(complex(*point[1][0:2])))
     expect(rl(points[0]) > 40 and rl(points[-1]) < 20, f"return losses {rl(points[0])} and {rl(points[-1])}")
+
+
+# The same pad's netlist, with the same parasitics, through ngspice's AC
+# analysis: each port driven by 1 V behind Z0, the other loaded with Z0.
+def ngspice_scattering(netlist, frequencies, z0=50.0):
+    s = {}
+    for driven, other in (("in", "out"), ("out", "in")):
+        with tempfile.TemporaryDirectory() as work:
+            deck = ["pad driven at " + driven, netlist, "Vs src 0 dc 0 ac 1", f"Rs src {driven} {z0!r}",
+                    f"Rl {other} 0 {z0!r}", "Xpad in out pad", ".control", "set filetype=ascii", "option numdgt=17"]
+            for k, f in enumerate(frequencies):
+                deck += [f"ac lin 1 {f!r} {f!r}", f"wrdata {work}/v{k}.txt v({driven}) v({other})"]
+            deck += ["quit 0", ".endc", ".end"]
+            path = os.path.join(work, "deck.cir")
+            with open(path, "w") as file:
+                file.write("\n".join(deck) + "\n")
+            subprocess.run(["ngspice", "-b", path], capture_output=True, check=True, timeout=60)
+            for k in range(len(frequencies)):
+                fields = [float(x) for x in open(os.path.join(work, f"v{k}.txt")).read().split()]
+                near, far = complex(fields[1], fields[2]), complex(fields[4], fields[5])
+                s[(k, driven)] = (2 * near - 1, 2 * far)
+    return s
+
+
+if len(PAD) == 1:  # ngspice runs here, not under Wine
+    with tempfile.TemporaryDirectory() as scratch:
+        path = os.path.join(scratch, "pad.s2p")
+        pad = ["analyse", "61.9", "97.6", "--parasitic", "L=0.8n,C=0.1p"]
+        run(pad + ["--touchstone", path, "--sweep", "1M", "20G", "6", "--log"])
+        option, points = read_touchstone(open(path).read())
+        netlist = run(pad + ["--spice"]).stdout
+        expect("L_R1" in netlist and "C_R1" in netlist, f"the netlist carries no parasitics: {netlist}")
+        spice = ngspice_scattering(netlist, [f for f, _ in points])
+        for k, (f, data) in enumerate(points):
+            file_s = [complex(data[i], data[i + 1]) for i in range(0, 8, 2)]  # S11 S21 S12 S22
+            want = [spice[(k, "in")][0], spice[(k, "in")][1], spice[(k, "out")][1], spice[(k, "out")][0]]
+            for name, got, ref in zip(("S11", "S21", "S12", "S22"), file_s, want):
+                expect(abs(got - ref) < 1e-9, f"{name} at {f} Hz: the file's {got}, ngspice's {ref}")
 
 
 # Step attenuators against the test's own chain matrices and E96 values.
