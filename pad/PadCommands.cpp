@@ -184,23 +184,26 @@ Report DesignReport(const PadOptions& o) {
     }
     report.rowsKey = "pairs";
     report.measureRows = true;
-    // Ranked once here: the aligned table reads the rows more than once.
-    const auto ranked = std::make_shared<const RankedPairs>(reachable ? RankPairs(A, o.z0, *space, o.count, o.analysis)
-                                                                      : RankedPairs{});
+    // A design's few rows are built once here, its Monte Carlo runs among
+    // them: the aligned table reads the rows once for each block.
+    const RankedPairs ranked = reachable ? RankPairs(A, o.z0, *space, o.count, o.analysis) : RankedPairs{};
     if (o.analysis.rankByWorstCase)
-        report.summary.push_back(FlagField("ranking_exact", ranked->proven));
-    if (const std::string note = UnprovenRankingNote(*ranked); !note.empty())
+        report.summary.push_back(FlagField("ranking_exact", ranked.proven));
+    if (const std::string note = UnprovenRankingNote(ranked); !note.empty())
         report.notes.push_back(note);
-    report.rows = [o, A, space, ranked](const RowSink& sink) {
-        for (std::size_t i = 0; i < ranked->pairs.size(); ++i) {
-            const Candidate& pair = ranked->pairs[i];
-            Record row{IntegerField("pair", static_cast<long>(i + 1)).Shown("pair", "")};
-            row.front().column->right = false;  // a label, like "exact" above it
-            AppendPair(row, CandidateFigures(*space, pair), A, o, Layout::Design);
-            AppendPower(row, o, pair.R1.ohms, pair.R2.ohms, pair.analysis.insertionLoss_dB);
-            const Network pad = CandidateNetwork(*space, pair, o.z0);
-            AppendToleranceFields(row, pad, o.analysis, *o.series);
-            AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
+    auto rows = std::make_shared<std::vector<Record>>();
+    for (std::size_t i = 0; i < ranked.pairs.size(); ++i) {
+        const Candidate& pair = ranked.pairs[i];
+        Record& row = rows->emplace_back(Record{IntegerField("pair", static_cast<long>(i + 1)).Shown("pair", "")});
+        row.front().column->right = false;  // a label, like "exact" above it
+        AppendPair(row, CandidateFigures(*space, pair), A, o, Layout::Design);
+        AppendPower(row, o, pair.R1.ohms, pair.R2.ohms, pair.analysis.insertionLoss_dB);
+        const Network pad = CandidateNetwork(*space, pair, o.z0);
+        AppendToleranceFields(row, pad, o.analysis, *o.series);
+        AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
+    }
+    report.rows = [rows](const RowSink& sink) {
+        for (const Record& row : *rows) {
             sink(row);
         }
     };
@@ -351,8 +354,8 @@ std::string HelpText() {
            "  --sweep START STOP POINTS  its frequencies in Hz (k, M, G allowed;\n"
            "                     default 1M 6G 201)\n"
            "  --log              a logarithmic sweep\n"
-           "  --parasitic SIZE   chip-resistor parasitics: 0402, 0603, 0805, 1206 or\n"
-           "                     L=<H>,C=<F> such as L=0.4n,C=0.05p\n"
+           "  --parasitic SIZE   resistors' parasitics, in the file and in --spice netlists:\n"
+           "                     0402, 0603, 0805, 1206, or L=<H>,C=<F>: L=0.4n,C=0.05p\n"
            "\n"
            "Sets rank by the insertion loss's error in nepers and the reflection\n"
            "coefficients taken together in quadrature (the symmetric Pi: the input's;\n"
