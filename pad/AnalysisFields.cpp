@@ -89,16 +89,15 @@ void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOption
     }
 }
 
-std::string ToleranceTitle(const AnalysisOptions& o, const ESeries& series) {
-    return "Worst case with parts within " + ShortestText(ToleranceInForce(o, series) * 100.0) + " %";
-}
-
-std::string SpreadTitle(const AnalysisOptions& o) {
-    if (!o.monteCarlo)
-        return {};
-    return "Percentiles of " + std::to_string(*o.monteCarlo) + " pads of " +
-           (o.distribution.value_or(Distribution::Uniform) == Distribution::Normal ? "normal" : "uniform") +
-           " parts, seed " + std::to_string(o.seed.value_or(kDefaultSeed));
+void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries& series) {
+    if (!o.WantsTolerance())
+        return;
+    report.toleranceTitle = "Worst case with parts within " + ShortestText(ToleranceInForce(o, series) * 100.0) + " %";
+    if (o.monteCarlo)
+        report.spreadTitle =
+            "Percentiles of " + std::to_string(*o.monteCarlo) + " pads of " +
+            (o.distribution.value_or(Distribution::Uniform) == Distribution::Normal ? "normal" : "uniform") +
+            " parts, seed " + std::to_string(o.seed.value_or(kDefaultSeed));
 }
 
 void AppendWorstCaseScore(Record& row, const Network& pad, double A_dB, const AnalysisOptions& o,

@@ -37,8 +37,7 @@ void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESe
 void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series);
 
 // The titles of the aligned table's worst-case and percentile blocks.
-std::string ToleranceTitle(const AnalysisOptions& o, const ESeries& series);
-std::string SpreadTitle(const AnalysisOptions& o);
+void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries& series);
 
 // With --rank-by worst-case, the score the pairs are ranked by.
 void AppendWorstCaseScore(Record& row, const Network& pad, double A_dB, const AnalysisOptions& o,

@@ -37,6 +37,9 @@ inline constexpr double kDefaultFreqStop_Hz = 6e9;
 inline constexpr double kMaxFrequency_Hz = 1e12;
 inline constexpr int kMaxFreqPoints = 100000;
 inline constexpr long kMaxMonteCarlo = 10000000;
+// The widest splitter whose tolerances are analysed: one resistor a port,
+// every corner of their box solved.
+inline constexpr int kMaxToleranceWays = 7;
 
 // How many values an option of this group takes (0 for a flag), or -1 when
 // the option is not one of them.

@@ -129,13 +129,6 @@ PairFigures CandidateFigures(const PartSpace& space, const Candidate& c) {
             c.analysis.imageImpedance};
 }
 
-void AddToleranceTitles(Report& report, const PadOptions& o) {
-    if (!o.analysis.WantsTolerance())
-        return;
-    report.toleranceTitle = ToleranceTitle(o.analysis, *o.series);
-    report.spreadTitle = SpreadTitle(o.analysis);
-}
-
 std::string ValuesText(const PartSpace& space) {
     return std::string(space.series().name) + " values run from " + OhmsText(space.lowestValue(), 3) + " to " +
            OhmsText(space.highestValue(), 3) + " ohms";
@@ -208,7 +201,7 @@ Report DesignReport(const PadOptions& o) {
         }
     };
     AddPowerNotes(report, o);
-    AddToleranceTitles(report, o);
+    AddToleranceTitles(report, o.analysis, *o.series);
     return report;
 }
 
@@ -278,13 +271,15 @@ Report TableReport(const PadOptions& o) {
         }
     };
     AddPowerNotes(report, o);
-    AddToleranceTitles(report, o);
+    AddToleranceTitles(report, o.analysis, *o.series);
     return report;
 }
 
 std::string WriteRequestedFiles(const PadOptions& o) {
     if (!o.analysis.touchstone)
         return {};
+    if (!SymmetricPi(o))
+        return WriteTopologyTouchstone(o);
     if (o.command == Command::Analyse) {
         const double R1 = o.operands[0], R2 = o.operands[1];
         return WriteTouchstone(o.analysis, PiPadNetwork(R1, R2, o.z0),
@@ -341,16 +336,16 @@ std::string HelpText() {
            "  --spice            the pad's SPICE subcircuit (design: exact; analyse: given)\n"
            "  --help, --version\n"
            "\n"
-           "Real parts, for each symmetric Pi pair printed:\n"
+           "Real parts, for each set printed (pads of resistors):\n"
            "  --tolerance PCT    worst-case ranges of insertion and return loss for parts\n"
            "                     within PCT % (default: E3 and E6 20, E12 10, E24 5, E48 2,\n"
            "                     E96 1, E192 0.5)\n"
            "  --monte-carlo N    also the 1, 50 and 99 % points of N random pads\n"
            "  --seed S           the Monte Carlo run's seed (default 1)\n"
            "  --distribution D   uniform (default) or normal, the tolerance being 3 sigma\n"
-           "  --rank-by worst-case  rank the pairs by their worst case within tolerance\n"
-           "  --touchstone FILE  write the best pair (design) or the pad (analyse) as a\n"
-           "                     Touchstone 1.1 .s2p file, RI, referred to Z0\n"
+           "  --rank-by worst-case  rank a Pi's pairs by their worst case within tolerance\n"
+           "  --touchstone FILE  write the best set (design) or the pad (analyse) as a\n"
+           "                     Touchstone 1.1 file (.s2p, .s3p, ...), RI, referred to Zin\n"
            "  --sweep START STOP POINTS  its frequencies in Hz (k, M, G allowed;\n"
            "                     default 1M 6G 201)\n"
            "  --log              a logarithmic sweep\n"

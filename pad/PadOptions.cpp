@@ -369,9 +369,16 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
             throw BadArgument{"--topology: steps are pi or t"};
         if (o.pad.balanced || o.pad.zin != o.pad.zout || o.spice)
             throw BadArgument{"steps: takes --topology, --series, --z0, --summary and the output format only"};
-    } else if ((o.analysis.WantsTolerance() || o.analysis.touchstone) && !SymmetricPi(o)) {
-        throw BadArgument{std::string(o.analysis.touchstone ? "--touchstone" : "--tolerance") +
-                          ": for the symmetric Pi in one impedance so far"};
+    } else if (o.analysis.WantsTolerance() && !SymmetricPi(o)) {
+        const Topology t = o.pad.topology;
+        const std::string topology = std::string("--topology ") + InfoOf(t).name;
+        if (o.analysis.rankByWorstCase)
+            throw BadArgument{"--rank-by: worst-case ranking is for the symmetric Pi so far"};
+        if (t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt || t == Topology::ReflectionLow ||
+            t == Topology::ReflectionHigh)
+            throw BadArgument{"--tolerance: " + topology + " holds lines; tolerances are for pads of resistors"};
+        if (t == Topology::Splitter && o.pad.ways > kMaxToleranceWays)
+            throw BadArgument{"--tolerance: a splitter of up to " + std::to_string(kMaxToleranceWays) + " ways"};
     }
     return o;
 }

@@ -77,7 +77,9 @@ BAD = [
     (["steps", "1", "0"], "DB: '0'"),
     (["steps", "1", "--topology", "bridged-t"], "--topology: steps are pi or t"),
     (["steps", "1", "--zin", "50", "--zout", "75"], "steps: takes --topology"),
-    (["design", "6", "--topology", "t", "--tolerance", "5"], "--tolerance: for the symmetric Pi"),
+    (["design", "10", "--topology", "quarter-wave-shunt", "--tolerance", "5"], "--tolerance: --topology quarter"),
+    (["design", "10", "--topology", "t", "--rank-by", "worst-case"], "--rank-by: worst-case ranking is for"),
+    (["design", "20", "--topology", "splitter", "--ways", "8", "--tolerance", "5"], "--tolerance: a splitter of up"),
     (["steps", "1", "--tolerance", "5"], "steps: takes --topology"),
     (["design", "6", "--summary"], "--summary: for steps only"),
     (["steps", "1e-9"], "steps: no standard value"),
@@ -252,6 +254,40 @@ if len(PAD) == 1:  # ngspice runs here, not under Wine
             want = [spice[(k, "in")][0], spice[(k, "in")][1], spice[(k, "out")][1], spice[(k, "out")][0]]
             for name, got, ref in zip(("S11", "S21", "S12", "S22"), file_s, want):
                 expect(abs(got - ref) < 1e-9, f"{name} at {f} Hz: the file's {got}, ngspice's {ref}")
+
+
+# Other topologies: the worst case of a T between 50 and 75 ohms and of a
+# bridged T against a grid of the program's own analyses of parts within
+# tolerance (five values a part, the corners among them).
+for topology, zs in (("t", ["--zin", "50", "--zout", "75"]), ("bridged-t", ["--z0", "50"])):
+    common = ["--topology", topology, *zs]
+    best = json.loads(run(["design", "10", *common, "--tolerance", "5", "--json"]).stdout)["sets"][0]
+    names = sorted(k[:-4] for k in best if k.endswith("_ohm") and k[:-4] + "_parts" in best)
+    figures = {"il": [], "rl_in": [], "rl_out": []}
+    for factors in itertools.product((0.95, 0.975, 1.0, 1.025, 1.05), repeat=len(names)):
+        values = [repr(best[n + "_ohm"] * f) for n, f in zip(names, factors)]
+        a = json.loads(run(["analyse", *values, *common, "--json"]).stdout)
+        figures["il"].append(a["insertion_loss_dB"])
+        figures["rl_in"].append(a["return_loss_in_dB"])
+        figures["rl_out"].append(a["return_loss_out_dB"])
+    for key, values in figures.items():
+        low, high = best[key + "_min_dB"], best[key + "_max_dB"]
+        expect(abs(min(values) - low) < 1e-9, f"{topology} {key}: least {low}, the grid's {min(values)}")
+        expect(max(values) <= high + 1e-9, f"{topology} {key}: best {high} below the grid's {max(values)}")
+        if key == "il":
+            expect(abs(max(values) - high) < 1e-9, f"{topology} {key}: greatest {high}, the grid's {max(values)}")
+
+# A three-port Touchstone file of a two-way splitter: row by row, its
+# transmission the printed insertion loss.
+with tempfile.TemporaryDirectory() as scratch:
+    path = os.path.join(scratch, "splitter.s3p")
+    best = json.loads(run(["design", "10", "--topology", "splitter", "--touchstone", program_path(path),
+                           "--sweep", "0", "1G", "2", "--json"]).stdout)["sets"][0]
+    lines = [l for l in open(path).read().splitlines() if not l.startswith("!")]
+    expect(lines[0] == "# Hz S RI R 50" and len(lines) == 7, f"splitter file {lines}")
+    rows = [[float(x) for x in l.split()] for l in lines[1:4]]
+    s21 = complex(rows[1][0], rows[1][1])  # the second row: S21 S22 S23
+    expect(abs(loss(abs(s21)) - best["insertion_loss_dB"]) < 1e-9, f"splitter S21 {s21} against {best}")
 
 
 # Step attenuators against the test's own chain matrices and E96 values.
