@@ -28,6 +28,9 @@ Chain StageChain(const StageParts& parts, StageTopology topology) {
     return {1.0 + ZY, Z * (2.0 + ZY), Y, 1.0 + ZY};
 }
 
+// Between Z0 terminations, S21 = 2 / (A + B/Z0 + C Z0 + D).
+double InsertionLoss(const Chain& m, double Z0) { return 20.0 * std::log10((m.a + m.b / Z0 + m.c * Z0 + m.d) / 2.0); }
+
 struct Measures {
     double insertionLoss_dB, returnLossIn_dB, returnLossOut_dB;
 };
@@ -35,11 +38,9 @@ struct Measures {
 Measures Measure(const Chain& m, double Z0) {
     const double denominator = m.a + m.b / Z0 + m.c * Z0 + m.d;
     const auto loss = [](double ratio) { return -20.0 * std::log10(ratio); };
-    return {20.0 * std::log10(denominator / 2.0), loss(std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator),
+    return {InsertionLoss(m, Z0), loss(std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator),
             loss(std::abs(-m.a + m.b / Z0 - m.c * Z0 + m.d) / denominator)};
 }
-
-double InsertionLoss(const Chain& m, double Z0) { return 20.0 * std::log10((m.a + m.b / Z0 + m.c * Z0 + m.d) / 2.0); }
 
 // The standard values around an exact one.
 std::vector<double> ValuesAround(const ESeries& series, double ohms) {
