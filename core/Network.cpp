@@ -120,6 +120,11 @@ private:
     std::vector<int> m_pivot;
 };
 
+// The currents an element adds as unknowns, after the node voltages.
+int BranchUnknowns(const Element& element) {
+    return element.kind == Element::Kind::Line ? 2 : element.kind == Element::Kind::Capacitor ? 0 : 1;
+}
+
 // The unknowns: node voltages 1..n-1 at 0..n-2, then the branch currents.
 class System {
 public:
@@ -127,7 +132,7 @@ public:
         const long double omega = 2.0L * std::numbers::pi_v<long double> * frequency_Hz;
         int size = network.nodeCount - 1;
         for (const Element& element : network.elements)
-            size += element.kind == Element::Kind::Line ? 2 : element.kind == Element::Kind::Capacitor ? 0 : 1;
+            size += BranchUnknowns(element);
         m_size = size;
         m_a.assign(static_cast<std::size_t>(size) * size, Wide());
 
@@ -231,7 +236,9 @@ private:
 };
 
 // The node voltages, ground first, with port `driven` fed with 1 W available.
-std::vector<Wide> Drive(const Network& network, const System& system, int driven) {
+// Every unknown, node voltages (from node 1) then branch currents, with
+// port `driven` fed with 1 W available.
+std::vector<Wide> DriveSolution(const Network& network, const System& system, int driven) {
     if (driven < 0 || driven >= static_cast<int>(network.ports.size()))
         throw std::invalid_argument("no such port");
     const Port& port = network.ports[driven];
@@ -239,11 +246,19 @@ std::vector<Wide> Drive(const Network& network, const System& system, int driven
     // Norton form of 2 sqrt(R) volts behind R: the R itself is in the matrix.
     injected[port.node] = 2.0L / std::sqrt(static_cast<long double>(port.impedance));
     injected[port.returnNode] = -injected[port.node];
-    const std::vector<Wide> x = system.Solve(injected);
+    return system.Solve(injected);
+}
+
+// The node voltages, ground first.
+std::vector<Wide> VoltagesOf(const Network& network, const std::vector<Wide>& x) {
     std::vector<Wide> voltages(network.nodeCount);
     for (int node = 1; node < network.nodeCount; ++node)
         voltages[node] = x[node - 1];
     return voltages;
+}
+
+std::vector<Wide> Drive(const Network& network, const System& system, int driven) {
+    return VoltagesOf(network, DriveSolution(network, system, driven));
 }
 
 }  // namespace
@@ -322,12 +337,17 @@ std::vector<Complex> NodeVoltages(const Network& network, int driven, double fre
 
 PowerFlow Dissipation(const Network& network, int driven, double frequency_Hz) {
     Check(network, frequency_Hz);
-    const std::vector<Wide> v = Drive(network, System(network, frequency_Hz), driven);
+    const std::vector<Wide> x = DriveSolution(network, System(network, frequency_Hz), driven);
+    const std::vector<Wide> v = VoltagesOf(network, x);
     PowerFlow flow;
-    for (const Element& element : network.elements)
-        flow.elements.push_back(element.kind == Element::Kind::Resistor
-                                    ? static_cast<double>(std::norm(v[element.from] - v[element.to]) / element.value)
-                                    : 0.0);
+    // A resistor's power from its own current, I^2 R: where its two ends lie
+    // at nearly the same voltage, their difference would lose the digits.
+    int branch = network.nodeCount - 1;
+    for (const Element& element : network.elements) {
+        flow.elements.push_back(
+            element.kind == Element::Kind::Resistor ? static_cast<double>(std::norm(x[branch]) * element.value) : 0.0);
+        branch += BranchUnknowns(element);
+    }
     for (std::size_t i = 0; i < network.ports.size(); ++i) {
         const Port& port = network.ports[i];
         flow.terminations.push_back(

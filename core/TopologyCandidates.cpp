@@ -22,7 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 #include <numbers>
 
 namespace {
@@ -103,6 +104,8 @@ public:
           m_searched(searched),
           m_best(best) {
         m_grow.assign(axes.size(), {false, false});
+        for (const Part& part : held)
+            m_resistors.push_back(part.ohms);
     }
 
     void Run() {
@@ -116,25 +119,27 @@ public:
     const std::vector<std::pair<bool, bool>>& Grow() const { return m_grow; }
 
 private:
+    // A corner's figures, kept by its indices packed into one key (when they fit).
     Signed Corner(const std::vector<Range>& box, unsigned corner) {
-        std::vector<int> key;
-        std::vector<double> values;
+        const unsigned bits = 64 / static_cast<unsigned>(box.size());
+        std::uint64_t key = 0;
+        bool keyed = true;
         for (std::size_t i = 0; i < box.size(); ++i) {
             const bool high = (corner >> i) & 1u;
-            key.push_back(2 * (high ? box[i].hi : box[i].lo) + (high ? 1 : 0));
-            values.push_back(high ? m_axes[i].High(box[i].hi) : m_axes[i].Low(box[i].lo));
+            const std::uint64_t code = static_cast<std::uint64_t>(2 * ((high ? box[i].hi : box[i].lo) + 1) + high);
+            keyed = keyed && (bits == 64 || code < (std::uint64_t{1} << bits));
+            key |= code << (bits * i);
+            m_resistors[m_searched[i]] = high ? m_axes[i].High(box[i].hi) : m_axes[i].Low(box[i].lo);
         }
-        if (const auto found = m_corners.find(key); found != m_corners.end())
-            return found->second;
-        std::vector<double> resistors;
-        for (const Part& part : m_held)
-            resistors.push_back(part.ohms);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            resistors[m_searched[i]] = values[i];
-        const PadScattering s = ScatteringOf(m_spec, m_design, resistors);
+        if (keyed) {
+            if (const auto found = m_corners.find(key); found != m_corners.end())
+                return found->second;
+        }
+        const PadScattering s = ScatteringOf(m_spec, m_design, m_resistors);
         const auto flat = [](Complex z) { return z.real() + z.imag(); };
         const Signed value{flat(s.s21), flat(s.s11), flat(s.s22)};
-        m_corners.emplace(std::move(key), value);
+        if (keyed)
+            m_corners.emplace(key, value);
         return value;
     }
 
@@ -219,7 +224,8 @@ private:
     const std::vector<Part>& m_held;
     const std::vector<std::size_t>& m_searched;
     Best& m_best;
-    std::map<std::vector<int>, Signed> m_corners;
+    std::unordered_map<std::uint64_t, Signed> m_corners;
+    std::vector<double> m_resistors;  // every position's, the searched ones set per corner
     std::vector<std::pair<bool, bool>> m_grow;
 };
 

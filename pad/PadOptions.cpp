@@ -238,6 +238,11 @@ void CheckPad(PadOptions& o) {
         throw BadArgument{"--spice: writes the netlist of one pad; give it to design or analyse"};
     if (o.spice && o.format != Format::Aligned)
         throw BadArgument{"--spice: writes a netlist, not JSON or CSV"};
+    // Four positions of single values and pairs hold a whole curve of
+    // near-perfect sets, which the exact search would take minutes to rank.
+    if (o.combine && o.command != Command::Analyse && PositionNames(o.pad).size() > 3)
+        throw BadArgument{"--combine: " + topology +
+                          " has four positions, too many to rank every pair of values for; leave it out"};
     if (SymmetricPi(o))
         o.z0 = o.pad.zin;
 }

@@ -177,11 +177,14 @@ Report DesignTopologyReport(const PadOptions& o) {
     AppendPowerSummary(report.summary, o);
     report.exact = Record{TextField("set", "exact").Shown("set", "")};
     report.exact->front().inJson = false;
+    // The exact record has the fields of every set, in their order.
     for (const PadPart& part : design) {
-        if (part.kind == Element::Kind::Resistor)
+        if (part.kind == Element::Kind::Resistor) {
             report.exact->push_back(ResistanceField(KeyOf(part), part.value).Shown(part.name, "ohms"));
-        else
+            report.exact->push_back(TextField(part.name + "_parts", "exact").Shown(part.name + " parts", ""));
+        } else {
             report.summary.push_back(NumberField(KeyOf(part), part.value));
+        }
     }
     AppendFigures(*report.exact, AnalyseTopology(o.pad, design), A, true, o.pad);
     AppendPower(*report.exact, o, design, A);
@@ -205,9 +208,9 @@ Report DesignTopologyReport(const PadOptions& o) {
             Record row{IntegerField("set", static_cast<long>(i + 1)).Shown("set", "")};
             row.front().column->right = false;  // a label, like "exact" above it
             for (std::size_t p = 0; p < names.size(); ++p) {
-                row.push_back(ResistanceField(names[p] + "_ohm", ranked[i].parts[p].ohms));
-                row.push_back(
-                    TextField(names[p] + "_parts", PartTextOf(*space, ranked[i].parts[p])).Shown(names[p], "ohms"));
+                row.push_back(ResistanceField(names[p] + "_ohm", ranked[i].parts[p].ohms).Shown(names[p], "ohms"));
+                row.push_back(TextField(names[p] + "_parts", PartTextOf(*space, ranked[i].parts[p]))
+                                  .Shown(names[p] + " parts", ""));
             }
             const PadParts parts = WithParts(o.pad, design, ranked[i].parts);
             AppendFigures(row, ranked[i].figures, A, false, o.pad);
@@ -343,6 +346,8 @@ std::string SpiceText(const PadOptions& o) {
     for (const std::string& pin : SpicePins(network))
         pins += " " + pin;
     comment.push_back("pins:" + pins + "; every return on node 0");
+    if (SymmetricPi(o))
+        comment.push_back("R2 and R3: the report's R2 at the input and at the output");
     return SpiceSubcircuit(network, "pad", comment);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,10 +38,23 @@ std::vector<TopologyCandidate> Exhaustive(const PadSpec& spec, double A, const P
     const std::size_t positions = PositionNames(spec).size();
     std::vector<TopologyCandidate> all;
     std::vector<std::size_t> index(positions, 0);
+    // An arm the design opens or shorts stays so.
+    std::vector<bool> held;
+    for (const std::string& name : PositionNames(spec)) {
+        const double exact =
+            std::find_if(design.begin(), design.end(), [&](const PadPart& p) { return p.name == name; })->value;
+        held.push_back(!(std::isfinite(exact) && exact > 0.0));
+    }
     for (;;) {
         std::vector<Part> chosen;
-        for (std::size_t i : index)
-            chosen.push_back(parts[i]);
+        for (std::size_t k = 0; k < positions; ++k) {
+            chosen.push_back(parts[index[k]]);
+            if (held[k])
+                chosen.back() = {std::find_if(design.begin(), design.end(),
+                                              [&](const PadPart& p) { return p.name == PositionNames(spec)[k]; })
+                                     ->value,
+                                 Part::Join::Single, -1, -1};
+        }
         const auto outside = [&](const Part& p) {
             return spec.topology == Topology::ReflectionLow    ? p.ohms > spec.zin
                    : spec.topology == Topology::ReflectionHigh ? p.ohms < spec.zin
@@ -51,7 +65,7 @@ std::vector<TopologyCandidate> Exhaustive(const PadSpec& spec, double A, const P
             all.push_back({chosen, f, TopologyScore(f, A)});
         }
         std::size_t k = 0;
-        while (k < positions && ++index[k] == parts.size())
+        while (k < positions && (held[k] || ++index[k] == parts.size()))
             index[k++] = 0;
         if (k == positions)
             break;
@@ -96,7 +110,7 @@ TEST(TopologySearch, ChainMatrixAgreesWithTheNetwork) {
 
 struct SearchCase {
     PadSpec spec;
-    double A;
+    double A;  // 0: the minimum-loss design
     const char* series;
     DecadeRange decades;
     bool combine;
@@ -125,12 +139,16 @@ TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
         {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5},
         {{Topology::QuarterWaveShunt, 50, 50, false, 2, 1e8, true}, 6, "E12", {0, 3}, false, 5},
         {{Topology::Pi, 50, 50}, 40, "E12", {1, 3}, false, 5},  // R1 beyond the values
+        {{Topology::Pi, 300, 50}, 0, "E12", {0, 3}, false, 5},  // R2 open
+        {{Topology::T, 50, 200}, 0, "E24", {0, 3}, false, 5},   // R1 shorted
+        {{Topology::Splitter, 50, 50, false, 4}, 0, "E12", {0, 2}, false, 5},
     };
     for (const SearchCase& c : cases) {
         const PartSpace space(*FindSeries(c.series), c.combine, c.decades);
-        const PadParts design = DesignTopology(c.spec, c.A);
-        const auto want = Exhaustive(c.spec, c.A, design, EveryPart(space), static_cast<std::size_t>(c.count));
-        const auto got = BestTopologyCandidates(c.spec, c.A, design, space, c.count);
+        const double A = c.A > 0 ? c.A : MinimumLoss_dB(c.spec);
+        const PadParts design = c.A > 0 ? DesignTopology(c.spec, A) : DesignMinimumLoss(c.spec);
+        const auto want = Exhaustive(c.spec, A, design, EveryPart(space), static_cast<std::size_t>(c.count));
+        const auto got = BestTopologyCandidates(c.spec, A, design, space, c.count);
         const std::string where = std::string(InfoOf(c.spec.topology).name) + " " + std::to_string(c.A) + " dB " +
                                   c.series + (c.combine ? " combined" : "");
         ASSERT_EQ(got.size(), want.size()) << where;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -72,8 +73,9 @@ struct Reference {
     bool lumped;
     double A_dB;
     std::vector<NamedValue> exact;
-    std::vector<NamedValue> given;  // each resistor a little off its exact value
-    double figures[5];              // loss, return losses in and out, image impedances (NAN: none)
+    std::vector<NamedValue> given;   // each resistor a little off its exact value
+    double figures[5];               // loss, return losses in and out, image impedances (NAN: none)
+    std::vector<NamedValue> powers;  // in each resistor and load, watts of 1 W available
 };
 
 const Reference kReferences[] = {
@@ -131,6 +133,24 @@ TEST(TopologyAccuracy, FiguresOfGivenPartsAgreeWithAFiftyDigitNodalSolve) {
                 EXPECT_TRUE(std::isnan(got[i])) << Describe(r) << " " << what[i];
             else
                 EXPECT_NEAR(got[i] / r.figures[i], 1.0, kRelative) << Describe(r) << " " << what[i];
+        }
+    }
+}
+
+TEST(TopologyAccuracy, PowersOfGivenPartsAgreeWithAFiftyDigitNodalSolve) {
+    for (const Reference& r : kReferences) {
+        PadParts given;
+        for (const NamedValue& part : r.given)
+            given.push_back({part.name, KindOf(part.name), part.value});
+        const TopologyPower power = PowerOf(SpecOf(r), given, 30.0);  // 1 W
+        std::vector<PowerShare> shares = power.resistors;
+        shares.insert(shares.end(), power.loads.begin(), power.loads.end());
+        ASSERT_EQ(shares.size(), r.powers.size()) << Describe(r);
+        for (const NamedValue& want : r.powers) {
+            const auto got = std::find_if(shares.begin(), shares.end(),
+                                          [&](const PowerShare& share) { return share.name == want.name; });
+            ASSERT_NE(got, shares.end()) << Describe(r) << " " << want.name;
+            EXPECT_NEAR(got->mW / 1000.0 / want.value, 1.0, kRelative) << Describe(r) << " " << want.name;
         }
     }
 }

@@ -53,6 +53,7 @@ REFUSED = [
     (["analyse", "1", "2", "--topology", "quarter-wave-series"], "analyse takes R1 R2 ZL"),
     (["analyse", "1", "2", "3", "--topology", "series"], "too many operands: analyse takes R1"),
     (["--help", "--topology", "ring"], "--topology: 'ring' is no topology"),
+    (["design", "10", "--topology", "bridged-t", "--combine"], "--combine: --topology bridged-t has four positions"),
 ]
 for args, words in REFUSED:
     r = run(*args)
@@ -108,6 +109,13 @@ for options, A, positions, loads in FORMS:
     r = run("analyse", *given, *options, "--json")
     expect(r.returncode == 0 and abs(json.loads(r.stdout)["insertion_loss_dB"] - A) < 1e-9,
            "%s: analyse of the exact parts: %s %s" % (where, r.stdout, r.stderr))
+
+    # CSV: every line has the header's cells, the exact pad's too.
+    r = run("design", str(A), *options, "--csv", "--power", "20")
+    lines = list(csv.reader(io.StringIO(r.stdout)))
+    expect(r.returncode == 0 and len(lines) == 7 and all(len(line) == len(lines[0]) for line in lines)
+           and lines[1][lines[0].index("set")] == "exact",
+           "%s: design CSV %s" % (where, r.stdout[:300]))
 
     r = run("table", str(A), str(A + 2), "1", *options, "--csv")
     rows = list(csv.DictReader(io.StringIO(r.stdout)))

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Writes TopologyReferences.inc: for every pad topology over attenuations
 from 0.01 to 100 dB and impedances from 1 ohm to 10 kohm, the exact parts and
-the figures of a set of parts near them, to 50 digits.
+the figures of a set of parts near them and the power in each of its
+resistors and loads, to 50 digits.
 
 The parts come from each topology's design equations written out directly,
 and the figures from a nodal solve of the network in mpmath: neither shares
@@ -79,7 +80,7 @@ def solve(nodes, elements, ports, w, driven):
             Y[a - 1, b - 1] -= y
             Y[b - 1, a - 1] -= y
 
-    for kind, a, b, v in elements:
+    for kind, a, b, v, _ in elements:
         if kind == "R":
             add(a, b, 1 / v)
         elif kind == "C":
@@ -106,15 +107,16 @@ def solve(nodes, elements, ports, w, driven):
 def network(top, zin, zout, balanced, ways, lumped, parts):
     v = dict(parts)
     zi, zo = mp.mpf(zin), mp.mpf(zout)
-    R = lambda name, a, b: ("R", a, b, v[name])
+    # (kind, from, to, value, the element's own name)
+    R = lambda name, a, b, element=None: ("R", a, b, v[name], element or name)
     if top == "pi" and not balanced:
         return 3, [R("R2", 1, 0), R("R1", 1, 2), R("R3", 2, 0)], [(1, zi, 0), (2, zo, 0)]
     if top == "pi":
-        return 4, [R("R2", 1, 0), R("R1a", 1, 2), R("R1a", 0, 3), R("R3", 2, 3)], [(1, zi, 0), (2, zo, 3)]
+        return 4, [R("R2", 1, 0), R("R1a", 1, 2), R("R1a", 0, 3, "R1b"), R("R3", 2, 3)], [(1, zi, 0), (2, zo, 3)]
     if top == "t" and not balanced:
         return 4, [R("R1", 1, 3), R("R2", 3, 0), R("R3", 3, 2)], [(1, zi, 0), (2, zo, 0)]
     if top == "t":
-        els = [R("R1a", 1, 3), R("R1a", 0, 4), R("R2", 3, 4), R("R3a", 3, 2), R("R3a", 4, 5)]
+        els = [R("R1a", 1, 3), R("R1a", 0, 4, "R1b"), R("R2", 3, 4), R("R3a", 3, 2), R("R3a", 4, 5, "R3b")]
         return 6, els, [(1, zi, 0), (2, zo, 5)]
     if top == "bridged-t":
         return 4, [R("R1", 1, 3), R("R2", 3, 2), R("R3", 1, 2), R("R4", 3, 0)], [(1, zi, 0), (2, zo, 0)]
@@ -127,7 +129,7 @@ def network(top, zin, zout, balanced, ways, lumped, parts):
     if top == "shunt":
         return 2, [R("R1", 1, 0)], [(1, zi, 0), (1, zo, 0)]
     if top == "splitter":
-        els = [R("R1", 1, 2), R("R3", 2, 0)] + [R("R2", 2, 3 + k) for k in range(ways)]
+        els = [R("R1", 1, 2), R("R3", 2, 0)] + [R("R2", 2, 3 + k, "R2" + chr(97 + k)) for k in range(ways)]
         return 3 + ways, els, [(1, zi, 0)] + [(3 + k, zo, 0) for k in range(ways)]
     if top.startswith("quarter-wave"):
         if top == "quarter-wave-series":
@@ -135,9 +137,9 @@ def network(top, zin, zout, balanced, ways, lumped, parts):
         else:
             nodes, els, a, b = 3, [R("R1", 1, 0), R("R2", 2, 0)], 1, 2
         if lumped:
-            els += [("C", a, 0, v["C1"]), ("L", a, b, v["L1"]), ("C", b, 0, v["C2"])]
+            els += [("C", a, 0, v["C1"], "C1"), ("L", a, b, v["L1"], "L1"), ("C", b, 0, v["C2"], "C2")]
         else:
-            els += [("TL", a, b, v["TL1"])]
+            els += [("TL", a, b, v["TL1"], "TL1")]
         return nodes, els, [(1, zi, 0), (2, zo, 0)]
     raise ValueError(top)
 
@@ -168,11 +170,11 @@ def figures(top, zin, zout, balanced, ways, lumped, parts):
         nodes2, els2, ports2 = network(top, zin, zout, balanced, ways, lumped, parts)
         here = ports2[load_side]
         other = ports2[1 - load_side]
-        extra = [] if load is None else [("R", other[0], other[2], load)]
+        extra = [] if load is None else [("R", other[0], other[2], load, "load")]
         # Drive 1 A into `here` through the nodal matrix with only the load.
         n = nodes2 - 1
         Y = mp.matrix(n, n)
-        for kind, a, b, val in els2 + extra:
+        for kind, a, b, val, _ in els2 + extra:
             if kind == "R":
                 y = 1 / val
             elif kind == "C":
@@ -205,6 +207,22 @@ def figures(top, zin, zout, balanced, ways, lumped, parts):
         opened = zin_with(side, None)
         images.append(mp.re(mp.sqrt(short * opened)))
     return out + images
+
+
+def powers(top, zin, zout, balanced, ways, lumped, parts):
+    """For 1 W available at the input: each resistor's power and each load's."""
+    if top.startswith("reflection"):
+        z = mp.mpf(zin)
+        g1, g2 = [(dict(parts)[n] - z) / (dict(parts)[n] + z) for n in ("R1", "R2")]
+        return [("R1", (1 - g1 * g1) / 2), ("R2", (1 - g2 * g2) / 2), ("load", abs(g1 + g2) ** 2 / 4)]
+    nodes, els, ports = network(top, zin, zout, balanced, ways, lumped, parts)
+    w = 2 * mp.pi * (LUMPED_FREQ if lumped else FREQ)
+    volts = solve(nodes, els, ports, w, 0)
+    shares = [(name, abs(volts[a] - volts[b]) ** 2 / v) for kind, a, b, v, name in els if kind == "R"]
+    loads = ports[1:]
+    for k, (node, z, ret) in enumerate(loads, start=1):
+        shares.append(("load" if len(loads) == 1 else "load%d" % k, abs(volts[node] - volts[ret]) ** 2 / z))
+    return shares
 
 
 TOPOLOGIES = [
@@ -260,13 +278,16 @@ def main():
                 for i, (name, value) in enumerate(exact):
                     nudge = NUDGES[i % len(NUDGES)] if name.startswith("R") else 1
                     given.append((name, float(value * nudge)))
-                figs = figures(top, zin, zout, balanced, ways, lumped, [(n, mp.mpf(v)) for n, v in given])
+                exact_given = [(n, mp.mpf(v)) for n, v in given]
+                figs = figures(top, zin, zout, balanced, ways, lumped, exact_given)
+                shares = powers(top, zin, zout, balanced, ways, lumped, exact_given)
                 design_text = ", ".join('{"%s", %s}' % (n, text(v)) for n, v in exact)
                 given_text = ", ".join('{"%s", %s}' % (n, repr(v)) for n, v in given)
-                print('{"%s", %r, %r, %s, %d, %s, %r, {%s}, {%s}, {%s}},' % (
+                power_text = ", ".join('{"%s", %s}' % (n, text(p)) for n, p in shares)
+                print('{"%s", %r, %r, %s, %d, %s, %r, {%s}, {%s}, {%s}, {%s}},' % (
                     top, float(zin), float(zout), "true" if balanced else "false", ways,
                     "true" if lumped else "false", A, design_text, given_text,
-                    ", ".join(text(f) for f in figs)))
+                    ", ".join(text(f) for f in figs), power_text))
 
 
 if __name__ == "__main__":
