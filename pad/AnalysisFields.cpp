@@ -46,6 +46,24 @@ Network CandidateNetwork(const PartSpace& space, const Candidate& c, double Z0) 
     return pad;
 }
 
+Network WithPairsSplit(const Network& network, const std::vector<std::string>& positions,
+                       const std::vector<Part>& parts, const PartSpace& space) {
+    Network split = network;
+    for (std::size_t p = 0; p < positions.size() && p < parts.size(); ++p) {
+        const Part& part = parts[p];
+        if (part.join == Part::Join::Single || part.larger < 0)
+            continue;
+        const std::string& name = positions[p];
+        const std::string twin = name.ends_with('a') ? name.substr(0, name.size() - 1) + "b" : "";
+        const std::size_t count = split.elements.size();  // the halves added go at the end
+        for (std::size_t e = 0; e < count; ++e)
+            if (split.elements[e].name == name || (!twin.empty() && split.elements[e].name == twin))
+                split = WithResistorPair(split, e, space.value(part.larger), space.value(part.smaller),
+                                         part.join == Part::Join::Parallel);
+    }
+    return split;
+}
+
 void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESeries& series) {
     if (!o.WantsTolerance())
         return;

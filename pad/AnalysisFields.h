@@ -30,6 +30,12 @@ std::string UnprovenRankingNote(const RankedPairs& ranked);
 // The pad of a standard pair with each of its parts a resistor of its own.
 Network CandidateNetwork(const PartSpace& space, const Candidate& c, double Z0);
 
+// A topology's network with each position built of two parts made of two
+// resistors, so that each takes its own tolerance and parasitics. A
+// balanced pad's second arm ("R1b" for the position "R1a") takes the same.
+Network WithPairsSplit(const Network& network, const std::vector<std::string>& positions,
+                       const std::vector<Part>& parts, const PartSpace& space);
+
 // The tolerance, the Monte Carlo settings and what they mean, in a summary.
 void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESeries& series);
 // The worst-case ranges and, with --monte-carlo, the percentiles of the

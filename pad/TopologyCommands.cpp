@@ -215,7 +215,8 @@ Report DesignTopologyReport(const PadOptions& o) {
             const PadParts parts = WithParts(o.pad, design, ranked[i].parts);
             AppendFigures(row, ranked[i].figures, A, false, o.pad);
             AppendPower(row, o, parts, ranked[i].figures.insertionLoss_dB);
-            AppendToleranceFields(row, BuildTopology(o.pad, parts), o.analysis, *o.series);
+            AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, ranked[i].parts, *space),
+                                  o.analysis, *o.series);
             sink(row);
         }
     };
@@ -287,7 +288,8 @@ Report TableTopologyReport(const PadOptions& o) {
             row.push_back(NumberField("return_loss_out_dB", best.figures.returnLossOut_dB, 4).Shown("RL out", "dB", 6));
             const PadParts parts = WithParts(o.pad, design, best.parts);
             AppendPower(row, o, parts, best.figures.insertionLoss_dB);
-            AppendToleranceFields(row, BuildTopology(o.pad, parts), o.analysis, *o.series);
+            AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, best.parts, *space),
+                                  o.analysis, *o.series);
             sink(row);
         }
     };
@@ -313,7 +315,8 @@ std::string WriteTopologyTouchstone(const PadOptions& o) {
     const std::vector<std::string> names = PositionNames(o.pad);
     for (std::size_t p = 0; p < names.size(); ++p)
         partsText += (p == 0 ? ": " : ", ") + names[p] + " " + PartTextOf(space, ranked.front().parts[p]);
-    return WriteTouchstone(o.analysis, BuildTopology(o.pad, WithParts(o.pad, design, ranked.front().parts)),
+    const Network best = BuildTopology(o.pad, WithParts(o.pad, design, ranked.front().parts));
+    return WriteTouchstone(o.analysis, WithPairsSplit(best, names, ranked.front().parts, space),
                            PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + partsText +
                                " (" + std::string(o.series->name) + ")");
 }

@@ -277,6 +277,15 @@ for topology, zs in (("t", ["--zin", "50", "--zout", "75"]), ("bridged-t", ["--z
         if key == "il":
             expect(abs(max(values) - high) < 1e-9, f"{topology} {key}: greatest {high}, the grid's {max(values)}")
 
+# A position of two parts spans what one part of its value does: a T of
+# pairs has the worst case of the same values analysed as single parts.
+common = ["--topology", "t", "--zin", "50", "--zout", "75", "--tolerance", "1"]
+pairs = json.loads(run(["design", "10", "--combine", *common, "--json"]).stdout)["sets"][0]
+expect(any("+" in pairs[n + "_parts"] or "||" in pairs[n + "_parts"] for n in ("R1", "R2", "R3")), f"no pair: {pairs}")
+single = json.loads(run(["analyse", *(repr(pairs[n + "_ohm"]) for n in ("R1", "R2", "R3")), *common, "--json"]).stdout)
+for key in ("il_min_dB", "il_max_dB", "rl_in_min_dB", "rl_out_min_dB"):
+    expect(abs(pairs[key] - single[key]) < 1e-9, f"T of pairs {key} {pairs[key]}, of single parts {single[key]}")
+
 # A three-port Touchstone file of a two-way splitter: row by row, its
 # transmission the printed insertion loss.
 with tempfile.TemporaryDirectory() as scratch:
