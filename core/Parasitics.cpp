@@ -12,13 +12,13 @@ struct SizeModel {
     ParasiticModel model;
 };
 
-// Typical mounted values for thin-film chip resistors. The series
-// inductance and shunt capacitance of 0402 and 0603 follow the lumped model
-// fitted to measurements in Vishay's technical note "Frequency Response of
-// Thin Film Chip Resistors" (document 60107), rounded up to include the
-// mounting pads; 0805 and 1206 carry that note's finding that both grow with
-// the case's length and area, scaled from 0603 by length (inductance) and by
-// area (capacitance).
+// Estimates of mounted thin-film chip resistors, not measurements. The
+// lumped models Vishay's technical note 60107 ("Frequency Response of Thin
+// Film Chip Resistors") fits to bare 0402 and 0603 parts give a few
+// hundredths of a picofarad and a fraction of a nanohenry; these are raised
+// for the mounting pads, and 0805 and 1206 are scaled from 0603 by the
+// case's length (inductance) and area (capacitance), both of which that
+// note finds the parasitics to grow with. L=...,C=... takes measured ones.
 constexpr std::array<SizeModel, 4> kSizes{{
     {"0402", {0.4e-9, 0.05e-12}},
     {"0603", {0.6e-9, 0.07e-12}},
