@@ -290,8 +290,11 @@ std::string WriteRequestedFiles(const PadOptions& o) {
     const double A = o.operands[0];
     const PartSpace space(*o.series, o.combine);
     const PadResistors exact = DesignPad(A, o.z0);
+    // Beyond the standard values, the exact design itself.
     if (!WithinValues(space, exact.R1) || !WithinValues(space, exact.R2))
-        return "--touchstone: no standard pair for " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms";
+        return WriteTouchstone(o.analysis, PiPadNetwork(exact.R1, exact.R2, o.z0),
+                               "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) +
+                                   " ohms, exact values: no standard part reaches them");
     const Candidate best = RankPairs(A, o.z0, space, 1, o.analysis).pairs.front();
     return WriteTouchstone(o.analysis, CandidateNetwork(space, best, o.z0),
                            "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms: R1 " +

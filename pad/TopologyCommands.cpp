@@ -309,8 +309,10 @@ std::string WriteTopologyTouchstone(const PadOptions& o) {
     const PadParts design = DesignOf(o);
     const PartSpace space(*o.series, o.combine);
     const auto ranked = BestTopologyCandidates(o.pad, A, design, space, 1);
-    if (ranked.empty())
-        return "--touchstone: no standard set for " + RoundedText(A, 6) + " dB";
+    if (ranked.empty())  // beyond the standard values, the exact design itself
+        return WriteTouchstone(o.analysis, BuildTopology(o.pad, design),
+                               PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) +
+                                   ", exact values: no standard part reaches them");
     std::string partsText;
     const std::vector<std::string> names = PositionNames(o.pad);
     for (std::size_t p = 0; p < names.size(); ++p)
