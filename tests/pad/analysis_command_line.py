@@ -209,11 +209,12 @@ with tempfile.TemporaryDirectory() as scratch:
     expect(abs(loss(abs(s21)) - best["insertion_loss_dB"]) < 1e-9, f"DC S21 {s21} against {best}")
     expect(abs(loss(abs(s11)) - best["return_loss_dB"]) < 1e-3, f"DC S11 {s11} against {best}")
 
-    # Beyond the standard values a design writes its exact pad.
+    # Beyond the standard values a design writes its exact pad (the nodal
+    # solve keeps about seven digits of a transmission 250 dB down).
     r = run(["design", "250", "--touchstone", program_path(path), "--sweep", "0", "0", "1"])
     text = open(path).read()
     option, points = read_touchstone(text)
-    expect(r.returncode == 0 and "exact values" in text and abs(loss(abs(complex(*points[0][1][2:4]))) - 250) < 1e-6,
+    expect(r.returncode == 0 and "exact values" in text and abs(loss(abs(complex(*points[0][1][2:4]))) - 250) < 1e-5,
            f"design 250: status {r.returncode}, file {text}")
 
     r = run(["analyse", "71.5", "96.5", "--touchstone", program_path(path), "--sweep", "1M", "10G", "5", "--log",
