@@ -2,7 +2,8 @@
 // The table for people: the title, the summary as "key: value" lines, then
 // the rows under short headings with their units beneath, numbers to the
 // right and texts to the left, two spaces apart. The power figures, when
-// there are any, form a second block of the same rows.
+// there are any, form a second block of the same rows, and the worst-case
+// and percentile figures a third and a fourth.
 #include "ReportWriters.h"
 
 #include "PartNotation.h"
@@ -127,7 +128,10 @@ void WriteAligned(const Report& report, Output& out) {
             absent = absent || (f.kind == Field::Kind::Absent && f.column);
         }
     };
-    for (int blockIndex : {0, 1}) {
+    const std::string* titles[] = {nullptr, &report.powerTitle, &report.toleranceTitle, &report.spreadTitle};
+    for (int blockIndex : {0, 1, 2, 3}) {
+        if (blockIndex > 0 && (!kinds || Block(*kinds, blockIndex).empty()))
+            continue;
         std::optional<Block> block;
         if (report.measureRows) {
             const auto measure = [&](const Record& row) {
@@ -147,14 +151,12 @@ void WriteAligned(const Report& report, Output& out) {
             if (!block)
                 block.emplace(row, blockIndex);
             if (!std::exchange(started, true)) {
-                text = std::exchange(head, "") + "\n" + (blockIndex == 1 ? report.powerTitle + "\n" : "");
+                text = std::exchange(head, "") + "\n" + (blockIndex > 0 ? *titles[blockIndex] + "\n" : "");
                 text += block->Headings(row);
             }
             out.Write(text + block->Row(row));
             note(row);
         };
-        if (blockIndex == 1 && (!kinds || Block(*kinds, 1).empty()))
-            break;
         if (report.exact)
             write(*report.exact);
         report.rows(write);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "PadCommands.h"
 
+#include "AnalysisFields.h"
 #include "PadCandidates.h"
 #include "PadDesign.h"
 #include "PartNotation.h"
+#include "WorstCaseRanking.h"
 #include "TopologyCommands.h"
 
 #include <algorithm>
@@ -159,12 +161,15 @@ Report DesignReport(const PadOptions& o) {
                       TextField("series", std::string(o.series->name)), FlagField("combine", o.combine),
                       IntegerField("count", o.count)};
     AppendPowerSummary(report.summary, o);
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
     report.summary.push_back(FlagField("reachable", reachable));
     report.exact = Record{TextField("pair", "exact").Shown("pair", "")};
     report.exact->front().inJson = false;
     const PairFigures exactFigures = ExactFigures(exact, A, o.z0);
     AppendPair(*report.exact, exactFigures, A, o, Layout::Design);
     AppendPower(*report.exact, o, exact.R1, exact.R2, A);
+    AppendToleranceFields(*report.exact, PiPadNetwork(exact.R1, exact.R2, o.z0), o.analysis, *o.series);
+    AppendWorstCaseScore(*report.exact, PiPadNetwork(exact.R1, exact.R2, o.z0), A, o.analysis, *o.series);
     if (!reachable) {
         const bool first = !WithinValues(*space, exact.R1);
         report.notes.push_back(std::string("No standard part reaches ") + (first ? "R1 = " : "R2 = ") +
@@ -172,19 +177,31 @@ Report DesignReport(const PadOptions& o) {
     }
     report.rowsKey = "pairs";
     report.measureRows = true;
-    report.rows = [o, A, space, reachable](const RowSink& sink) {
-        if (!reachable)
-            return;
-        const std::vector<Candidate> ranked = BestCandidates(A, o.z0, *space, o.count);
-        for (std::size_t i = 0; i < ranked.size(); ++i) {
-            Record row{IntegerField("pair", static_cast<long>(i + 1)).Shown("pair", "")};
-            row.front().column->right = false;  // a label, like "exact" above it
-            AppendPair(row, CandidateFigures(*space, ranked[i]), A, o, Layout::Design);
-            AppendPower(row, o, ranked[i].R1.ohms, ranked[i].R2.ohms, ranked[i].analysis.insertionLoss_dB);
+    // A design's few rows are built once here, its Monte Carlo runs among
+    // them: the aligned table reads the rows once for each block.
+    const RankedPairs ranked = reachable ? RankPairs(A, o.z0, *space, o.count, o.analysis) : RankedPairs{};
+    if (o.analysis.rankByWorstCase)
+        report.summary.push_back(FlagField("ranking_exact", ranked.proven));
+    if (const std::string note = UnprovenRankingNote(ranked); !note.empty())
+        report.notes.push_back(note);
+    auto rows = std::make_shared<std::vector<Record>>();
+    for (std::size_t i = 0; i < ranked.pairs.size(); ++i) {
+        const Candidate& pair = ranked.pairs[i];
+        Record& row = rows->emplace_back(Record{IntegerField("pair", static_cast<long>(i + 1)).Shown("pair", "")});
+        row.front().column->right = false;  // a label, like "exact" above it
+        AppendPair(row, CandidateFigures(*space, pair), A, o, Layout::Design);
+        AppendPower(row, o, pair.R1.ohms, pair.R2.ohms, pair.analysis.insertionLoss_dB);
+        const Network pad = CandidateNetwork(*space, pair, o.z0);
+        AppendToleranceFields(row, pad, o.analysis, *o.series);
+        AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
+    }
+    report.rows = [rows](const RowSink& sink) {
+        for (const Record& row : *rows) {
             sink(row);
         }
     };
     AddPowerNotes(report, o);
+    AddToleranceTitles(report, o.analysis, *o.series);
     return report;
 }
 
@@ -206,6 +223,8 @@ Report AnalyseReport(const PadOptions& o) {
                       NumberField("vswr", a.vswr)};
     AppendPowerSummary(report.summary, o);
     AppendPower(report.summary, o, R1, R2, a.insertionLoss_dB);
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
+    AppendToleranceFields(report.summary, PiPadNetwork(R1, R2, o.z0), o.analysis, *o.series);
     AddPowerNotes(report, o);
     return report;
 }
@@ -220,6 +239,7 @@ Report TableReport(const PadOptions& o) {
     report.summary = {NumberField("z0_ohm", o.z0), TextField("series", std::string(o.series->name)),
                       FlagField("combine", o.combine)};
     AppendPowerSummary(report.summary, o);
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
     report.rowsKey = "pads";
     report.absentNote = "-: no standard part reaches the exact values; " + ValuesText(*space);
     // Rows at FROM + i STEP, not summed up step by step.
@@ -234,9 +254,15 @@ Report TableReport(const PadOptions& o) {
                        OhmsField("exact_R2_ohm", exact.R2).Shown("exact R2", "ohms", 8),
                        FlagField("reachable", reachable)};
             if (reachable) {
-                const Candidate best = BestCandidates(A, o.z0, *space, 1).front();
+                const RankedPairs ranked = RankPairs(A, o.z0, *space, 1, o.analysis);
+                const Candidate& best = ranked.pairs.front();
                 AppendPair(row, CandidateFigures(*space, best), A, o, Layout::Table);
                 AppendPower(row, o, best.R1.ohms, best.R2.ohms, best.analysis.insertionLoss_dB);
+                const Network pad = CandidateNetwork(*space, best, o.z0);
+                AppendToleranceFields(row, pad, o.analysis, *o.series);
+                AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
+                if (o.analysis.rankByWorstCase)
+                    row.push_back(FlagField("ranking_exact", ranked.proven));
             } else {
                 AppendNoPair(row, Layout::Table);
                 AppendPower(row, o, exact.R1, exact.R2, A);
@@ -245,7 +271,35 @@ Report TableReport(const PadOptions& o) {
         }
     };
     AddPowerNotes(report, o);
+    AddToleranceTitles(report, o.analysis, *o.series);
     return report;
+}
+
+std::string WriteRequestedFiles(const PadOptions& o) {
+    if (!o.analysis.touchstone)
+        return {};
+    if (!SymmetricPi(o))
+        return WriteTopologyTouchstone(o);
+    if (o.command == Command::Analyse) {
+        const double R1 = o.operands[0], R2 = o.operands[1];
+        return WriteTouchstone(o.analysis, PiPadNetwork(R1, R2, o.z0),
+                               "Pi pad of R1 = " + ShortestText(R1) + " ohms and R2 = " + ShortestText(R2) +
+                                   " ohms in " + ShortestText(o.z0) + " ohms");
+    }
+    // A design writes the standard pair it ranks first.
+    const double A = o.operands[0];
+    const PartSpace space(*o.series, o.combine);
+    const PadResistors exact = DesignPad(A, o.z0);
+    // Beyond the standard values, the exact design itself.
+    if (!WithinValues(space, exact.R1) || !WithinValues(space, exact.R2))
+        return WriteTouchstone(o.analysis, PiPadNetwork(exact.R1, exact.R2, o.z0),
+                               "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) +
+                                   " ohms, exact values: no standard part reaches them");
+    const Candidate best = RankPairs(A, o.z0, space, 1, o.analysis).pairs.front();
+    return WriteTouchstone(o.analysis, CandidateNetwork(space, best, o.z0),
+                           "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms: R1 " +
+                               PartText(space, best.R1) + ", R2 " + PartText(space, best.R2) + " (" +
+                               std::string(o.series->name) + ")");
 }
 
 std::string HelpText() {
@@ -253,6 +307,7 @@ std::string HelpText() {
            "       brenloc-pad design --min-loss [options]\n"
            "       brenloc-pad analyse R1 R2 ... [options]\n"
            "       brenloc-pad table FROM TO STEP [options]\n"
+           "       brenloc-pad steps DB... [--topology pi|t] [--summary] [options]\n"
            "       brenloc-pad --help --topology NAME\n"
            "Designs resistive attenuators (pads) of many topologies from standard resistor values.\n"
            "\n"
@@ -260,6 +315,8 @@ std::string HelpText() {
            "  analyse R1 R2 ...  loss, return losses and VSWR of a pad of the given resistors\n"
            "                     (the symmetric Pi: R1 R2; see --help --topology NAME)\n"
            "  table FROM TO STEP the best standard set for each attenuation from FROM to TO\n"
+           "  steps DB...        a switched step attenuator, one pad a step, with the least\n"
+           "                     worst error over every state; --summary: the worst ten\n"
            "\n"
            "  --topology NAME    pi (default), t, bridged-t, l-series-first, l-shunt-first,\n"
            "                     series, shunt, splitter, reflection-low, reflection-high,\n"
@@ -281,6 +338,22 @@ std::string HelpText() {
            "  --json, --csv      output for programs instead of the aligned table\n"
            "  --spice            the pad's SPICE subcircuit (design: exact; analyse: given)\n"
            "  --help, --version\n"
+           "\n"
+           "Real parts, for each set printed (pads of resistors):\n"
+           "  --tolerance PCT    worst-case ranges of insertion and return loss for parts\n"
+           "                     within PCT % (default: E3 and E6 20, E12 10, E24 5, E48 2,\n"
+           "                     E96 1, E192 0.5)\n"
+           "  --monte-carlo N    also the 1, 50 and 99 % points of N random pads\n"
+           "  --seed S           the Monte Carlo run's seed (default 1)\n"
+           "  --distribution D   uniform (default) or normal, the tolerance being 3 sigma\n"
+           "  --rank-by worst-case  rank a Pi's pairs by their worst case within tolerance\n"
+           "  --touchstone FILE  write the best set (design) or the pad (analyse) as a\n"
+           "                     Touchstone 1.1 file (.s2p, .s3p, ...), RI, referred to Zin\n"
+           "  --sweep START STOP POINTS  its frequencies in Hz (k, M, G allowed;\n"
+           "                     default 1M 6G 201)\n"
+           "  --log              a logarithmic sweep\n"
+           "  --parasitic SIZE   resistors' parasitics, in the file and in --spice netlists:\n"
+           "                     0402, 0603, 0805, 1206, or L=<H>,C=<F>: L=0.4n,C=0.05p\n"
            "\n"
            "Sets rank by the insertion loss's error in nepers and the reflection\n"
            "coefficients taken together in quadrature (the symmetric Pi: the input's;\n"

@@ -13,6 +13,10 @@ Report DesignReport(const PadOptions& options);
 Report AnalyseReport(const PadOptions& options);
 Report TableReport(const PadOptions& options);
 
+// Writes the files the options ask for (a Touchstone file); the error,
+// empty when there is none.
+std::string WriteRequestedFiles(const PadOptions& options);
+
 std::string HelpText();
 
 #endif

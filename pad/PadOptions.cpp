@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PadOptions.h"
 
+#include "StepAttenuator.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -161,6 +163,7 @@ const std::vector<CommandSpec>& Commands() {
         {"analyse", Command::Analyse, {{"R1", &kResistorRange}, {"R2", &kResistorRange}}},
         {"analyze", Command::Analyse, {{"R1", &kResistorRange}, {"R2", &kResistorRange}}},
         {"table", Command::Table, {{"FROM", &kAttenuationRange}, {"TO", &kAttenuationRange}, {"STEP", &kStepRange}}},
+        {"steps", Command::Steps, {{"DB", &kAttenuationRange}}},  // one DB or more, each a stage
     };
     return commands;
 }
@@ -170,7 +173,7 @@ const CommandSpec& CommandNamed(const std::string& name) {
         if (spec.name == name)
             return spec;
     }
-    throw BadArgument{"command: unknown command '" + EscapedText(name) + "' (design, analyse or table)"};
+    throw BadArgument{"command: unknown command '" + EscapedText(name) + "' (design, analyse, table or steps)"};
 }
 
 // The operands a command takes for the pad asked for: analyse takes a value
@@ -245,6 +248,13 @@ void CheckPad(PadOptions& o) {
 }
 
 void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const CommandSpec& spec) {
+    if (o.command == Command::Steps) {
+        if (texts.empty() || texts.size() > static_cast<std::size_t>(kMaxSteps))
+            throw BadArgument{"steps: takes 1 to " + std::to_string(kMaxSteps) + " steps in dB"};
+        for (const std::string& text : texts)
+            o.operands.push_back(Number("DB", text, kAttenuationRange));
+        return;
+    }
     if (texts.size() != spec.operands.size()) {
         std::string names;
         for (const Operand& operand : spec.operands)
@@ -269,6 +279,34 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const C
         // Compared before rounding down, so that no step count is too large to convert.
         if (TableSteps(from, to, step) >= kMaxTableRows)
             throw BadArgument{Quoted("STEP", texts[2]) + " gives more than " + std::to_string(kMaxTableRows) + " rows"};
+    }
+}
+
+// An option of the tolerance, Touchstone and steps group with its values:
+// one in "--name=value" or after it, or several after it.
+void TakeAnalysis(PadOptions& o, const std::string& name, std::optional<std::string> joined,
+                  const std::vector<std::string>& arguments, std::size_t& i, int count) {
+    std::vector<std::string> values;
+    if (joined) {
+        if (count != 1)
+            throw BadArgument{name + (count == 0 ? ": takes no value" : ": takes its values as separate arguments")};
+        values.push_back(*joined);
+    }
+    while (static_cast<int>(values.size()) < count) {
+        if (i + 1 >= arguments.size())
+            throw BadArgument{name + (count == 1 ? ": needs a value" : ": needs " + std::to_string(count) + " values")};
+        values.push_back(arguments[++i]);
+    }
+    if (const std::string error = TakeAnalysisOption(o.analysis, name, values); !error.empty())
+        throw BadArgument{error};
+}
+
+AnalysedCommand AnalysedAs(Command command) {
+    switch (command) {
+        case Command::Design: return AnalysedCommand::Design;
+        case Command::Analyse: return AnalysedCommand::Analyse;
+        case Command::Table: return AnalysedCommand::Table;
+        default: return AnalysedCommand::Steps;
     }
 }
 
@@ -297,6 +335,12 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
         if (arg.starts_with("--")) {
             const std::size_t equals = arg.find('=');
             const std::string name = arg.substr(0, equals);
+            if (const int count = AnalysisOptionValues(name); count >= 0) {
+                TakeAnalysis(o, name,
+                             equals == std::string::npos ? std::nullopt : std::optional(arg.substr(equals + 1)),
+                             arguments, i, count);
+                continue;
+            }
             const Option* option = nullptr;
             for (const Option& candidate : kOptions)
                 option = candidate.name == name ? &candidate : option;
@@ -318,11 +362,29 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
         }
     }
     if (spec == nullptr)
-        throw BadArgument{"command: missing (design, analyse or table; --help explains)"};
+        throw BadArgument{"command: missing (design, analyse, table or steps; --help explains)"};
     CheckPad(o);
     CheckOperands(o, operandTexts, OperandsFor(o, *spec));
     if (o.rating_W && !o.power_dBm)
         throw BadArgument{"--rating: needs --power"};
+    if (const std::string error = CheckAnalysisOptions(o.analysis, AnalysedAs(o.command), o.spice); !error.empty())
+        throw BadArgument{error};
+    if (o.command == Command::Steps) {
+        if (o.pad.topology != Topology::Pi && o.pad.topology != Topology::T)
+            throw BadArgument{"--topology: steps are pi or t"};
+        if (o.pad.balanced || o.pad.zin != o.pad.zout || o.spice)
+            throw BadArgument{"steps: takes --topology, --series, --z0, --summary and the output format only"};
+    } else if (o.analysis.WantsTolerance() && !SymmetricPi(o)) {
+        const Topology t = o.pad.topology;
+        const std::string topology = std::string("--topology ") + InfoOf(t).name;
+        if (o.analysis.rankByWorstCase)
+            throw BadArgument{"--rank-by: worst-case ranking is for the symmetric Pi so far"};
+        if (t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt || t == Topology::ReflectionLow ||
+            t == Topology::ReflectionHigh)
+            throw BadArgument{"--tolerance: " + topology + " holds lines; tolerances are for pads of resistors"};
+        if (t == Topology::Splitter && o.pad.ways > kMaxToleranceWays)
+            throw BadArgument{"--tolerance: a splitter of up to " + std::to_string(kMaxToleranceWays) + " ways"};
+    }
     return o;
 }
 

@@ -4,6 +4,7 @@
 #ifndef BRENLOC_PAD_PADOPTIONS_H
 #define BRENLOC_PAD_PADOPTIONS_H
 
+#include "AnalysisOptions.h"
 #include "StandardValues.h"
 #include "Topology.h"
 
@@ -12,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-enum class Command { Design, Analyse, Table, Help, Version };
+enum class Command { Design, Analyse, Table, Steps, Help, Version };
 enum class Format { Aligned, Json, Csv };
 
 struct PadOptions {
@@ -34,6 +35,7 @@ struct PadOptions {
     // As given, before they are checked against the topology.
     std::optional<double> zin, zout, frequency_Hz;
     std::optional<int> ways;
+    AnalysisOptions analysis;  // tolerance, Monte Carlo, Touchstone
 };
 
 // Whether the options ask for the symmetric Pi the first commands designed,

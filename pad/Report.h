@@ -19,7 +19,7 @@
 struct Column {
     std::string heading;
     std::string unit;
-    int block = 0;      // 0 main, 1 power
+    int block = 0;      // 0 main, 1 power, 2 worst case, 3 percentiles
     int width = 0;      // the widest figure expected, for tables written as they go
     bool right = true;  // numbers to the right, texts to the left
 };
@@ -64,6 +64,8 @@ struct Report {
     std::function<void(const RowSink&)> rows;
     bool measureRows = false;        // the aligned table takes its widths from a first pass
     std::string powerTitle;          // above the aligned table's power block
+    std::string toleranceTitle;      // above its worst-case block
+    std::string spreadTitle;         // above its percentile block
     std::vector<std::string> notes;  // lines under the aligned table's main block
     std::string absentNote;          // under it when a row had an absent figure
     std::string markNote;            // at the end when a figure carries the mark

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "TopologyCommands.h"
 
+#include "AnalysisFields.h"
+#include "Parasitics.h"
+
 #include "PartNotation.h"
 #include "SpiceNetlist.h"
 #include "TopologyCandidates.h"
@@ -185,6 +188,8 @@ Report DesignTopologyReport(const PadOptions& o) {
     }
     AppendFigures(*report.exact, AnalyseTopology(o.pad, design), A, true, o.pad);
     AppendPower(*report.exact, o, design, A);
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
+    AppendToleranceFields(*report.exact, BuildTopology(o.pad, design), o.analysis, *o.series);
     for (const PadPart& part : design) {
         if (part.kind != Element::Kind::Resistor)
             report.notes.push_back(part.name + (part.kind == Element::Kind::Line ? " is a line of " : " is ") +
@@ -210,10 +215,13 @@ Report DesignTopologyReport(const PadOptions& o) {
             const PadParts parts = WithParts(o.pad, design, ranked[i].parts);
             AppendFigures(row, ranked[i].figures, A, false, o.pad);
             AppendPower(row, o, parts, ranked[i].figures.insertionLoss_dB);
+            AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, ranked[i].parts, *space),
+                                  o.analysis, *o.series);
             sink(row);
         }
     };
     AddPowerNotes(report, o);
+    AddToleranceTitles(report, o.analysis, *o.series);
     return report;
 }
 
@@ -243,6 +251,8 @@ Report AnalyseTopologyReport(const PadOptions& o) {
     }
     AppendPowerSummary(report.summary, o);
     AppendPower(report.summary, o, parts, f.insertionLoss_dB);
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
+    AppendToleranceFields(report.summary, BuildTopology(o.pad, parts), o.analysis, *o.series);
     AddPowerNotes(report, o);
     return report;
 }
@@ -256,6 +266,7 @@ Report TableTopologyReport(const PadOptions& o) {
     report.summary.push_back(TextField("series", std::string(o.series->name)));
     report.summary.push_back(FlagField("combine", o.combine));
     AppendPowerSummary(report.summary, o);
+    AppendToleranceSummary(report.summary, o.analysis, *o.series);
     report.rowsKey = "pads";
     const long rows = static_cast<long>(std::floor(TableSteps(from, to, step))) + 1;
     report.rows = [o, from, step, rows, space](const RowSink& sink) {
@@ -275,12 +286,41 @@ Report TableTopologyReport(const PadOptions& o) {
             row.push_back(error);
             row.push_back(NumberField("return_loss_in_dB", best.figures.returnLossIn_dB, 4).Shown("RL in", "dB", 6));
             row.push_back(NumberField("return_loss_out_dB", best.figures.returnLossOut_dB, 4).Shown("RL out", "dB", 6));
-            AppendPower(row, o, WithParts(o.pad, design, best.parts), best.figures.insertionLoss_dB);
+            const PadParts parts = WithParts(o.pad, design, best.parts);
+            AppendPower(row, o, parts, best.figures.insertionLoss_dB);
+            AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, best.parts, *space),
+                                  o.analysis, *o.series);
             sink(row);
         }
     };
     AddPowerNotes(report, o);
+    AddToleranceTitles(report, o.analysis, *o.series);
     return report;
+}
+
+std::string WriteTopologyTouchstone(const PadOptions& o) {
+    if (o.command == Command::Analyse) {
+        const PadParts parts = GivenParts(o);
+        return WriteTouchstone(o.analysis, BuildTopology(o.pad, parts),
+                               PadTitle(o.pad) + " " + ImpedancesText(o.pad) + ", given values");
+    }
+    // A design writes the standard set it ranks first.
+    const double A = AttenuationOf(o);
+    const PadParts design = DesignOf(o);
+    const PartSpace space(*o.series, o.combine);
+    const auto ranked = BestTopologyCandidates(o.pad, A, design, space, 1);
+    if (ranked.empty())  // beyond the standard values, the exact design itself
+        return WriteTouchstone(o.analysis, BuildTopology(o.pad, design),
+                               PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) +
+                                   ", exact values: no standard part reaches them");
+    std::string partsText;
+    const std::vector<std::string> names = PositionNames(o.pad);
+    for (std::size_t p = 0; p < names.size(); ++p)
+        partsText += (p == 0 ? ": " : ", ") + names[p] + " " + PartTextOf(space, ranked.front().parts[p]);
+    const Network best = BuildTopology(o.pad, WithParts(o.pad, design, ranked.front().parts));
+    return WriteTouchstone(o.analysis, WithPairsSplit(best, names, ranked.front().parts, space),
+                           PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + partsText +
+                               " (" + std::string(o.series->name) + ")");
 }
 
 std::string SpiceText(const PadOptions& o) {
@@ -301,8 +341,12 @@ std::string SpiceText(const PadOptions& o) {
         parts = GivenParts(o);
         what = PadTitle(o.pad) + " " + ImpedancesText(o.pad) + ", given values";
     }
-    const Network network = BuildTopology(o.pad, parts);
+    const Network built = BuildTopology(o.pad, parts);
+    const Network network = o.analysis.parasitics ? WithParasitics(built, *o.analysis.parasitics) : built;
     std::vector<std::string> comment{"brenloc-pad: " + what};
+    if (o.analysis.parasitics)
+        comment.push_back("each resistor with " + ShortestText(o.analysis.parasitics->inductance_H) +
+                          " H in series and " + ShortestText(o.analysis.parasitics->capacitance_F) + " F across");
     std::string pins;
     for (const std::string& pin : SpicePins(network))
         pins += " " + pin;

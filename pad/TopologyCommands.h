@@ -16,6 +16,9 @@ Report TableTopologyReport(const PadOptions& options);
 
 // The .subckt of the design (design) or of the given parts (analyse).
 std::string SpiceText(const PadOptions& options);
+// Writes the Touchstone file of a design's best set or of the given parts;
+// the error, empty when it is written.
+std::string WriteTopologyTouchstone(const PadOptions& options);
 
 // What --help --topology NAME prints: the diagram and what the topology takes.
 std::string TopologyHelpText(Topology topology);

@@ -4,11 +4,13 @@
 #include "PadCommands.h"
 #include "PadOptions.h"
 #include "Report.h"
+#include "StepsReport.h"
 #include "TopologyCommands.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,13 +35,14 @@ public:
     }
 };
 
-void Run(const PadOptions& o, StandardOutput& out) {
+void Run(const PadOptions& o, const std::optional<Report>& steps, StandardOutput& out) {
     if (o.spice && (o.command == Command::Design || o.command == Command::Analyse)) {
         out.Write(SpiceText(o));
         out.Finish();
         return;
     }
     switch (o.command) {
+        case Command::Steps: Render(*steps, o.format, out); break;
         case Command::Design: Render(DesignReport(o), o.format, out); break;
         case Command::Analyse: Render(AnalyseReport(o), o.format, out); break;
         case Command::Table: Render(TableReport(o), o.format, out); break;
@@ -60,9 +63,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brenloc-pad: %s\n", parsed.error.c_str());
         return kBadArgument;
     }
+    const PadOptions& o = parsed.options;
+    // What can still fail for its arguments or its file, before any output.
+    std::optional<Report> steps;
+    if (o.command == Command::Steps) {
+        StepsOutcome outcome = StepsReport(o);
+        if (!outcome.error.empty()) {
+            std::fprintf(stderr, "brenloc-pad: %s\n", outcome.error.c_str());
+            return kBadArgument;
+        }
+        steps = std::move(outcome.report);
+    }
+    if (const std::string failure = WriteRequestedFiles(o); !failure.empty()) {
+        std::fprintf(stderr, "brenloc-pad: %s\n", failure.c_str());
+        return kWriteFailed;
+    }
     StandardOutput out;
     try {
-        Run(parsed.options, out);
+        Run(o, steps, out);
     } catch (const WriteFailure& failure) {
         const char* cause = failure.error != 0 ? std::strerror(failure.error) : "unknown error";
         std::fprintf(stderr, "brenloc-pad: cannot write the output: %s\n", cause);

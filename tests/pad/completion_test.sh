@@ -20,9 +20,9 @@ expect() {
     got=$(complete_line "$@")
     [ "$got" = "$want" ] || { echo "FAIL: '$*' completes to '$got', expected '$want'" >&2; fail=1; }
 }
-expect "design analyse table" brenloc-pad ""
+expect "design analyse table steps" brenloc-pad ""
 expect "table" brenloc-pad t
-expect "--series" brenloc-pad design 6 --se
+expect "--series --seed" brenloc-pad design 6 --se
 expect "E12 E192" brenloc-pad design 6 --series E1
 expect "" brenloc-pad design 6 --z0 ""
 expect "--combine --count --csv" brenloc-pad design 6 --c
@@ -30,4 +30,11 @@ expect "" brenloc-pad design 6 --count ""
 expect "reflection-low reflection-high" brenloc-pad design 6 --topology re
 expect "--z0 --zin --zout" brenloc-pad design 6 --z
 expect "" brenloc-pad design 6 --ways ""
+expect "steps" brenloc-pad st
+expect "--summary" brenloc-pad steps 1 2 --su
+expect "pi" brenloc-pad steps 1 2 --topology p
+expect "normal" brenloc-pad design 6 --monte-carlo 9 --distribution n
+expect "0805" brenloc-pad design 6 --touchstone x.s2p --parasitic 08
+expect "worst-case" brenloc-pad design 6 --rank-by w
+expect "--topology --tolerance --touchstone" brenloc-pad design 6 --to
 exit $fail

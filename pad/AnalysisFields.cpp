@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "AnalysisFields.h"
+
+#include "Touchstone.h"
+#include "WorstCaseRanking.h"
+
+#include <fstream>
+#include <tuple>
+
+namespace {
+
+// The seed of a Monte Carlo run that names none, so that runs repeat.
+constexpr std::uint64_t kDefaultSeed = 1;
+
+}  // namespace
+
+double ToleranceInForce(const AnalysisOptions& o, const ESeries& series) {
+    return o.tolerance.value_or(SeriesTolerance(series));
+}
+
+RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count, const AnalysisOptions& o) {
+    if (!o.rankByWorstCase)
+        return {BestCandidates(A_dB, Z0, space, count), true, 0};
+    const WorstCaseRanking ranking = BestByWorstCase(A_dB, Z0, space, count, ToleranceInForce(o, space.series()));
+    RankedPairs ranked{{}, ranking.proven, ranking.drawn};
+    for (const ToleratedCandidate& c : ranking.best)
+        ranked.pairs.push_back(c.candidate);
+    return ranked;
+}
+
+std::string UnprovenRankingNote(const RankedPairs& ranked) {
+    if (ranked.proven)
+        return {};
+    return "worst-case ranking among the " + std::to_string(ranked.drawn) +
+           " nominally best pairs only: more could rank";
+}
+
+Network CandidateNetwork(const PartSpace& space, const Candidate& c, double Z0) {
+    Network pad = PiPadNetwork(c.R1.ohms, c.R2.ohms, Z0);
+    // R1 is element 0 and the shunts 1 and 2; a pair adds its second part at the end.
+    const Part* parts[] = {&c.R1, &c.R2, &c.R2};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (parts[i]->join != Part::Join::Single)
+            pad = WithResistorPair(pad, i, space.value(parts[i]->larger), space.value(parts[i]->smaller),
+                                   parts[i]->join == Part::Join::Parallel);
+    return pad;
+}
+
+Network WithPairsSplit(const Network& network, const std::vector<std::string>& positions,
+                       const std::vector<Part>& parts, const PartSpace& space) {
+    Network split = network;
+    for (std::size_t p = 0; p < positions.size() && p < parts.size(); ++p) {
+        const Part& part = parts[p];
+        if (part.join == Part::Join::Single || part.larger < 0)
+            continue;
+        const std::string& name = positions[p];
+        const std::string twin = name.ends_with('a') ? name.substr(0, name.size() - 1) + "b" : "";
+        const std::size_t count = split.elements.size();  // the halves added go at the end
+        for (std::size_t e = 0; e < count; ++e)
+            if (split.elements[e].name == name || (!twin.empty() && split.elements[e].name == twin))
+                split = WithResistorPair(split, e, space.value(part.larger), space.value(part.smaller),
+                                         part.join == Part::Join::Parallel);
+    }
+    return split;
+}
+
+void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESeries& series) {
+    if (!o.WantsTolerance())
+        return;
+    summary.push_back(NumberField("tolerance_pct", ToleranceInForce(o, series) * 100.0));
+    if (o.rankByWorstCase)
+        summary.push_back(TextField("rank_by", "worst-case"));
+    if (o.monteCarlo) {
+        summary.push_back(IntegerField("monte_carlo_samples", *o.monteCarlo));
+        summary.push_back(IntegerField("seed", static_cast<long>(o.seed.value_or(kDefaultSeed))));
+        summary.push_back(
+            TextField("distribution",
+                      o.distribution.value_or(Distribution::Uniform) == Distribution::Normal ? "normal" : "uniform"));
+    }
+}
+
+void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series) {
+    if (!o.WantsTolerance())
+        return;
+    const double tolerance = ToleranceInForce(o, series);
+    const ToleranceRanges worst = WorstCase(pad, tolerance);
+    const std::pair<const char*, FigureRange> ranges[] = {
+        {"il", worst.insertionLoss_dB}, {"rl_in", worst.returnLoss_dB[0]}, {"rl_out", worst.returnLoss_dB[1]}};
+    const char* headings[] = {"IL", "RL in", "RL out"};
+    for (std::size_t i = 0; i < std::size(ranges); ++i) {
+        const std::string key = ranges[i].first, heading = headings[i];
+        row.push_back(NumberField(key + "_min_dB", ranges[i].second.low, 5).Shown(heading + " min", "dB", 8, 2));
+        row.push_back(NumberField(key + "_max_dB", ranges[i].second.high, 5).Shown(heading + " max", "dB", 8, 2));
+    }
+    if (!o.monteCarlo)
+        return;
+    const SpreadFigures spread = MonteCarlo(pad, tolerance, o.distribution.value_or(Distribution::Uniform),
+                                            *o.monteCarlo, o.seed.value_or(kDefaultSeed));
+    const std::pair<const char*, Percentiles> figures[] = {
+        {"il", spread.insertionLoss_dB}, {"rl_in", spread.returnLoss_dB[0]}, {"rl_out", spread.returnLoss_dB[1]}};
+    for (std::size_t i = 0; i < std::size(figures); ++i) {
+        const Percentiles& p = figures[i].second;
+        for (auto [suffix, point, value] :
+             {std::tuple{"_p1_dB", "1%", p.p1}, {"_p50_dB", "50%", p.p50}, {"_p99_dB", "99%", p.p99}})
+            row.push_back(NumberField(figures[i].first + std::string(suffix), value, 5)
+                              .Shown(std::string(headings[i]) + " " + point, "dB", 8, 3));
+    }
+}
+
+void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries& series) {
+    if (!o.WantsTolerance())
+        return;
+    report.toleranceTitle = "Worst case with parts within " + ShortestText(ToleranceInForce(o, series) * 100.0) + " %";
+    if (o.monteCarlo)
+        report.spreadTitle =
+            "Percentiles of " + std::to_string(*o.monteCarlo) + " pads of " +
+            (o.distribution.value_or(Distribution::Uniform) == Distribution::Normal ? "normal" : "uniform") +
+            " parts, seed " + std::to_string(o.seed.value_or(kDefaultSeed));
+}
+
+void AppendWorstCaseScore(Record& row, const Network& pad, double A_dB, const AnalysisOptions& o,
+                          const ESeries& series) {
+    if (o.rankByWorstCase)
+        row.push_back(
+            NumberField("worst_case_score", WorstCaseScore(WorstCase(pad, ToleranceInForce(o, series)), A_dB), 4)
+                .Shown("score", "", 7, 2));
+}
+
+std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {
+    const Network written = o.parasitics ? WithParasitics(pad, *o.parasitics) : pad;
+    const std::vector<double> frequencies =
+        FrequencySweep(o.freqStart_Hz.value_or(kDefaultFreqStart_Hz), o.freqStop_Hz.value_or(kDefaultFreqStop_Hz),
+                       o.freqPoints, o.logarithmic ? SweepSpacing::Logarithmic : SweepSpacing::Linear);
+    std::string comment = description + "\nwritten by brenloc-pad";
+    if (o.parasitics)
+        comment += "\neach resistor with " + ShortestText(o.parasitics->inductance_H) + " H in series and " +
+                   ShortestText(o.parasitics->capacitance_F) + " F across";
+    const std::string text = TouchstoneText(written, frequencies, pad.ports.front().impedance, comment);
+    std::ofstream file(*o.touchstone, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file)
+        return "--touchstone: cannot write '" + *o.touchstone + "'";
+    return {};
+}

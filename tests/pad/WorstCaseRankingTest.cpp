@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "TestNetworks.h"
+#include "WorstCaseRanking.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Every part of a small space, duplicates of one resistance included.
+std::vector<double> EveryPart(const PartSpace& space) {
+    std::vector<double> parts;
+    for (int i = 0; i < space.valueCount(); ++i) {
+        parts.push_back(space.value(i));
+        if (space.combine())
+            for (int j = 0; j <= i; ++j)
+                parts.insert(parts.end(), {space.InSeries(i, j).ohms, space.InParallel(i, j).ohms});
+    }
+    return parts;
+}
+
+TEST(WorstCaseRanking, MatchesTryingEveryPairOfASmallSpace) {
+    struct Case {
+        const char* series;
+        bool combine;
+        DecadeRange decades;
+        double A_dB, Z0, tolerance;
+    };
+    for (const Case& c : {Case{"E12", false, {0, 2}, 10.0, 50.0, 0.10}, Case{"E24", false, {0, 3}, 20.0, 75.0, 0.05},
+                          Case{"E3", true, {1, 2}, 6.0, 50.0, 0.20}, Case{"E6", true, {1, 1}, 3.0, 50.0, 0.05}}) {
+        const PartSpace space(*FindSeries(c.series), c.combine, c.decades);
+        const WorstCaseRanking ranking = BestByWorstCase(c.A_dB, c.Z0, space, 5, c.tolerance);
+        ASSERT_TRUE(ranking.proven) << c.series;
+        std::vector<double> scores;
+        const std::vector<double> parts = EveryPart(space);
+        for (double R1 : parts)
+            for (double R2 : parts)
+                scores.push_back(WorstCaseScore(WorstCase(PiNetwork(R1, R2, R2, c.Z0), c.tolerance), c.A_dB));
+        std::sort(scores.begin(), scores.end());
+        ASSERT_EQ(ranking.best.size(), 5u);
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_NEAR(ranking.best[k].candidate.score, scores[k], 1e-13) << c.series << " rank " << k + 1;
+    }
+}
+
+TEST(WorstCaseRanking, NeverScoresAPairBelowItsNominalScore) {
+    const PartSpace space(*FindSeries("E24"), true);
+    for (const Candidate& c : BestCandidates(10.0, 50.0, space, 50)) {
+        const double worst = WorstCaseScore(WorstCase(PiPadNetwork(c.R1.ohms, c.R2.ohms, 50.0), 0.05), 10.0);
+        EXPECT_GE(worst, c.score);
+    }
+}
+
+}  // namespace
