@@ -132,7 +132,7 @@ QStyle::SubControl CaptionBar::hitTest(QPoint pos) const {
 void CaptionBar::iconPressed() {
     if (m_sinceIconPress.isValid() && m_sinceIconPress.elapsed() <= QApplication::doubleClickInterval()) {
         m_sinceIconPress.invalidate();
-        if (QMenu* popup = m_handle.systemMenuPopup())
+        if (QMenu* popup = m_handle.menuMode().popup())
             popup->close();
         m_handle.sendSysCommand(SC_CLOSE);
         return;
@@ -140,7 +140,7 @@ void CaptionBar::iconPressed() {
     m_sinceIconPress.start();
     m_handle.sendSysCommand(SC_MOUSEMENU);
     // The menu now takes the mouse: the second click reaches it, not us.
-    if (QMenu* popup = m_handle.systemMenuPopup())
+    if (QMenu* popup = m_handle.menuMode().popup())
         popup->installEventFilter(this);
 }
 
@@ -205,7 +205,7 @@ void CaptionBar::mouseMoveEvent(QMouseEvent* event) {
 
 void CaptionBar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
-        m_handle.openSystemMenu(event->globalPosition().toPoint());
+        m_handle.menuMode().open(event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton)
