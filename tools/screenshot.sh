@@ -22,9 +22,9 @@ output=${2:-docs/screenshot.png}
 [ -x "$brenloc" ] || { echo "$brenloc: not built (cmake --build build --target brenloc)" >&2; exit 1; }
 
 begin_x_session
+use_template "$(resources_of "$brenloc")"
 launch_app "$brenloc"
 xdotool windowfocus --sync "$window"
-use_tab_stops "$(resources_of "$brenloc")"
 type_into IDC_ATTEN_DB 6
 type_into IDC_INPUT_DBM 10
 press IDC_ATTEN_TO_RES

@@ -213,8 +213,8 @@ median() {
 
 calculations() {
     local calculations=0 now samples="$tmp/rss"
+    use_template "$(resources_of "$brenloc")"
     start_app || exit 1
-    use_tab_stops "$(resources_of "$brenloc")"
     while [ $SECONDS -lt "$duration" ]; do
         if [ $((RANDOM % 2)) -eq 0 ]; then
             type_into IDC_ATTEN_DB "$((RANDOM % 60)).$((RANDOM % 10))"

@@ -82,6 +82,7 @@ snapshot() {  # name [env-assignments...] -- [arguments...]
     local environment=()
     while [ "$1" != "--" ]; do environment+=("$1"); shift; done
     shift
+    use_template "$(resources_of "$brenloc")"
     env "${environment[@]}" "$brenloc" "$@" >"$tmp/$name.log" 2>&1 &
     app_pid=$!
     window=$(wait_for_window "$caption") \

@@ -9,8 +9,8 @@
 # SCENARIO: design | analysis | design-german | about-button | about-menu |
 #           exit | enter | escape | help [PAGE] | minimise ICON_PNG
 # help expects PAGE, by default brenloc.html beside the executable. The
-# scenarios that move the focus take the window's tab order from the
-# compiled resources that BRENLOC_RES names.
+# windows' captions and tab order come from the compiled resources that
+# BRENLOC_RES names, by default those of the program's build tree.
 #
 # BRENLOC may be the Windows build (brenloc.exe): it runs under Wine, in the
 # prefix WINEPREFIX names, and its classic edit controls select their text
@@ -33,9 +33,9 @@ start_app() {
     # Wine's desktop process, which also serves the clipboard, talks to the X
     # server of the run that started it: wait until an earlier run's is gone.
     [ ${#launcher[@]} -eq 0 ] || wineserver -w
+    use_template "$(resources_of "$brenloc")"
     launch_app "$brenloc" "${launcher[@]}"
     xdotool windowfocus --sync "$window"
-    [ -z "${BRENLOC_RES:-}" ] || use_tab_stops "$BRENLOC_RES"
 }
 
 # The text of a field, copied by the program itself (select all, copy). A
@@ -88,9 +88,9 @@ analysis() {
 
 # The About box, once opened, shows and closes with Enter (its OK button).
 expect_about_box() {
-    wait_for_window 'About Tavrin' >/dev/null || fail "no About box"
+    wait_for_window "$about_caption" >/dev/null || fail "no About box"
     xdotool key Return
-    wait_for_window_gone 'About Tavrin' || fail "the About box stays open"
+    wait_for_window_gone "$about_caption" || fail "the About box stays open"
 }
 
 # F1 hands the help page found from the executable to the desktop's opener; a
