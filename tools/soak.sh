@@ -107,7 +107,8 @@ geometry() {
 }
 
 click_at() {  # x y: a left click, sometimes a double or a right click
-    local x=$(( $1 < 0 ? 0 : ($1 > 1023 ? 1023 : $1) )) y=$(( $2 < 0 ? 0 : ($2 > 767 ? 767 : $2) ))
+    local right=$((screen_width - 1)) bottom=$((screen_height - 1))
+    local x=$(( $1 < 0 ? 0 : ($1 > right ? right : $1) )) y=$(( $2 < 0 ? 0 : ($2 > bottom ? bottom : $2) ))
     case $((RANDOM % 6)) in
         0) xdotool mousemove "$x" "$y" click --repeat 2 --delay 60 1 ;;
         1) xdotool mousemove "$x" "$y" click 3 ;;
