@@ -17,6 +17,14 @@
 #     type_into NAME TEXT              selects the field's text, types over it
 #     press NAME                       Space on a push button
 #     expect_exit_0                    waits for the program, checks status 0
+#     wait_for_condition SECONDS CMD...  polls CMD until it succeeds
+#     wait_for_popup [SECONDS]         until the program shows a menu beside
+#                                      its window
+#     wait_for_still_window WINDOW [SECONDS]  until two grabs of its pixels
+#                                      50 ms apart agree; the last grab is
+#                                      left in $tmp/still.rgb
+#     wait_for_painted_window WINDOW [SECONDS]  the same, and the grab shows
+#                                      the dialog's grey: painted, not blank
 #     fail MESSAGE                     says FAIL (with $scenario, if set), exits 1
 #
 # select_all holds the keys that select a field's whole text.
@@ -42,6 +50,45 @@ wait_for_window_gone() {  # caption [seconds, 5]
         sleep 0.05
     done
     return 1
+}
+
+wait_for_condition() {  # seconds command...
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 20))); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+shows_popup() {
+    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -gt 1 ]
+}
+
+wait_for_popup() {  # [seconds, 5]
+    wait_for_condition "${1:-5}" shows_popup
+}
+
+grab_agrees() {  # window: grabs it, and compares with the grab before
+    import -window "$1" -depth 8 rgb:"$tmp/grab.rgb" 2>/dev/null || return 1
+    cmp -s "$tmp/grab.rgb" "$tmp/still.rgb" && return 0
+    mv "$tmp/grab.rgb" "$tmp/still.rgb"
+    return 1
+}
+
+wait_for_still_window() {  # window [seconds, 5]
+    rm -f "$tmp/still.rgb"
+    wait_for_condition "${2:-5}" grab_agrees "$1"
+}
+
+painted_and_still() {  # window
+    grab_agrees "$1" && LC_ALL=C grep -qa $'\xc0\xc0\xc0' "$tmp/still.rgb"
+}
+
+wait_for_painted_window() {  # window [seconds, 5]
+    rm -f "$tmp/still.rgb"
+    wait_for_condition "${2:-5}" painted_and_still "$1"
 }
 
 launch_app() {

@@ -27,8 +27,11 @@ launch_app "$brenloc"
 xdotool windowfocus --sync "$window"
 type_into IDC_ATTEN_DB 6
 type_into IDC_INPUT_DBM 10
+import -window "$window" -depth 8 rgb:"$tmp/before.rgb"
 press IDC_ATTEN_TO_RES
-sleep 0.3
+# The results are shown once the window has changed and holds still.
+changed() { wait_for_still_window "$window" 1 && ! cmp -s "$tmp/still.rgb" "$tmp/before.rgb"; }
+wait_for_condition 5 changed || fail "the window did not show the results"
 
 import -window "$window" -strip "$output"
 echo "wrote $output"

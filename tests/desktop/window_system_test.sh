@@ -87,7 +87,7 @@ snapshot() {  # name [env-assignments...] -- [arguments...]
     app_pid=$!
     window=$(wait_for_window "$caption") \
         || fail "$name: no window \"$caption\": $(cat "$tmp/$name.log")"
-    sleep 0.3
+    wait_for_painted_window "$window" || fail "$name: the window is not painted"
     xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' >"$tmp/$name.geometry"
     import -window "$window" -depth 8 rgb:"$tmp/$name.rgb"
     xdotool windowfocus --sync "$window" key Escape

@@ -132,11 +132,12 @@ minimise() {
     done
     [ "$WIDTH" -eq 32 ] && [ "$HEIGHT" -eq 32 ] || fail "minimised to ${WIDTH}x$HEIGHT"
     [ "$X" -lt 64 ] && [ "$Y" -gt 600 ] || fail "the icon is at $X,$Y, not at the bottom left"
-    sleep 0.2
     # The icon on the dialog's grey, as the program's minimised painting draws it.
     convert "$icon_png" -background 'rgb(192,192,192)' -flatten -depth 8 rgb:"$tmp/want.rgb"
-    import -window "$window" -depth 8 rgb:"$tmp/shown.rgb"
-    cmp -s "$tmp/want.rgb" "$tmp/shown.rgb" || fail "the minimised window does not show the icon"
+    shows_icon() {
+        import -window "$window" -depth 8 rgb:"$tmp/shown.rgb" && cmp -s "$tmp/want.rgb" "$tmp/shown.rgb"
+    }
+    wait_for_condition 2 shows_icon || fail "the minimised window does not show the icon"
     xdotool mousemove $((X + 16)) $((Y + 16)) click --repeat 2 --delay 60 1
     for _ in $(seq 40); do
         eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -157,7 +158,12 @@ case $scenario in
         start_app; design ;;
     about-button) start_app; press IDC_ABOUT; expect_about_box ;;
     # The About entry is the last of the system menu: Up wraps round to it.
-    about-menu) start_app; xdotool key alt+space; sleep 0.3; xdotool key Up Return; expect_about_box ;;
+    about-menu)
+        start_app
+        xdotool key alt+space
+        wait_for_popup || fail "no system menu"
+        xdotool key Up Return
+        expect_about_box ;;
     exit) start_app; press IDOK; expect_exit_0 ;;
     enter) start_app; type_into IDC_ATTEN_DB 6; xdotool key Return; expect_exit_0 ;;
     escape) start_app; xdotool key Escape; expect_exit_0 ;;
