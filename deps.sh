@@ -44,6 +44,12 @@ build_jobs() {
     echo "$jobs"
 }
 
+# The sanitizer and fuzzer runtimes of the clang that is installed: the
+# package carries the compiler's major version in its name.
+clang_runtime_package() {
+    echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+}
+
 # The comma-decimal locale some tests run under, generated once.
 generate_german_locale() {
     locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0

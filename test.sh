@@ -8,9 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
 
-install_packages "${BUILD_PACKAGES[@]}" locales clang-format libclang-rt-14-dev ngspice \
+install_packages "${BUILD_PACKAGES[@]}" locales clang-format ngspice \
     xvfb xauth xdotool xclip x11-utils openbox icewm imagemagick weston \
     dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
+install_packages "$(clang_runtime_package)"
 
 # The core's tests run once under a comma-decimal locale.
 generate_german_locale
@@ -40,7 +41,7 @@ bash tools/soak.sh build-asan/app/brenloc 60
 echo "== fuzzing the resource reader and the two commands"
 cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands
-ctest --test-dir build-fuzz -L fuzz --output-on-failure --no-tests=error -j 2
+ctest --preset fuzz
 
 # The 32-bit Windows build, cross-built and run under Wine.
 bash tests/windows/run.sh

@@ -2,12 +2,14 @@
 # Drives the calculator window from outside, as a user at the keyboard
 # would: xdotool's key events move the focus with Tab, type into fields and
 # press buttons. Sourced after own-xvfb.sh by the scripts that run the
-# built program; needs xdotool, and python3 for the tab stops.
+# built program; needs xdotool, and python3 for the compiled templates.
 #
+#     use_template RES_FILE            the windows' captions (caption,
+#                                      about_caption) and the calculator's
+#                                      tab order, read from the compiled
+#                                      templates: before launch_app
 #     launch_app PROGRAM [LAUNCHER...] starts it and waits for its window:
 #                                      sets app_pid and window
-#     use_tab_stops RES_FILE           the window's tab order, read from its
-#                                      compiled template
 #     resources_of PROGRAM             prints the compiled resources of a
 #                                      build's program: $BRENLOC_RES, or the
 #                                      .res in the program's build tree
@@ -15,11 +17,20 @@
 #     type_into NAME TEXT              selects the field's text, types over it
 #     press NAME                       Space on a push button
 #     expect_exit_0                    waits for the program, checks status 0
+#     wait_for_condition SECONDS CMD...  polls CMD until it succeeds
+#     wait_for_popup [SECONDS]         until the program shows a menu beside
+#                                      its window
+#     wait_for_still_window WINDOW [SECONDS]  until two grabs of its pixels
+#                                      50 ms apart agree; the last grab is
+#                                      left in $tmp/still.rgb
+#     wait_for_painted_window WINDOW [SECONDS]  the same, and the grab shows
+#                                      the dialog's grey: painted, not blank
 #     fail MESSAGE                     says FAIL (with $scenario, if set), exits 1
 #
 # select_all holds the keys that select a field's whole text.
 drive_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-caption='Tavrin V2.0'
+caption=''
+about_caption=''
 select_all=(ctrl+a)
 tab_stops=()
 focus_index=0
@@ -41,9 +52,49 @@ wait_for_window_gone() {  # caption [seconds, 5]
     return 1
 }
 
+wait_for_condition() {  # seconds command...
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 20))); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+shows_popup() {
+    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -gt 1 ]
+}
+
+wait_for_popup() {  # [seconds, 5]
+    wait_for_condition "${1:-5}" shows_popup
+}
+
+grab_agrees() {  # window: grabs it, and compares with the grab before
+    import -window "$1" -depth 8 rgb:"$tmp/grab.rgb" 2>/dev/null || return 1
+    cmp -s "$tmp/grab.rgb" "$tmp/still.rgb" && return 0
+    mv "$tmp/grab.rgb" "$tmp/still.rgb"
+    return 1
+}
+
+wait_for_still_window() {  # window [seconds, 5]
+    rm -f "$tmp/still.rgb"
+    wait_for_condition "${2:-5}" grab_agrees "$1"
+}
+
+painted_and_still() {  # window
+    grab_agrees "$1" && LC_ALL=C grep -qa $'\xc0\xc0\xc0' "$tmp/still.rgb"
+}
+
+wait_for_painted_window() {  # window [seconds, 5]
+    rm -f "$tmp/still.rgb"
+    wait_for_condition "${2:-5}" painted_and_still "$1"
+}
+
 launch_app() {
     local program=$1
     shift
+    [ -n "$caption" ] || fail "no caption known (use_template RES_FILE)"
     "$@" "$program" >"$tmp/app.log" 2>&1 &
     app_pid=$!
     window=$(wait_for_window "$caption") || fail "no window \"$caption\": $(cat "$tmp/app.log")"
@@ -59,10 +110,17 @@ resources_of() {
     echo "${BRENLOC_RES:-$(dirname "$1")/../res/brenloc_resources/Brenloc.res}"
 }
 
+template_of() {  # res-file dialog-name tab-stops|caption
+    python3 "$drive_dir/dialog_template.py" "$1" "$(id_of "$2")" "$3"
+}
+
 # The focus starts on the first tab stop, Exit.
-use_tab_stops() {
+use_template() {
     [ -f "$1" ] || fail "no compiled resources at $1"
-    mapfile -t tab_stops < <(python3 "$drive_dir/dialog_tab_stops.py" "$1" "$(id_of IDD_CALCULATOR)")
+    caption=$(template_of "$1" IDD_CALCULATOR caption)
+    about_caption=$(template_of "$1" IDD_ABOUT caption)
+    mapfile -t tab_stops < <(template_of "$1" IDD_CALCULATOR tab-stops)
+    [ -n "$caption" ] && [ -n "$about_caption" ] || fail "no captions in $1"
     [ ${#tab_stops[@]} -gt 0 ] || fail "no tab stops in $1"
     focus_index=0
 }
@@ -71,7 +129,7 @@ focus() {
     local id i
     id=$(id_of "$1")
     [ -n "$id" ] || fail "no control named $1"
-    [ ${#tab_stops[@]} -gt 0 ] || fail "no tab stops known (use_tab_stops RES_FILE)"
+    [ ${#tab_stops[@]} -gt 0 ] || fail "no tab stops known (use_template RES_FILE)"
     for i in "${!tab_stops[@]}"; do
         [ "${tab_stops[$i]}" = "$id" ] || continue
         local steps=$(((i - focus_index + ${#tab_stops[@]}) % ${#tab_stops[@]}))

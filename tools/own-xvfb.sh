@@ -8,7 +8,10 @@
 #                       WAYLAND_DISPLAY, and on exit kills $app_pid (if set),
 #                       the helpers in session_pids and the server, and
 #                       removes $tmp
+#     screen_width, screen_height   the server's screen, in pixels
 tmp=""
+screen_width=1024
+screen_height=768
 xvfb_pid=""
 app_pid=""
 session_pids=()  # helpers started in the session, ended with it
@@ -31,7 +34,7 @@ begin_x_session() {
     # -noreset: a server that resets when its last client leaves would drop
     # the ones still connecting whenever a short-lived one (xprop, the
     # accessibility bus's launcher) ended first.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$tmp/display" ] && break

@@ -22,13 +22,16 @@ output=${2:-docs/screenshot.png}
 [ -x "$brenloc" ] || { echo "$brenloc: not built (cmake --build build --target brenloc)" >&2; exit 1; }
 
 begin_x_session
+use_template "$(resources_of "$brenloc")"
 launch_app "$brenloc"
 xdotool windowfocus --sync "$window"
-use_tab_stops "$(resources_of "$brenloc")"
 type_into IDC_ATTEN_DB 6
 type_into IDC_INPUT_DBM 10
+import -window "$window" -depth 8 rgb:"$tmp/before.rgb"
 press IDC_ATTEN_TO_RES
-sleep 0.3
+# The results are shown once the window has changed and holds still.
+changed() { wait_for_still_window "$window" 1 && ! cmp -s "$tmp/still.rgb" "$tmp/before.rgb"; }
+wait_for_condition 5 changed || fail "the window did not show the results"
 
 import -window "$window" -strip "$output"
 echo "wrote $output"

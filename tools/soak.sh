@@ -107,7 +107,8 @@ geometry() {
 }
 
 click_at() {  # x y: a left click, sometimes a double or a right click
-    local x=$(( $1 < 0 ? 0 : ($1 > 1023 ? 1023 : $1) )) y=$(( $2 < 0 ? 0 : ($2 > 767 ? 767 : $2) ))
+    local right=$((screen_width - 1)) bottom=$((screen_height - 1))
+    local x=$(( $1 < 0 ? 0 : ($1 > right ? right : $1) )) y=$(( $2 < 0 ? 0 : ($2 > bottom ? bottom : $2) ))
     case $((RANDOM % 6)) in
         0) xdotool mousemove "$x" "$y" click --repeat 2 --delay 60 1 ;;
         1) xdotool mousemove "$x" "$y" click 3 ;;
@@ -148,11 +149,12 @@ send_event() {
             else
                 xdotool mousemove $((X + 8)) $((Y + 9)) click 1
             fi
-            sleep 0.1
+            wait_for_popup 1 || true
             pick Escape Down Up Return a n m c x Left Right
             xdotool key "$picked" ;;
         8[4-7])
-            event="about"; xdotool key alt+space; sleep 0.1; xdotool key a; sleep 0.3
+            event="about"; xdotool key alt+space; wait_for_popup 1 || true
+            xdotool key a; wait_for_window "$about_caption" 1 >/dev/null || true
             pick Return Escape space Tab alt+F4 a
             xdotool key "$picked" ;;
         *)
@@ -164,7 +166,7 @@ send_event() {
                 xdotool key --clearmodifiers "$picked"
             else
                 xdotool mousemove $((X + RANDOM % WIDTH)) $((Y + 20 + RANDOM % (HEIGHT > 40 ? HEIGHT - 20 : 20))) click 3
-                sleep 0.1
+                wait_for_popup 1 || true
                 xdotool key p
             fi ;;
     esac
@@ -189,16 +191,29 @@ with open(f"{tmp}/paste-binary", "wb") as f:
 EOF
 }
 
-# Ends the current run as a user would; a program that does not go is hung.
+visible_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l
+}
+
+# Whether the program has ended or shows fewer windows than given.
+ended_or_fewer_than() {  # count
+    ! kill -0 "$app_pid" 2>/dev/null || [ "$(visible_windows)" -lt "$1" ]
+}
+
+# Ends the current run as a user would, one window (or the icon's restore)
+# at a time; a program that does not go is hung.
 close_app() {
+    local shown
     for _ in $(seq 20); do
         kill -0 "$app_pid" 2>/dev/null || break
+        shown=$(visible_windows)
         if geometry && [ "$WIDTH" -le 32 ]; then
             xdotool mousemove $((X + 16)) $((Y + 16)) click --repeat 2 --delay 60 1
+            wait_for_condition 1 eval 'geometry && [ "$WIDTH" -gt 32 ]' || true
         else
             xdotool key Escape
+            wait_for_condition 1 ended_or_fewer_than "$shown" || true
         fi
-        sleep 0.5
     done
     if kill -0 "$app_pid" 2>/dev/null; then
         fault "run $runs did not close on Escape"
@@ -213,8 +228,8 @@ median() {
 
 calculations() {
     local calculations=0 now samples="$tmp/rss"
+    use_template "$(resources_of "$brenloc")"
     start_app || exit 1
-    use_tab_stops "$(resources_of "$brenloc")"
     while [ $SECONDS -lt "$duration" ]; do
         if [ $((RANDOM % 2)) -eq 0 ]; then
             type_into IDC_ATTEN_DB "$((RANDOM % 60)).$((RANDOM % 10))"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CaptionBar.h"
 
+#include "ClassicColours.h"
 #include "DialogFont.h"
 #include "IconHandle.h"
+#include "ToolkitSetup.h"
 #include "WinApp.h"
 #include "WindowHandle.h"
 #include "WinConstants.h"
@@ -17,16 +19,6 @@
 #include <QWindow>
 
 namespace fw {
-
-namespace {
-
-// Active and inactive captions of the standard scheme, in solid colours.
-const QColor kActiveCaption(0, 0, 128);
-const QColor kActiveCaptionText(255, 255, 255);
-const QColor kInactiveCaption(128, 128, 128);
-const QColor kInactiveCaptionText(192, 192, 192);
-
-}  // namespace
 
 CaptionBar::CaptionBar(HWND__& handle, QWidget* window) : QWidget(window), m_handle(handle) {
     // The system's caption font: the classic sans-serif face, bold, 8 points.
@@ -75,10 +67,11 @@ QStyleOptionTitleBar CaptionBar::option() const {
         opt.state |= QStyle::State_Active;
     else
         opt.state &= ~QStyle::State_Active;
-    const QColor background = active ? kActiveCaption : kInactiveCaption;
+    const QColor background = toQColor(active ? classic::kActiveCaption : classic::kInactiveCaption);
     opt.palette.setColor(QPalette::Highlight, background);
     opt.palette.setColor(QPalette::Base, background);
-    opt.palette.setColor(QPalette::HighlightedText, active ? kActiveCaptionText : kInactiveCaptionText);
+    opt.palette.setColor(QPalette::HighlightedText,
+                         toQColor(active ? classic::kActiveCaptionText : classic::kInactiveCaptionText));
     if (m_pressed != QStyle::SC_None && m_pressedInside) {
         opt.activeSubControls = m_pressed;
         opt.state |= QStyle::State_Sunken;
@@ -132,7 +125,7 @@ QStyle::SubControl CaptionBar::hitTest(QPoint pos) const {
 void CaptionBar::iconPressed() {
     if (m_sinceIconPress.isValid() && m_sinceIconPress.elapsed() <= QApplication::doubleClickInterval()) {
         m_sinceIconPress.invalidate();
-        if (QMenu* popup = m_handle.systemMenuPopup())
+        if (QMenu* popup = m_handle.menuMode().popup())
             popup->close();
         m_handle.sendSysCommand(SC_CLOSE);
         return;
@@ -140,7 +133,7 @@ void CaptionBar::iconPressed() {
     m_sinceIconPress.start();
     m_handle.sendSysCommand(SC_MOUSEMENU);
     // The menu now takes the mouse: the second click reaches it, not us.
-    if (QMenu* popup = m_handle.systemMenuPopup())
+    if (QMenu* popup = m_handle.menuMode().popup())
         popup->installEventFilter(this);
 }
 
@@ -205,7 +198,7 @@ void CaptionBar::mouseMoveEvent(QMouseEvent* event) {
 
 void CaptionBar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
-        m_handle.openSystemMenu(event->globalPosition().toPoint());
+        m_handle.menuMode().open(event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton)

@@ -28,9 +28,9 @@ INT_PTR fw::runModalDialog(CDialog& dialog, const res::DialogTemplate& dialogTem
     handle->centre();
     if (dialog.SendMessage(WM_INITDIALOG, 0, 0))
         handle->focusFirstTabStop();
-    if (!handle->modalEnded())
+    if (!handle->modalLoop().ended())
         handle->show();
-    const int result = handle->runModalLoop();
+    const int result = handle->modalLoop().run();
     handle.reset();
     dialog.m_hWnd = nullptr;
     return result;
@@ -38,5 +38,5 @@ INT_PTR fw::runModalDialog(CDialog& dialog, const res::DialogTemplate& dialogTem
 
 void CDialog::EndDialog(int nResult) {
     if (m_hWnd)
-        m_hWnd->endModal(nResult);
+        m_hWnd->modalLoop().end(nResult);
 }

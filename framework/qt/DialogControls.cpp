@@ -17,31 +17,11 @@
 #include <QStringList>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
-
-ControlKind kindOf(const res::DialogItemTemplate& item) {
-    switch (res::predefinedClass(item.windowClass)) {
-        case CLASS_BUTTON: {
-            const DWORD type = item.style & BS_TYPEMASK;
-            return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? ControlKind::PushButton : ControlKind::Other;
-        }
-        case CLASS_EDIT: return item.style & ES_MULTILINE ? ControlKind::Other : ControlKind::Edit;
-        case CLASS_STATIC:
-            switch (item.style & SS_TYPEMASK) {
-                case SS_LEFT:
-                case SS_CENTER:
-                case SS_RIGHT:
-                case SS_SIMPLE:
-                case SS_LEFTNOWORDWRAP: return ControlKind::StaticText;
-                case SS_ICON:
-                case SS_BITMAP: return ControlKind::StaticImage;
-                default: return ControlKind::Other;
-            }
-        default: return ControlKind::Other;
-    }
-}
 
 // Breaks a multi-line button's text into lines that fit its width.
 QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width) {
@@ -187,33 +167,78 @@ void applyEdges(const res::DialogItemTemplate& item, QWidget* widget) {
     }
 }
 
-bool isStatic(const Control& control) {
-    return control.kind == ControlKind::StaticText || control.kind == ControlKind::StaticImage;
+// Raises the controls in the classic painting order and lets the mouse
+// through the statics that do not ask for it.
+void stackLikeClassicPainting(std::vector<Control>& controls) {
+    std::vector<StackedControl> stacked;
+    for (const Control& control : controls)
+        stacked.push_back({control.kind, control.style, control.exStyle});
+    for (const std::size_t index : raiseOrder(stacked))
+        controls[index].widget->raise();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (letsMouseThrough(stacked[i]))
+            controls[i].widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
-// The classic window system paints overlapping child windows from the top
-// of the Z-order (the first in the template) down, so a later sibling paints
-// over an earlier one, except that a WS_EX_TRANSPARENT window waits for the
-// siblings beneath it and so shows over them. Statics let mouse input through
-// to what lies beneath unless they ask for it (SS_NOTIFY), so the controls that
-// take input stay on top in Z-order, the first in the template first.
-void stackLikeClassicPainting(std::vector<Control>& controls) {
-    // Each raise() puts its widget above all raised before it.
-    for (Control& control : controls) {
-        if (isStatic(control) && !(control.exStyle & WS_EX_TRANSPARENT))
-            control.widget->raise();
+QWidget* createWidget(const Control& control, const res::DialogItemTemplate& item, QWidget* client) {
+    switch (control.kind) {
+        case ControlKind::PushButton: return createPushButton(item, client);
+        case ControlKind::Edit: return createEdit(item, client);
+        case ControlKind::StaticText: return createStaticText(item, client);
+        case ControlKind::StaticImage: return createStaticImage(item, client);
+        case ControlKind::Other: break;
     }
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        if (isStatic(*it) && (it->exStyle & WS_EX_TRANSPARENT))
-            it->widget->raise();
+    return new QWidget(client);
+}
+
+// Places the widget where the template puts it, with its edges, background,
+// state and visibility.
+void placeWidget(const Control& control, const res::DialogItemTemplate& item, BaseUnits units) {
+    QWidget* widget = control.widget;
+    widget->setGeometry(dialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units));
+    // A picture takes the size of its image unless told to keep its own.
+    if (control.kind == ControlKind::StaticImage && !(item.style & (SS_CENTERIMAGE | SS_REALSIZECONTROL))) {
+        const QPixmap pixmap = static_cast<QLabel*>(widget)->pixmap();
+        if (!pixmap.isNull())
+            widget->resize(pixmap.deviceIndependentSize().toSize());
     }
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        if (!isStatic(*it))
-            it->widget->raise();
-    }
-    for (Control& control : controls) {
-        if (isStatic(control) && !(control.style & SS_NOTIFY))
-            control.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyEdges(item, widget);
+    // Controls paint the dialog's background behind them unless they
+    // are transparent, so that what lies beneath shows through.
+    widget->setAutoFillBackground(control.kind != ControlKind::Edit && control.kind != ControlKind::PushButton &&
+                                  !(item.exStyle & WS_EX_TRANSPARENT));
+    widget->setEnabled(!(item.style & WS_DISABLED));
+    widget->setVisible(item.style & WS_VISIBLE);
+}
+
+Control createControl(const res::DialogTemplate& dialog, const res::DialogItemTemplate& item, QWidget* client,
+                      BaseUnits units) {
+    Control control;
+    control.id = static_cast<int>(item.id);
+    control.wordId = !dialog.extended;
+    control.style = item.style;
+    control.exStyle = item.exStyle;
+    control.kind = controlKind(res::predefinedClass(item.windowClass), item.style);
+    if (!item.text.isOrdinal)
+        control.text = QString::fromStdU16String(item.text.name);
+    control.widget = createWidget(control, item, client);
+    placeWidget(control, item, units);
+    return control;
+}
+
+// A static's mnemonic moves the focus to the next tab stop after it. A
+// static without one labels nothing, so that a screen reader does not take
+// it for the name of whatever field follows it in the template.
+void linkMnemonicsToTheirFields(std::vector<Control>& controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != ControlKind::StaticText || (controls[i].style & SS_NOPREFIX) ||
+            !hasMnemonic(controls[i].text))
+            continue;
+        const auto field = std::find_if(controls.begin() + static_cast<std::ptrdiff_t>(i) + 1, controls.end(),
+                                        [](const Control& c) { return (c.style & WS_TABSTOP) != 0; });
+        if (field != controls.end())
+            static_cast<QLabel*>(controls[i].widget.data())->setBuddy(field->widget);
     }
 }
 
@@ -223,8 +248,8 @@ bool Control::hasId(int other) const {
     return wordId ? (static_cast<unsigned>(id) & 0xFFFF) == (static_cast<unsigned>(other) & 0xFFFF) : id == other;
 }
 
-bool Control::isTabStop() const {
-    return (style & WS_TABSTOP) && widget && widget->isVisibleTo(widget->parentWidget()) && widget->isEnabled();
+NavigationStop Control::navigationStop() const {
+    return {style, widget && widget->isVisibleTo(widget->parentWidget()) && widget->isEnabled()};
 }
 
 bool Control::isDefaultButtonStyle() const {
@@ -234,58 +259,9 @@ bool Control::isDefaultButtonStyle() const {
 std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* client, BaseUnits units) {
     std::vector<Control> controls;
     controls.reserve(dialog.items.size());
-    for (const res::DialogItemTemplate& item : dialog.items) {
-        Control control;
-        control.id = static_cast<int>(item.id);
-        control.wordId = !dialog.extended;
-        control.style = item.style;
-        control.exStyle = item.exStyle;
-        control.kind = kindOf(item);
-        if (!item.text.isOrdinal)
-            control.text = QString::fromStdU16String(item.text.name);
-
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-            case ControlKind::PushButton: widget = createPushButton(item, client); break;
-            case ControlKind::Edit: widget = createEdit(item, client); break;
-            case ControlKind::StaticText: widget = createStaticText(item, client); break;
-            case ControlKind::StaticImage: widget = createStaticImage(item, client); break;
-            case ControlKind::Other: widget = new QWidget(client); break;
-        }
-        control.widget = widget;
-        const QRect rect = dialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units);
-        widget->setGeometry(rect);
-        // A picture takes the size of its image unless told to keep its own.
-        if (control.kind == ControlKind::StaticImage && !(item.style & (SS_CENTERIMAGE | SS_REALSIZECONTROL))) {
-            const QPixmap pixmap = static_cast<QLabel*>(widget)->pixmap();
-            if (!pixmap.isNull())
-                widget->resize(pixmap.deviceIndependentSize().toSize());
-        }
-        applyEdges(item, widget);
-        // Controls paint the dialog's background behind them unless they
-        // are transparent, so that what lies beneath shows through.
-        widget->setAutoFillBackground(control.kind != ControlKind::Edit && control.kind != ControlKind::PushButton &&
-                                      !(item.exStyle & WS_EX_TRANSPARENT));
-        widget->setEnabled(!(item.style & WS_DISABLED));
-        widget->setVisible(item.style & WS_VISIBLE);
-        controls.push_back(control);
-    }
-    // A static's mnemonic moves the focus to the next tab stop after it. A
-    // static without one labels nothing, so that a screen reader does not
-    // take it for the name of whatever field follows it in the template.
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].kind != ControlKind::StaticText)
-            continue;
-        auto* label = static_cast<QLabel*>(controls[i].widget.data());
-        if (!(controls[i].style & SS_NOPREFIX) && hasMnemonic(controls[i].text)) {
-            for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                if (controls[j].style & WS_TABSTOP) {
-                    label->setBuddy(controls[j].widget);
-                    break;
-                }
-            }
-        }
-    }
+    for (const res::DialogItemTemplate& item : dialog.items)
+        controls.push_back(createControl(dialog, item, client, units));
+    linkMnemonicsToTheirFields(controls);
     for (Control& control : controls)
         setControlText(control, control.text);
     stackLikeClassicPainting(controls);

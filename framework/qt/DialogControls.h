@@ -6,6 +6,7 @@
 
 #include "AfxTypes.h"
 #include "DialogFont.h"
+#include "DialogRules.h"
 #include "ResourceFile.h"
 
 #include <QPointer>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace fw {
-
-enum class ControlKind { PushButton, Edit, StaticText, StaticImage, Other };
 
 struct Control {
     int id = 0;
@@ -28,7 +27,9 @@ struct Control {
     QString text;  // the window text as set; edits hold theirs in the widget
 
     bool hasId(int other) const;
-    bool isTabStop() const;  // WS_TABSTOP, visible and enabled
+    // What the keyboard's rules need of the control.
+    NavigationStop navigationStop() const;
+    bool isTabStop() const { return navigationStop().isTabStop(); }
     bool isDefaultButtonStyle() const;
 };
 

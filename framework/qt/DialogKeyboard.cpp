@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DialogKeyboard.h"
 
+#include "DialogControls.h"
+#include "DialogRules.h"
 #include "DialogWindow.h"
 #include "WinApp.h"
 #include "WindowHandle.h"
@@ -10,7 +12,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace fw {
 
@@ -22,56 +25,39 @@ bool DialogKeyboard::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn: m_handle.updateDefaultButton(); return false;
-        case QEvent::MouseButtonPress: m_handle.setMenuMode(false); return false;
+        case QEvent::MouseButtonPress: m_handle.menuMode().leave(); return false;
         default: return false;
     }
 }
 
-void DialogKeyboard::moveFocus(bool forward) {
-    std::vector<Control>& controls = m_handle.controls();
-    const auto count = static_cast<int>(controls.size());
-    if (count == 0)
-        return;
-    const Control* current = m_handle.focusedControl();
-    const int start = current ? static_cast<int>(current - controls.data()) : (forward ? -1 : count);
-    for (int step = 1; step <= count; ++step) {
-        const int index = ((start + (forward ? step : -step)) % count + count) % count;
-        if (index == start)
-            return;  // no other control qualifies: the focus stays
-        if (controls[index].isTabStop()) {
-            m_handle.focusControl(controls[index], forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
+namespace {
+
+std::vector<NavigationStop> navigationStops(const std::vector<Control>& controls) {
+    std::vector<NavigationStop> stops;
+    stops.reserve(controls.size());
+    for (const Control& control : controls)
+        stops.push_back(control.navigationStop());
+    return stops;
 }
 
-// The arrow keys move within the focused control's group: from the nearest
-// control with WS_GROUP at or before it (searching back around the end of
-// the template) to the one before the next such control, around again, over
-// the visible and enabled controls, whatever their kind.
+Qt::FocusReason focusReason(bool forward) { return forward ? Qt::TabFocusReason : Qt::BacktabFocusReason; }
+
+}  // namespace
+
+void DialogKeyboard::moveFocus(bool forward) {
+    std::vector<Control>& controls = m_handle.controls();
+    const Control* current = m_handle.focusedControl();
+    const std::optional<std::size_t> from =
+        current ? std::optional(static_cast<std::size_t>(current - controls.data())) : std::nullopt;
+    if (const std::optional<std::size_t> next = nextTabStop(navigationStops(controls), from, forward))
+        m_handle.focusControl(controls[*next], focusReason(forward));
+}
+
 void DialogKeyboard::moveInGroup(const Control& current, bool forward) {
     std::vector<Control>& controls = m_handle.controls();
-    const std::size_t count = controls.size();
     const auto at = static_cast<std::size_t>(&current - controls.data());
-    std::size_t first = at;
-    for (std::size_t step = 0; step < count && !(controls[first].style & WS_GROUP); ++step)
-        first = (first + count - 1) % count;
-    std::vector<std::size_t> group;
-    std::size_t index = first;
-    do {
-        group.push_back(index);
-        index = (index + 1) % count;
-    } while (index != first && !(controls[index].style & WS_GROUP));
-    const auto here = static_cast<std::size_t>(std::find(group.begin(), group.end(), at) - group.begin());
-    for (std::size_t step = 1; step < group.size(); ++step) {
-        const std::size_t offset = forward ? step : group.size() - step;
-        Control& candidate = controls[group[(here + offset) % group.size()]];
-        if (candidate.widget && candidate.widget->isVisibleTo(candidate.widget->parentWidget()) &&
-            candidate.widget->isEnabled()) {
-            m_handle.focusControl(candidate, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
+    if (const std::optional<std::size_t> next = nextInGroup(navigationStops(controls), at, forward))
+        m_handle.focusControl(controls[*next], focusReason(forward));
 }
 
 // Shown as its icon, the window has no controls to work on: Enter restores
@@ -100,7 +86,7 @@ bool DialogKeyboard::handleIconKey(const QKeyEvent& key) {
 bool DialogKeyboard::handleMenuModeKey(const QKeyEvent& key) {
     switch (key.key()) {
         case Qt::Key_Escape:
-        case Qt::Key_Alt: m_handle.setMenuMode(false); break;
+        case Qt::Key_Alt: m_handle.menuMode().leave(); break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
@@ -115,73 +101,69 @@ bool DialogKeyboard::handleMenuModeKey(const QKeyEvent& key) {
     return true;
 }
 
+// Enter clicks the focused push button, or else the default command's.
+bool DialogKeyboard::pressEnter() {
+    Control* focused = m_handle.focusedControl();
+    if (focused && focused->kind == ControlKind::PushButton)
+        static_cast<QPushButton*>(focused->widget.data())->click();
+    else
+        m_handle.clickDialogButton(m_handle.defaultCommandId());
+    return true;
+}
+
+// Help goes to the main window, and from there, unhandled, to the
+// application object.
+bool DialogKeyboard::pressF1() {
+    CWinApp* app = AfxGetApp();
+    CWnd* target = app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd ? app->m_pMainWnd : &m_handle.wnd;
+    target->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+    return true;
+}
+
+// Arrows belong to edit fields; on any other control they move in its group.
+bool DialogKeyboard::pressArrow(int key) {
+    Control* focused = m_handle.focusedControl();
+    if (focused == nullptr || focused->kind == ControlKind::Edit)
+        return false;
+    moveInGroup(*focused, key == Qt::Key_Down || key == Qt::Key_Right);
+    return true;
+}
+
+bool DialogKeyboard::pressEscape() {
+    m_handle.clickDialogButton(IDCANCEL);
+    return true;
+}
+
+bool DialogKeyboard::sysCommand(UINT command, LPARAM lParam) {
+    m_handle.sendSysCommand(command, lParam);
+    return true;
+}
+
 bool DialogKeyboard::handleKey(const QKeyEvent& key) {
     if (m_handle.window()->showsIcon())
         return handleIconKey(key);
-    if (m_handle.inMenuMode())
+    if (m_handle.menuMode().active())
         return handleMenuModeKey(key);
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool none = modifiers == Qt::NoModifier;
     const bool alt = modifiers == Qt::AltModifier;
     switch (key.key()) {
         case Qt::Key_Tab:
-            if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
-                return false;
-            moveFocus(!(modifiers & Qt::ShiftModifier));
-            return true;
         case Qt::Key_Backtab:
             if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
                 return false;
-            moveFocus(false);
+            moveFocus(key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
             return true;
         case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            if (modifiers & Qt::AltModifier)
-                return false;
-            Control* focused = m_handle.focusedControl();
-            if (focused && focused->kind == ControlKind::PushButton) {
-                static_cast<QPushButton*>(focused->widget.data())->click();
-                return true;
-            }
-            m_handle.clickDialogButton(m_handle.defaultCommandId());
-            return true;
-        }
-        case Qt::Key_Escape:
-            if (modifiers != Qt::NoModifier)
-                return false;
-            m_handle.clickDialogButton(IDCANCEL);
-            return true;
-        case Qt::Key_Space:
-            if (!alt)
-                return false;
-            m_handle.sendSysCommand(SC_KEYMENU, ' ');
-            return true;
-        case Qt::Key_F4:
-            if (!alt)
-                return false;
-            m_handle.sendSysCommand(SC_CLOSE);
-            return true;
-        case Qt::Key_F1: {
-            if (modifiers != Qt::NoModifier)
-                return false;
-            // Help goes to the main window, and from there, unhandled, to the
-            // application object.
-            CWinApp* app = AfxGetApp();
-            CWnd* target = app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd ? app->m_pMainWnd : &m_handle.wnd;
-            target->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
-            return true;
-        }
+        case Qt::Key_Enter: return !(modifiers & Qt::AltModifier) && pressEnter();
+        case Qt::Key_Escape: return none && pressEscape();
+        case Qt::Key_Space: return alt && sysCommand(SC_KEYMENU, ' ');
+        case Qt::Key_F4: return alt && sysCommand(SC_CLOSE);
+        case Qt::Key_F1: return none && pressF1();
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_Left:
-        case Qt::Key_Right: {
-            // Arrows belong to edit fields; on any other control they move in
-            // its group.
-            Control* focused = m_handle.focusedControl();
-            if (focused == nullptr || focused->kind == ControlKind::Edit || modifiers != Qt::NoModifier)
-                return false;
-            moveInGroup(*focused, key.key() == Qt::Key_Down || key.key() == Qt::Key_Right);
-            return true;
-        }
+        case Qt::Key_Right: return none && pressArrow(key.key());
         default: return false;
     }
 }

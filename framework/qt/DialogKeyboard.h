@@ -8,6 +8,8 @@
 #ifndef FRAMEWORK_DIALOGKEYBOARD_H
 #define FRAMEWORK_DIALOGKEYBOARD_H
 
+#include "AfxTypes.h"
+
 #include <QObject>
 
 class QKeyEvent;
@@ -30,6 +32,11 @@ private:
     bool handleKey(const QKeyEvent& key);
     bool handleIconKey(const QKeyEvent& key);
     bool handleMenuModeKey(const QKeyEvent& key);
+    bool pressEnter();
+    bool pressEscape();
+    bool pressF1();
+    bool pressArrow(int key);
+    bool sysCommand(UINT command, LPARAM lParam = 0);
     void moveFocus(bool forward);
     void moveInGroup(const Control& current, bool forward);
 

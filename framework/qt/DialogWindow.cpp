@@ -2,6 +2,7 @@
 #include "DialogWindow.h"
 
 #include "CaptionBar.h"
+#include "DialogRules.h"
 #include "KeyboardMove.h"
 #include "TaskBarHint.h"
 #include "ToolkitSetup.h"
@@ -25,10 +26,10 @@ ClientArea::ClientArea(HWND__& handle, QWidget* parent)
     setPalette(dialogPalette());
     m_menuDelay->setSingleShot(true);
     m_menuDelay->setInterval(QApplication::doubleClickInterval());
-    connect(m_menuDelay, &QTimer::timeout, this, [this] { m_handle.openSystemMenu(QCursor::pos()); });
+    connect(m_menuDelay, &QTimer::timeout, this, [this] { m_handle.menuMode().open(QCursor::pos()); });
 }
 
-void ClientArea::paintEvent(QPaintEvent*) { m_handle.paintClient(); }
+void ClientArea::paintEvent(QPaintEvent*) { m_handle.painting().paint(); }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     if (!m_handle.window()->showsIcon())
@@ -41,7 +42,7 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() == Qt::RightButton)
-        m_handle.openSystemMenu(event->globalPosition().toPoint());
+        m_handle.menuMode().open(event->globalPosition().toPoint());
     else if (event->button() == Qt::LeftButton)
         m_menuDelay->start();
 }
@@ -60,19 +61,10 @@ DialogWindow::DialogWindow(HWND__& handle, QWidget* owner)
     : QWidget(owner, (owner ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint), m_handle(handle) {
     setPalette(systemPalette());
     setAutoFillBackground(true);
-    const DWORD style = handle.style;
-    const DWORD exStyle = handle.exStyle;
-    if (style & WS_THICKFRAME)
-        m_borderWidth = 4;
-    else if ((style & WS_DLGFRAME) || (style & DS_MODALFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
-        m_borderWidth = 3;
-    else if (style & WS_BORDER)
-        m_borderWidth = 1;
-    if (exStyle & WS_EX_CLIENTEDGE)
-        m_edgeWidth = 2;
-    else if (exStyle & WS_EX_STATICEDGE)
-        m_edgeWidth = 1;
-    if ((style & WS_CAPTION) == WS_CAPTION)
+    const FrameWidths frame = frameWidths(handle.style, handle.exStyle);
+    m_borderWidth = frame.border;
+    m_edgeWidth = frame.edge;
+    if ((handle.style & WS_CAPTION) == WS_CAPTION)
         m_caption = new CaptionBar(handle, this);
     m_client = new ClientArea(handle, this);
     m_keyboardMove = new KeyboardMove(this);
@@ -154,10 +146,10 @@ void DialogWindow::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     const QPalette& pal = palette();
-    if (m_borderWidth == 1) {
+    if (m_borderWidth == kThinBorderWidth) {
         painter.setPen(pal.color(QPalette::Shadow));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    } else if (m_borderWidth > 1) {
+    } else if (m_borderWidth > kThinBorderWidth) {
         // The raised two-pixel edge of the classic frame; the rest is face.
         qDrawWinPanel(&painter, rect(), pal, false);
     }
@@ -166,7 +158,7 @@ void DialogWindow::paintEvent(QPaintEvent*) {
         const QRect client = rect().marginsRemoved(margins);
         const int e = m_edgeWidth;
         const QRect edge = client.adjusted(-e, -e, e, e);
-        if (e == 2)
+        if (e == kClientEdgeWidth)
             qDrawWinPanel(&painter, edge, pal, true);
         else
             qDrawShadeRect(&painter, edge, pal, true, 1, 0);

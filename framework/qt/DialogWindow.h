@@ -58,6 +58,8 @@ public:
     void showAsIcon();
     void restoreFromIcon();
     bool showsIcon() const { return m_showsIcon; }
+    // Minimised by the desktop or shown as its icon.
+    bool isIconic() const { return isMinimized() || m_showsIcon; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,10 +14,10 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
     if (pWnd && pWnd->m_hWnd)
-        m_hDC = pWnd->m_hWnd->beginPaint();
+        m_hDC = pWnd->m_hWnd->painting().begin();
 }
 
 CPaintDC::~CPaintDC() {
     if (m_pWnd && m_pWnd->m_hWnd)
-        m_pWnd->m_hWnd->endPaint(m_hDC);
+        m_pWnd->m_hWnd->painting().end(m_hDC);
 }

@@ -7,49 +7,7 @@
 #include <QMenu>
 #include <QTimer>
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
-    if (nFlags & MF_SEPARATOR) {
-        m_items.push_back({nFlags, 0, {}});
-        return TRUE;
-    }
-    if (lpszNewItem == nullptr)
-        return FALSE;
-    m_items.push_back({nFlags, static_cast<UINT>(nIDNewItem), lpszNewItem});
-    return TRUE;
-}
-
 namespace fw {
-
-void SystemMenu::reset(CMenu& menu, DWORD style) {
-    menu.m_items.clear();
-    const bool full = style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME);
-    if (full)
-        menu.AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-    menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
-    if (full) {
-        menu.AppendMenu(MF_STRING, SC_SIZE, "&Size");
-        menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
-        menu.AppendMenu(MF_STRING, SC_MAXIMIZE, "Ma&ximize");
-    }
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
-}
-
-void SystemMenu::updateStates(CMenu& menu, DWORD style, bool minimized, bool maximized) {
-    const bool restored = !minimized && !maximized;
-    for (CMenu::Item& item : menu.m_items) {
-        bool enabled = true;
-        switch (item.id) {
-            case SC_RESTORE: enabled = !restored; break;
-            case SC_MOVE: enabled = !maximized; break;
-            case SC_SIZE: enabled = (style & WS_THICKFRAME) && restored; break;
-            case SC_MINIMIZE: enabled = (style & WS_MINIMIZEBOX) && !minimized; break;
-            case SC_MAXIMIZE: enabled = (style & WS_MAXIMIZEBOX) && !maximized; break;
-            default: continue;
-        }
-        item.flags = enabled ? item.flags & ~MF_GRAYED : item.flags | MF_GRAYED;
-    }
-}
 
 QMenu* SystemMenu::popup(const CMenu& menu, QWidget* parent, QPoint globalPos, std::function<void(UINT)> choose) {
     auto* popup = new QMenu(parent);

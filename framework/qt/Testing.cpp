@@ -133,7 +133,7 @@ std::vector<CWnd*> runningModalWnds() { return runningModals(); }
 
 void whenModal(std::function<void(CWnd&)> callback) { pendingCallbacks().push_back(std::move(callback)); }
 
-QMenu* systemMenuPopup(const CWnd* wnd) { return wnd && wnd->m_hWnd ? wnd->m_hWnd->systemMenuPopup() : nullptr; }
+QMenu* systemMenuPopup(const CWnd* wnd) { return wnd && wnd->m_hWnd ? wnd->m_hWnd->menuMode().popup() : nullptr; }
 
 std::vector<std::string> menuItems(const QMenu* menu) {
     std::vector<std::string> items;

@@ -2,6 +2,7 @@
 #include "ToolkitSetup.h"
 
 #include "Accessibility.h"
+#include "ClassicColours.h"
 #include "ClassicStyle.h"
 #include "DialogFont.h"
 #include "ModalActivation.h"
@@ -14,22 +15,9 @@ namespace fw {
 
 namespace {
 
-// The standard scheme of the era.
-const QColor kFace(192, 192, 192);
-const QColor kHighlight3D(255, 255, 255);
-const QColor kLight3D(192, 192, 192);  // the face itself in the standard scheme
-const QColor kShadow3D(128, 128, 128);
-const QColor kDarkShadow3D(0, 0, 0);
-const QColor kWindow(255, 255, 255);
-const QColor kWindowText(0, 0, 0);
-const QColor kSelection(0, 0, 128);
-const QColor kSelectionText(255, 255, 255);
-const QColor kGrayText(128, 128, 128);
-const QColor kToolTip(255, 255, 225);
-
 struct DialogColors {
-    COLORREF background = RGB(192, 192, 192);
-    COLORREF text = RGB(0, 0, 0);
+    COLORREF background = classic::kFace;
+    COLORREF text = classic::kWindowText;
 };
 
 DialogColors& dialogColors() {
@@ -44,34 +32,35 @@ QColor toQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(colo
 void setDialogColors(COLORREF background, COLORREF text) { dialogColors() = {background, text}; }
 
 QPalette systemPalette() {
+    using namespace classic;
     QPalette palette;
-    const std::pair<QPalette::ColorRole, QColor> roles[] = {{QPalette::Window, kFace},
-                                                            {QPalette::WindowText, kWindowText},
-                                                            {QPalette::Button, kFace},
-                                                            {QPalette::ButtonText, kWindowText},
-                                                            {QPalette::Light, kHighlight3D},
-                                                            {QPalette::Midlight, kLight3D},
-                                                            {QPalette::Mid, kShadow3D},
-                                                            {QPalette::Dark, kShadow3D},
-                                                            {QPalette::Shadow, kDarkShadow3D},
-                                                            {QPalette::Base, kWindow},
-                                                            {QPalette::AlternateBase, kWindow},
-                                                            {QPalette::Text, kWindowText},
-                                                            {QPalette::BrightText, kHighlight3D},
-                                                            {QPalette::Highlight, kSelection},
-                                                            {QPalette::HighlightedText, kSelectionText},
-                                                            {QPalette::ToolTipBase, kToolTip},
-                                                            {QPalette::ToolTipText, kWindowText},
-                                                            {QPalette::PlaceholderText, kGrayText},
-                                                            {QPalette::Link, QColor(0, 0, 255)},
-                                                            {QPalette::LinkVisited, QColor(128, 0, 128)}};
+    const std::pair<QPalette::ColorRole, COLORREF> roles[] = {{QPalette::Window, kFace},
+                                                              {QPalette::WindowText, kWindowText},
+                                                              {QPalette::Button, kFace},
+                                                              {QPalette::ButtonText, kWindowText},
+                                                              {QPalette::Light, kHighlight3D},
+                                                              {QPalette::Midlight, kLight3D},
+                                                              {QPalette::Mid, kShadow3D},
+                                                              {QPalette::Dark, kShadow3D},
+                                                              {QPalette::Shadow, kDarkShadow3D},
+                                                              {QPalette::Base, kWindow},
+                                                              {QPalette::AlternateBase, kWindow},
+                                                              {QPalette::Text, kWindowText},
+                                                              {QPalette::BrightText, kHighlight3D},
+                                                              {QPalette::Highlight, kSelection},
+                                                              {QPalette::HighlightedText, kSelectionText},
+                                                              {QPalette::ToolTipBase, kToolTip},
+                                                              {QPalette::ToolTipText, kWindowText},
+                                                              {QPalette::PlaceholderText, kGrayText},
+                                                              {QPalette::Link, kLink},
+                                                              {QPalette::LinkVisited, kLinkVisited}};
     for (const auto& [role, color] : roles)
-        palette.setColor(role, color);
+        palette.setColor(role, toQColor(color));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, kGrayText);
+        palette.setColor(QPalette::Disabled, role, toQColor(kGrayText));
     // A disabled edit field shows its text on the button face, as the
     // classic controls draw it.
-    palette.setColor(QPalette::Disabled, QPalette::Base, kFace);
+    palette.setColor(QPalette::Disabled, QPalette::Base, toQColor(kFace));
     return palette;
 }
 

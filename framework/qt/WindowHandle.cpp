@@ -7,16 +7,12 @@
 #include "DialogWindow.h"
 #include "FrameSettle.h"
 #include "IconHandle.h"
-#include "SystemMenu.h"
 #include "WinConstants.h"
 #include "WindowManagerCheck.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
@@ -40,6 +36,17 @@ HWND__::HWND__(CWnd& wnd, const fw::res::DialogTemplate& dialog, HWND owner)
     m_window->setClientSize(fw::dialogUnitsToPixels(0, 0, dialog.cx, dialog.cy, units).size());
 
     m_controls = fw::createControls(dialog, clientArea, units);
+    connectButtons();
+    watchKeyboard();
+    m_menuMode = std::make_unique<fw::MenuMode>(*m_window, style, [this](UINT id) { sendSysCommand(id); });
+    m_painting = std::make_unique<fw::ClientPainting>(wnd, *m_window);
+
+    // A dialog with an owner blocks it while it runs.
+    if (m_owner)
+        m_window->setWindowModality(Qt::WindowModal);
+}
+
+void HWND__::connectButtons() {
     for (fw::Control& control : m_controls) {
         if (control.kind == fw::ControlKind::PushButton) {
             const int id = control.id;
@@ -49,19 +56,14 @@ HWND__::HWND__(CWnd& wnd, const fw::res::DialogTemplate& dialog, HWND owner)
         if (control.isDefaultButtonStyle() && m_defaultId == 0)
             m_defaultId = control.id;
     }
+}
 
+void HWND__::watchKeyboard() {
     auto* keyboard = new fw::DialogKeyboard(*this);
     keyboard->watch(m_window.get());
-    keyboard->watch(clientArea);
+    keyboard->watch(client());
     for (fw::Control& control : m_controls)
         keyboard->watch(control.widget);
-
-    fw::SystemMenu::reset(m_systemMenu, style);
-    fw::SystemMenu::updateStates(m_systemMenu, style, false, false);
-
-    // A dialog with an owner blocks it while it runs.
-    if (m_owner)
-        m_window->setWindowModality(Qt::WindowModal);
 }
 
 HWND__::~HWND__() {
@@ -95,12 +97,7 @@ fw::Control* HWND__::focusedControl() {
     return nullptr;
 }
 
-bool HWND__::isIconic() const { return m_window->isMinimized() || m_window->showsIcon(); }
-
-void HWND__::revertSystemMenu() {
-    fw::SystemMenu::reset(m_systemMenu, style);
-    fw::SystemMenu::updateStates(m_systemMenu, style, isIconic(), m_window->isMaximized());
-}
+bool HWND__::isIconic() const { return m_window->isIconic(); }
 
 void HWND__::sendCommand(int id, UINT code) {
     wnd.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), code), 0);
@@ -115,37 +112,6 @@ void HWND__::clickDialogButton(int id) {
 }
 
 void HWND__::sendSysCommand(UINT command, LPARAM lParam) { wnd.SendMessage(WM_SYSCOMMAND, command, lParam); }
-
-namespace {
-
-// Escape in a menu opened from the keyboard puts its window in menu mode.
-class MenuModeOnEscape : public QObject {
-public:
-    MenuModeOnEscape(HWND__& handle, QObject* menu) : QObject(menu), m_handle(handle) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            m_handle.setMenuMode(true);
-        return false;
-    }
-
-private:
-    HWND__& m_handle;
-};
-
-}  // namespace
-
-void HWND__::openSystemMenu(QPoint globalPos, bool fromKeyboard) {
-    m_menuMode = false;
-    if (!(style & WS_SYSMENU) || m_menuPopup)
-        return;
-    fw::SystemMenu::updateStates(m_systemMenu, style, isIconic(), m_window->isMaximized());
-    m_menuPopup =
-        fw::SystemMenu::popup(m_systemMenu, m_window.get(), globalPos, [this](UINT id) { sendSysCommand(id); });
-    if (fromKeyboard)
-        m_menuPopup->installEventFilter(new MenuModeOnEscape(*this, m_menuPopup));
-}
 
 int HWND__::defaultCommandId() {
     const LRESULT result = wnd.SendMessage(DM_GETDEFID);
@@ -200,50 +166,6 @@ void HWND__::show() {
         fw::reportBlockedOwner(m_owner);
 }
 
-void HWND__::paintClient() {
-    m_inPaint = true;
-    wnd.SendMessage(WM_PAINT);
-    m_inPaint = false;
-    m_dc.reset();
-}
-
-HDC HWND__::beginPaint() {
-    if (!m_inPaint || m_dc)
-        return nullptr;
-    m_dc = std::make_unique<HDC__>(client());
-    if (!isIconic())
-        wnd.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(m_dc.get()), 0);
-    return m_dc.get();
-}
-
-void HWND__::endPaint(HDC dc) {
-    if (dc != nullptr && dc == m_dc.get())
-        m_dc.reset();
-}
-
-void HWND__::eraseBackground(HDC dc) {
-    if (dc == nullptr || dc != m_dc.get())
-        return;
-    dc->painter.fillRect(dc->clientRect, client()->palette().color(QPalette::Window));
-}
-
-int HWND__::runModalLoop() {
-    if (!m_ended) {
-        QEventLoop loop;
-        m_loop = &loop;
-        loop.exec(QEventLoop::DialogExec);
-        m_loop = nullptr;
-    }
-    return m_result;
-}
-
-void HWND__::endModal(int result) {
-    m_result = result;
-    m_ended = true;
-    if (m_loop)
-        m_loop->exit();
-}
-
 LRESULT HWND__::setIcon(WPARAM which, HICON icon) {
     HICON& slot = which == ICON_BIG ? m_bigIcon : m_smallIcon;
     HICON previous = slot;
@@ -256,53 +178,49 @@ LRESULT HWND__::setIcon(WPARAM which, HICON icon) {
     return reinterpret_cast<LRESULT>(previous);
 }
 
+void HWND__::systemCommand(UINT command) {
+    switch (command) {
+        case SC_MOVE: m_window->startKeyboardMove(); break;
+        case SC_MINIMIZE:
+            if (!(style & WS_MINIMIZEBOX))
+                break;
+            if (fw::windowManagerRunning())
+                m_window->showMinimized();
+            else
+                m_window->showAsIcon();
+            break;
+        case SC_MAXIMIZE:
+            if (style & WS_MAXIMIZEBOX)
+                m_window->showMaximized();
+            break;
+        case SC_RESTORE:
+            if (m_window->showsIcon())
+                m_window->restoreFromIcon();
+            else
+                m_window->showNormal();
+            break;
+        case SC_CLOSE: wnd.SendMessage(WM_CLOSE); break;
+        case SC_KEYMENU:
+        case SC_MOUSEMENU: {
+            const fw::CaptionBar* bar = caption();
+            const QWidget* anchor = bar ? static_cast<const QWidget*>(bar) : client();
+            m_menuMode->open(anchor->mapToGlobal(QPoint(0, anchor->height())), command == SC_KEYMENU);
+            break;
+        }
+        default: break;
+    }
+}
+
 LRESULT HWND__::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SYSCOMMAND:
-            switch (wParam & 0xFFF0) {
-                case SC_MOVE: m_window->startKeyboardMove(); break;
-                case SC_MINIMIZE:
-                    if (!(style & WS_MINIMIZEBOX))
-                        break;
-                    if (fw::windowManagerRunning())
-                        m_window->showMinimized();
-                    else
-                        m_window->showAsIcon();
-                    break;
-                case SC_MAXIMIZE:
-                    if (style & WS_MAXIMIZEBOX)
-                        m_window->showMaximized();
-                    break;
-                case SC_RESTORE:
-                    if (m_window->showsIcon())
-                        m_window->restoreFromIcon();
-                    else
-                        m_window->showNormal();
-                    break;
-                case SC_CLOSE: wnd.SendMessage(WM_CLOSE); break;
-                case SC_KEYMENU:
-                case SC_MOUSEMENU: {
-                    const fw::CaptionBar* bar = caption();
-                    const QWidget* anchor = bar ? static_cast<const QWidget*>(bar) : client();
-                    openSystemMenu(anchor->mapToGlobal(QPoint(0, anchor->height())), (wParam & 0xFFF0) == SC_KEYMENU);
-                    break;
-                }
-                default: break;
-            }
-            return 0;
+        case WM_SYSCOMMAND: systemCommand(wParam & 0xFFF0); return 0;
         case WM_CLOSE:
             // A dialog closes as if its Cancel button were clicked.
             clickDialogButton(IDCANCEL);
             return 0;
-        case WM_PAINT: {
-            HDC dc = beginPaint();
-            if (dc && isIconic())
-                wnd.SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-            endPaint(dc);
-            return 0;
-        }
+        case WM_PAINT: m_painting->defaultPaint(); return 0;
         case WM_ERASEBKGND:
-        case WM_ICONERASEBKGND: eraseBackground(reinterpret_cast<HDC>(wParam)); return 1;
+        case WM_ICONERASEBKGND: m_painting->eraseBackground(reinterpret_cast<HDC>(wParam)); return 1;
         case WM_SETICON: return setIcon(wParam, reinterpret_cast<HICON>(lParam));
         case DM_GETDEFID: return m_defaultId != 0 ? MAKELRESULT(static_cast<unsigned>(m_defaultId), DC_HASDEFID) : 0;
         case DM_SETDEFID:

@@ -1,35 +1,27 @@
 // SPDX-License-Identifier: MIT
 // The window system's side of a dialog window: the toolkit widgets built
-// from its template, its controls, system menu, icons, painting and modal
-// loop, and the default handling of its messages.
+// from its template and the default handling of its messages. What it
+// delegates lives beside it: the modal loop, painting, the system menu and
+// menu mode, the keyboard, the caption and the frame.
 #ifndef FRAMEWORK_WINDOWHANDLE_H
 #define FRAMEWORK_WINDOWHANDLE_H
 
+#include "ClientPainting.h"
 #include "DialogControls.h"
+#include "MenuMode.h"
+#include "ModalLoop.h"
 #include "ResourceFile.h"
 #include "Wnd.h"
 
-#include <QMenu>
-#include <QPainter>
-#include <QPoint>
 #include <QPointer>
 
 #include <memory>
 #include <vector>
 
-class QEventLoop;
-
 namespace fw {
 class CaptionBar;
 class DialogWindow;
 }  // namespace fw
-
-// The device context of one paint: a painter on the client area.
-struct HDC__ {
-    explicit HDC__(QWidget* client) : painter(client), clientRect(client->rect()) {}
-    QPainter painter;
-    QRect clientRect;
-};
 
 struct HWND__ {
     // Builds the window (hidden) from the template; owner may be nullptr.
@@ -51,21 +43,15 @@ struct HWND__ {
     fw::Control* focusedControl();
 
     bool isIconic() const;
-    CMenu& systemMenu() { return m_systemMenu; }
-    void revertSystemMenu();
-    QMenu* systemMenuPopup() const { return m_menuPopup; }
+    fw::MenuMode& menuMode() { return *m_menuMode; }
+    fw::ClientPainting& painting() { return *m_painting; }
+    fw::ModalLoop& modalLoop() { return m_modalLoop; }
 
     // WM_COMMAND from a control or the keyboard, through the window's map.
     void sendCommand(int id, UINT code);
     // The dialog manager's simulated click: a disabled button only beeps.
     void clickDialogButton(int id);
     void sendSysCommand(UINT command, LPARAM lParam = 0);
-    // From the keyboard, Escape closes the menu and leaves the window in
-    // menu mode, as the classic window system does: the next key is the
-    // menu's (Escape leaves the mode, Enter or an arrow opens the menu again).
-    void openSystemMenu(QPoint globalPos, bool fromKeyboard = false);
-    bool inMenuMode() const { return m_menuMode; }
-    void setMenuMode(bool on) { m_menuMode = on; }
     // The id Enter sends: DM_GETDEFID, or IDOK when there is none.
     int defaultCommandId();
     // Gives the focus to a control as the dialog manager does (selecting
@@ -78,39 +64,23 @@ struct HWND__ {
     void centre();
     void show();
 
-    // Painting: the client area's paint event sends WM_PAINT; CPaintDC
-    // begins and ends painting on it.
-    void paintClient();
-    HDC beginPaint();
-    void endPaint(HDC dc);
-
-    // The modal loop; endModal may come before it starts.
-    int runModalLoop();
-    void endModal(int result);
-    bool modalEnded() const { return m_ended; }
-
     LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    void connectButtons();
+    void watchKeyboard();
+    void systemCommand(UINT command);
     LRESULT setIcon(WPARAM which, HICON icon);
-    void eraseBackground(HDC dc);
 
     std::unique_ptr<fw::DialogWindow> m_window;
     std::vector<fw::Control> m_controls;
-    CMenu m_systemMenu;
-    QPointer<QMenu> m_menuPopup;
     QPointer<QWidget> m_owner;
+    std::unique_ptr<fw::MenuMode> m_menuMode;
+    std::unique_ptr<fw::ClientPainting> m_painting;
+    fw::ModalLoop m_modalLoop;
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     int m_defaultId = 0;
-    bool m_menuMode = false;
-
-    bool m_inPaint = false;
-    std::unique_ptr<HDC__> m_dc;
-
-    QEventLoop* m_loop = nullptr;
-    bool m_ended = false;
-    int m_result = 0;
 };
 
 #endif

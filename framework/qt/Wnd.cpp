@@ -34,10 +34,10 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
     if (m_hWnd == nullptr || !(m_hWnd->style & WS_SYSMENU))
         return nullptr;
     if (bRevert) {
-        m_hWnd->revertSystemMenu();
+        m_hWnd->menuMode().revert();
         return nullptr;
     }
-    return &m_hWnd->systemMenu();
+    return &m_hWnd->menuMode().menu();
 }
 
 BOOL CWnd::IsIconic() const { return m_hWnd && m_hWnd->isIconic() ? TRUE : FALSE; }

@@ -47,10 +47,10 @@ function(fw_add_resources target rcfile)
     get_filename_component(dir "${dir}" ABSOLUTE)
     list(APPEND include_dirs "${dir}")
   endforeach()
-  # WinConstants.h, in the folder above this file's, whatever project
-  # includes it.
-  get_filename_component(framework_dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.." ABSOLUTE)
-  list(APPEND include_dirs "${framework_dir}")
+  # WinConstants.h, among the framework's public headers beside this
+  # file's folder, whatever project includes it.
+  get_filename_component(framework_include_dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../include" ABSOLUTE)
+  list(APPEND include_dirs "${framework_include_dir}")
 
   set(res "${CMAKE_CURRENT_BINARY_DIR}/${target}/${rc_name}.res")
   set(embed "${CMAKE_CURRENT_BINARY_DIR}/${target}/${rc_name}_res.c")

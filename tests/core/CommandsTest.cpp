@@ -26,7 +26,7 @@ TEST(OnAttenToRes, ReadsComputesAndWritesInOrder) {
     EXPECT_EQ(panel.log, expected);
 }
 
-TEST(OnAttenToRes, ResultsForOtherInputs) {
+TEST(OnAttenToRes, EmptyFieldsReadAsZeroAndOnlyFiveCharactersCount) {
     struct Case {
         const char* atten;
         const char* power;

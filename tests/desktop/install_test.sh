@@ -7,6 +7,8 @@
 set -euo pipefail
 build=$1
 blackbox="$(dirname "$0")/../program/blackbox.sh"
+# The installed program has no build tree beside it to give its captions.
+export BRENLOC_RES="$build/res/brenloc_resources/Brenloc.res"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 tmp=$(cd "$tmp" && pwd -P)

@@ -38,8 +38,12 @@ fi
 as_root dpkg -i "$deb" >/dev/null
 trap 'as_root dpkg --purge brenloc >/dev/null' EXIT
 [ "$(man -w brenloc)" = /usr/share/man/man1/brenloc.1.gz ] || fail "man does not find the manual page"
-bash "$here/../program/blackbox.sh" /usr/bin/brenloc help /usr/share/doc/brenloc/brenloc.html
-/usr/bin/brenloc-pad design 6 --z0 75 | grep -q '^1 *56 ' || fail "/usr/bin/brenloc-pad does not design a pad"
+BRENLOC_RES="$build/res/brenloc_resources/Brenloc.res" \
+    bash "$here/../program/blackbox.sh" /usr/bin/brenloc help /usr/share/doc/brenloc/brenloc.html
+# The first pair of the structured output, not the table's layout.
+/usr/bin/brenloc-pad design 6 --z0 75 --json |
+    python3 -c 'import json, sys; sys.exit(json.load(sys.stdin)["pairs"][0]["R1_ohm"] != 56)' ||
+    fail "/usr/bin/brenloc-pad does not design a pad"
 [ "$(man -w brenloc-pad)" = /usr/share/man/man1/brenloc-pad.1.gz ] || fail "man does not find brenloc-pad's page"
 as_root dpkg --purge brenloc >/dev/null
 trap - EXIT

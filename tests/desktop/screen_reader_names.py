@@ -9,9 +9,10 @@ While the About box or a message box runs, it is a modal dialog, the
 calculator and all its controls are insensitive, and the box's icon has a
 name; when it closes, the calculator's controls are as they were.
 
-    screen_reader_names.py BRENLOC     (on a private session bus and display;
-                                        BRENLOC without its help page beside
-                                        it, so that F1 shows a message box)
+    screen_reader_names.py BRENLOC RES_FILE
+        on a private session bus and display; BRENLOC without its help page
+        beside it, so that F1 shows a message box, and RES_FILE its compiled
+        resources, which give the windows' captions
 """
 
 import os
@@ -20,6 +21,9 @@ import sys
 import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import dialog_template  # noqa: E402
 
 # name -> the text the field shows after designing 6 dB at 10 dBm
 RESULTS = {
@@ -36,8 +40,6 @@ RESULTS = {
     "Power in output-side R2, mW": "0.8",
     "Total dissipation, mW": "7.5",
 }
-CAPTION = "Tavrin V2.0"
-ABOUT = "About Tavrin"
 
 
 def fail(message):
@@ -63,7 +65,7 @@ def wait_for(what, find, seconds=15):
     fail(f"no {what}")
 
 
-def application_window(pid, caption=CAPTION):
+def application_window(pid, caption):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
@@ -86,21 +88,24 @@ def press(window, name):
     buttons[0].queryAction().doAction(0)
 
 
-def main(program):
+def main(program, res_file):
+    calculator_caption, about_caption = (
+        dialog_template.caption(dialog_template.dialog(res_file, dialog_template.resource_id(name)))
+        for name in ("IDD_CALCULATOR", "IDD_ABOUT"))
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     app = subprocess.Popen([program], env=env)
     try:
-        window = wait_for("calculator window", lambda: application_window(app.pid))
+        window = wait_for("calculator window", lambda: application_window(app.pid, calculator_caption))
         check(window)
         press(window, "About")
-        about = wait_for("About box", lambda: application_window(app.pid, ABOUT))
+        about = wait_for("About box", lambda: application_window(app.pid, about_caption))
         check_modal(app.pid, window, about, "Brenloc icon")
         press(about, "OK")
-        wait_for("the About box to close", lambda: application_window(app.pid, ABOUT) is None)
+        wait_for("the About box to close", lambda: application_window(app.pid, about_caption) is None)
         check_sensitive_again(window)
         # F1 with no help page beside the program: the box that says so.
-        subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$", "windowfocus", "--sync", "key", "F1"],
+        subprocess.run(["xdotool", "search", "--name", f"^{calculator_caption}$", "windowfocus", "--sync", "key", "F1"],
                        check=True, stdout=subprocess.DEVNULL)
         box = wait_for("message box", lambda: application_window(app.pid, "brenloc"))
         check_modal(app.pid, window, box, "Warning")
@@ -170,4 +175,6 @@ def check_sensitive_again(window):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if len(sys.argv) != 3:
+        raise SystemExit(__doc__)
+    main(sys.argv[1], sys.argv[2])

@@ -7,8 +7,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../tools/own-xvfb.sh"
+. "$here/../../tools/drive-calculator.sh"
 begin_x_session || { echo "FAIL (screen reader): no X server" >&2; exit 1; }
 # A copy of the program without its help page beside it.
 cp "$1" "$tmp/brenloc"
 # Debian's Python, which has the AT-SPI bindings (python3-pyatspi).
-timeout 60 dbus-run-session -- /usr/bin/python3 "$here/screen_reader_names.py" "$tmp/brenloc"
+timeout 60 dbus-run-session -- /usr/bin/python3 "$here/screen_reader_names.py" "$tmp/brenloc" \
+    "$(resources_of "$1")"

@@ -82,11 +82,12 @@ snapshot() {  # name [env-assignments...] -- [arguments...]
     local environment=()
     while [ "$1" != "--" ]; do environment+=("$1"); shift; done
     shift
+    use_template "$(resources_of "$brenloc")"
     env "${environment[@]}" "$brenloc" "$@" >"$tmp/$name.log" 2>&1 &
     app_pid=$!
     window=$(wait_for_window "$caption") \
         || fail "$name: no window \"$caption\": $(cat "$tmp/$name.log")"
-    sleep 0.3
+    wait_for_painted_window "$window" || fail "$name: the window is not painted"
     xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' >"$tmp/$name.geometry"
     import -window "$window" -depth 8 rgb:"$tmp/$name.rgb"
     xdotool windowfocus --sync "$window" key Escape

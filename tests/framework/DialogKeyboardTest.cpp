@@ -114,7 +114,7 @@ struct Ending {
     INT_PTR result;
 };
 
-TEST(DialogKeyboard, HowTheDialogEndsAndWhatLeavesItOpen) {
+TEST(DialogKeyboard, EachWayOfEndingGivesItsResultAndModifiedEscapeLeavesItOpen) {
     const Ending endings[] = {
         {"Enter in an edit sends the default button's IDOK", [](CWnd&) { press(Qt::Key_Return); }, IDOK},
         {"Enter on the focused Cancel button",

@@ -20,7 +20,7 @@ void touch(const QString& path) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
-TEST(HelpFile, FirstFolderAndFirstKindWin) {
+TEST(HelpFile, AnEarlierFolderWinsOverABetterKindAndAFolderIsNoHelpFile) {
     QTemporaryDir beside;
     QTemporaryDir docs;
     ASSERT_TRUE(beside.isValid() && docs.isValid());

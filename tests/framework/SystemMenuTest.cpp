@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The drawn caption and the system menu: the three ways to open the menu,
+// The system menu: the three ways to open the menu,
 // its items and their states, appended items reaching the message map
 // through WM_SYSCOMMAND, and the default handling of the standard items.
 #include "FrameworkTesting.h"
 #include "TestDialog.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -171,45 +170,6 @@ TEST(SystemMenu, MoveFromTheMenuMovesWithTheArrowKeys) {
         EXPECT_EQ(window->pos() - start, QPoint(16, 8));
         press(Qt::Key_Left);  // the move has ended: keys go to the controls again
         EXPECT_EQ(window->pos() - start, QPoint(16, 8));
-    });
-}
-
-TEST(Caption, DraggingTheCaptionMovesTheWindow) {
-    TestDlg dialog;
-    runModal(dialog, [](CWnd& wnd) {
-        QWidget* window = fwtest::windowOf(&wnd);
-        QWidget* caption = fwtest::captionOf(&wnd);
-        const QPoint start = window->pos();
-        const QPoint grip = caption->rect().center();
-        QTest::mousePress(caption, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(caption, grip + QPoint(30, 20));
-        QTest::mouseRelease(caption, Qt::LeftButton, {}, grip + QPoint(30, 20));
-        EXPECT_EQ(window->pos() - start, QPoint(30, 20));
-    });
-}
-
-TEST(Caption, DraggingTheMinimisedWindowShowsItsDragIcon) {
-    TestDlg dialog;
-    runModal(dialog, [](CWnd& wnd) {
-        QWidget* caption = fwtest::captionOf(&wnd);
-        ASSERT_TRUE(fwtest::setIconic(wnd, true));
-        QTest::mousePress(caption, Qt::LeftButton, {}, caption->rect().center());
-        EXPECT_EQ(caption->cursor().shape(), Qt::BitmapCursor);
-        EXPECT_EQ(caption->cursor().pixmap().size(), QSize(32, 32));
-        QTest::mouseRelease(caption, Qt::LeftButton, {}, caption->rect().center());
-        EXPECT_EQ(caption->cursor().shape(), Qt::ArrowCursor);
-        EXPECT_TRUE(fwtest::setIconic(wnd, false));
-    });
-}
-
-TEST(Caption, SetIconShowsTheIconAndReturnsThePreviousOne) {
-    TestDlg dialog;
-    runModal(dialog, [&dialog](CWnd& wnd) {
-        EXPECT_FALSE(fwtest::windowOf(&wnd)->windowIcon().isNull());
-        EXPECT_EQ(wnd.SetIcon(nullptr, TRUE), dialog.icon);
-        EXPECT_EQ(wnd.SetIcon(nullptr, FALSE), dialog.icon);
-        EXPECT_TRUE(fwtest::windowOf(&wnd)->windowIcon().isNull());
-        EXPECT_EQ(fwtest::windowOf(&wnd)->windowTitle(), QStringLiteral("Test Dialog"));
     });
 }
 

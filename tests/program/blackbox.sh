@@ -9,8 +9,8 @@
 # SCENARIO: design | analysis | design-german | about-button | about-menu |
 #           exit | enter | escape | help [PAGE] | minimise ICON_PNG
 # help expects PAGE, by default brenloc.html beside the executable. The
-# scenarios that move the focus take the window's tab order from the
-# compiled resources that BRENLOC_RES names.
+# windows' captions and tab order come from the compiled resources that
+# BRENLOC_RES names, by default those of the program's build tree.
 #
 # BRENLOC may be the Windows build (brenloc.exe): it runs under Wine, in the
 # prefix WINEPREFIX names, and its classic edit controls select their text
@@ -33,9 +33,9 @@ start_app() {
     # Wine's desktop process, which also serves the clipboard, talks to the X
     # server of the run that started it: wait until an earlier run's is gone.
     [ ${#launcher[@]} -eq 0 ] || wineserver -w
+    use_template "$(resources_of "$brenloc")"
     launch_app "$brenloc" "${launcher[@]}"
     xdotool windowfocus --sync "$window"
-    [ -z "${BRENLOC_RES:-}" ] || use_tab_stops "$BRENLOC_RES"
 }
 
 # The text of a field, copied by the program itself (select all, copy). A
@@ -88,9 +88,9 @@ analysis() {
 
 # The About box, once opened, shows and closes with Enter (its OK button).
 expect_about_box() {
-    wait_for_window 'About Tavrin' >/dev/null || fail "no About box"
+    wait_for_window "$about_caption" >/dev/null || fail "no About box"
     xdotool key Return
-    wait_for_window_gone 'About Tavrin' || fail "the About box stays open"
+    wait_for_window_gone "$about_caption" || fail "the About box stays open"
 }
 
 # F1 hands the help page found from the executable to the desktop's opener; a
@@ -132,11 +132,12 @@ minimise() {
     done
     [ "$WIDTH" -eq 32 ] && [ "$HEIGHT" -eq 32 ] || fail "minimised to ${WIDTH}x$HEIGHT"
     [ "$X" -lt 64 ] && [ "$Y" -gt 600 ] || fail "the icon is at $X,$Y, not at the bottom left"
-    sleep 0.2
     # The icon on the dialog's grey, as the program's minimised painting draws it.
     convert "$icon_png" -background 'rgb(192,192,192)' -flatten -depth 8 rgb:"$tmp/want.rgb"
-    import -window "$window" -depth 8 rgb:"$tmp/shown.rgb"
-    cmp -s "$tmp/want.rgb" "$tmp/shown.rgb" || fail "the minimised window does not show the icon"
+    shows_icon() {
+        import -window "$window" -depth 8 rgb:"$tmp/shown.rgb" && cmp -s "$tmp/want.rgb" "$tmp/shown.rgb"
+    }
+    wait_for_condition 2 shows_icon || fail "the minimised window does not show the icon"
     xdotool mousemove $((X + 16)) $((Y + 16)) click --repeat 2 --delay 60 1
     for _ in $(seq 40); do
         eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -157,7 +158,12 @@ case $scenario in
         start_app; design ;;
     about-button) start_app; press IDC_ABOUT; expect_about_box ;;
     # The About entry is the last of the system menu: Up wraps round to it.
-    about-menu) start_app; xdotool key alt+space; sleep 0.3; xdotool key Up Return; expect_about_box ;;
+    about-menu)
+        start_app
+        xdotool key alt+space
+        wait_for_popup || fail "no system menu"
+        xdotool key Up Return
+        expect_about_box ;;
     exit) start_app; press IDOK; expect_exit_0 ;;
     enter) start_app; type_into IDC_ATTEN_DB 6; xdotool key Return; expect_exit_0 ;;
     escape) start_app; xdotool key Escape; expect_exit_0 ;;

@@ -40,9 +40,9 @@ eventually() {
 }
 
 start_app() {
+    use_template "${BRENLOC_RES:?names no resource file}"
     launch_app "$brenloc"
     xdotool windowactivate --sync "$window"
-    use_tab_stops "${BRENLOC_RES:?names no resource file}"
 }
 
 click_in() {  # window x y (relative to the window)
@@ -54,7 +54,7 @@ click_in() {  # window x y (relative to the window)
 # top and active, so that Escape still reaches it.
 about_stays_in_front() {
     press IDC_ABOUT
-    about=$(wait_for_window 'About Tavrin') || fail "no About box"
+    about=$(wait_for_window "$about_caption") || fail "no About box"
     xprop -id "$about" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$window")" \
         || fail "the About box is not transient for the calculator"
     click_in "$window" 20 150
@@ -62,7 +62,7 @@ about_stays_in_front() {
     eventually is_top "$about" || fail "the About box went behind: $(stacking)"
     eventually is_active "$about" || fail "the About box is not active"
     xdotool key Escape
-    wait_for_window_gone 'About Tavrin' 2 || fail "Escape did not close the About box"
+    wait_for_window_gone "$about_caption" 2 || fail "Escape did not close the About box"
     xdotool key Escape
     expect_exit_0
 }
@@ -117,10 +117,10 @@ expect_owned_dialog() {  # window name
 owned_dialogs() {
     has_state "$window" _NET_WM_STATE_SKIP_TASKBAR && fail "the calculator has no task-bar button"
     press IDC_ABOUT
-    about=$(wait_for_window 'About Tavrin') || fail "no About box"
+    about=$(wait_for_window "$about_caption") || fail "no About box"
     expect_owned_dialog "$about" "the About box"
     xdotool key Escape
-    wait_for_window_gone 'About Tavrin' 2 || fail "Escape did not close the About box"
+    wait_for_window_gone "$about_caption" 2 || fail "Escape did not close the About box"
     xdotool key F1
     box=$(wait_for_window brenloc) || fail "no message box"
     expect_owned_dialog "$box" "the message box"

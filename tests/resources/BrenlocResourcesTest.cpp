@@ -111,11 +111,11 @@ TEST(BrenlocResources, AboutBoxTemplate) {
                             });
 }
 
-TEST(BrenlocResources, AboutMenuString) {
+TEST(BrenlocResources, AboutMenuItemTextIsAboutBrenloc) {
     EXPECT_EQ(loadString(embeddedResources(), IDS_ABOUT_MENU), u"&About Brenloc...");
 }
 
-TEST(BrenlocResources, VersionResource) {
+TEST(BrenlocResources, VersionResourceHoldsVersion1001AndTheProgramsStrings) {
     const ResourceEntry* entry = embeddedResources().find(RT_VERSION, VS_VERSION_INFO);
     ASSERT_NE(entry, nullptr);
     const auto version = parseVersionInfo(entry->data);

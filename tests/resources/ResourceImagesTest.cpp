@@ -23,7 +23,7 @@ TEST(ResourceImages, IconHasTransparentGround) {
     EXPECT_EQ(icon.pixel(7, 16), qRgb(255, 0, 0));  // left shunt
 }
 
-TEST(ResourceImages, IconForWindows) {
+TEST(ResourceImages, ProgramIconDecodesWithA32PixelImageAndAnUnknownIdHasNone) {
     int argc = 1;
     char name[] = "test";
     char* argv[] = {name, nullptr};

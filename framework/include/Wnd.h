@@ -14,6 +14,7 @@ class CWnd;
 
 namespace fw {
 class SystemMenu;
+class SystemMenuRules;
 class DialogProcedure;
 }  // namespace fw
 
@@ -30,6 +31,7 @@ public:
 
 private:
     friend class fw::SystemMenu;
+    friend class fw::SystemMenuRules;
 #ifdef _WIN32
     HMENU m_hMenu = nullptr;  // the window's own system menu
 #else
