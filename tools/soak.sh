@@ -192,7 +192,8 @@ EOF
 }
 
 visible_windows() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l
+    # xdotool fails when it finds none: that is a count of 0, not an error.
+    { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; } | wc -l
 }
 
 # Whether the program has ended or shows fewer windows than given.
