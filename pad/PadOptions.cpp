@@ -61,8 +61,9 @@ std::string RangeText(const NumberRange& range) {
     const ScaledValue low = Scaled(range.low, range.unit.prefixes);
     const ScaledValue high = Scaled(range.high, range.unit.prefixes);
     const std::string unit = std::string(range.unit.name);
-    // The low end takes the unit only when its prefix is not the high end's.
-    const bool lowUnit = range.low != 0.0 && low.prefix != high.prefix;
+    // A low end it starts from takes the unit only when its prefix is not the
+    // high end's; one it lies above stays bare.
+    const bool lowUnit = range.lowIncluded && low.prefix != high.prefix;
     const std::string lowText = low.number + (lowUnit ? " " + low.prefix + unit : "");
     const std::string highText = high.number + " " + high.prefix + unit;
     return range.lowIncluded ? lowText + " to " + highText : "above " + lowText + " and up to " + highText;
