@@ -36,8 +36,9 @@ double Frequency(std::string_view what, const std::string& text) {
     if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() || !std::isfinite(value))
         throw Bad{std::string(what) + ": '" + EscapedText(text) + "' is not a frequency"};
     value *= scale;
-    if (!(value >= 0.0 && value <= kMaxFrequency_Hz))
-        throw Bad{std::string(what) + ": '" + EscapedText(text) + "' is outside 0 Hz to 1 THz"};
+    constexpr NumberRange kSweepRange{0.0, kMaxFrequency_Hz, true, {"Hz", RangeUnit::Prefixes::Symbols}};
+    if (!(value >= kSweepRange.low && value <= kSweepRange.high))
+        throw Bad{std::string(what) + ": '" + EscapedText(text) + "' is outside " + RangeText(kSweepRange)};
     return value;
 }
 
@@ -51,62 +52,90 @@ long WholeNumber(std::string_view what, const std::string& text, long low, long 
     return value;
 }
 
-void Take(AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
-    if (name == "--tolerance") {
-        const double pct = Number(name, v[0]);
-        if (!(pct > 0.0 && pct < 100.0))
-            throw Bad{"--tolerance: '" + EscapedText(v[0]) + "' must lie above 0 and below 100 %"};
-        o.tolerance = pct / 100.0;
-    } else if (name == "--monte-carlo") {
-        o.monteCarlo = WholeNumber(name, v[0], 1, kMaxMonteCarlo);
-    } else if (name == "--seed") {
-        o.seed = static_cast<std::uint64_t>(WholeNumber(name, v[0], 0, std::numeric_limits<long>::max()));
-    } else if (name == "--distribution") {
-        if (v[0] != "uniform" && v[0] != "normal")
-            throw Bad{"--distribution: '" + EscapedText(v[0]) + "' is neither uniform nor normal"};
-        o.distribution = v[0] == "uniform" ? Distribution::Uniform : Distribution::Normal;
-    } else if (name == "--rank-by") {
-        if (v[0] != "worst-case" && v[0] != "nominal")
-            throw Bad{"--rank-by: '" + EscapedText(v[0]) + "' is neither worst-case nor nominal"};
-        o.rankByWorstCase = v[0] == "worst-case";
-    } else if (name == "--touchstone") {
-        if (v[0].empty())
-            throw Bad{"--touchstone: needs a file name"};
-        o.touchstone = v[0];
-    } else if (name == "--sweep") {
-        o.freqStart_Hz = Frequency("--sweep START", v[0]);
-        o.freqStop_Hz = Frequency("--sweep STOP", v[1]);
-        o.freqPoints = static_cast<int>(WholeNumber("--sweep POINTS", v[2], 1, kMaxFreqPoints));
-        if (*o.freqStop_Hz < *o.freqStart_Hz)
-            throw Bad{"--sweep: STOP '" + EscapedText(v[1]) + "' is below START"};
-    } else if (name == "--log") {
-        o.logarithmic = true;
-    } else if (name == "--summary") {
-        o.summary = true;
+// An option of the group: its name, how many values it takes, and what it
+// sets from them.
+struct AnalysisOption {
+    std::string_view name;
+    int values;
+    void (*apply)(AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v);
+};
 
-    } else {
-        const ParsedParasitics parsed = ParseParasitics(v[0]);
-        if (!parsed.error.empty())
-            throw Bad{"--parasitic: '" + EscapedText(v[0]) + "' " + parsed.error};
-        o.parasitics = parsed.model;
+std::string Named(std::string_view name, std::string_view rest) { return std::string(name) + std::string(rest); }
+
+constexpr AnalysisOption kAnalysisOptions[] = {
+    {"--tolerance", 1,
+     [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
+         const double pct = Number(name, v[0]);
+         if (!(pct > 0.0 && pct < 100.0))
+             throw Bad{Named(name, ": '") + EscapedText(v[0]) + "' must lie above 0 and below 100 %"};
+         o.tolerance = pct / 100.0;
+     }},
+    {"--monte-carlo", 1,
+     [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
+         o.monteCarlo = WholeNumber(name, v[0], 1, kMaxMonteCarlo);
+     }},
+    {"--seed", 1,
+     [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
+         o.seed = static_cast<std::uint64_t>(WholeNumber(name, v[0], 0, std::numeric_limits<long>::max()));
+     }},
+    {"--distribution", 1,
+     [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
+         if (v[0] != "uniform" && v[0] != "normal")
+             throw Bad{Named(name, ": '") + EscapedText(v[0]) + "' is neither uniform nor normal"};
+         o.distribution = v[0] == "uniform" ? Distribution::Uniform : Distribution::Normal;
+     }},
+    {"--rank-by", 1,
+     [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
+         if (v[0] != "worst-case" && v[0] != "nominal")
+             throw Bad{Named(name, ": '") + EscapedText(v[0]) + "' is neither worst-case nor nominal"};
+         o.rankByWorstCase = v[0] == "worst-case";
+     }},
+    {"--touchstone", 1,
+     [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
+         if (v[0].empty())
+             throw Bad{Named(name, ": needs a file name")};
+         o.touchstone = v[0];
+     }},
+    {"--sweep", 3,
+     [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
+         o.freqStart_Hz = Frequency(Named(name, " START"), v[0]);
+         o.freqStop_Hz = Frequency(Named(name, " STOP"), v[1]);
+         o.freqPoints = static_cast<int>(WholeNumber(Named(name, " POINTS"), v[2], 1, kMaxFreqPoints));
+         if (*o.freqStop_Hz < *o.freqStart_Hz)
+             throw Bad{Named(name, ": STOP '") + EscapedText(v[1]) + "' is below START"};
+     }},
+    {"--log", 0, [](AnalysisOptions& o, std::string_view, const std::vector<std::string>&) { o.logarithmic = true; }},
+    {"--summary", 0, [](AnalysisOptions& o, std::string_view, const std::vector<std::string>&) { o.summary = true; }},
+    {"--parasitic", 1,
+     [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
+         const ParsedParasitics parsed = ParseParasitics(v[0]);
+         if (!parsed.error.empty())
+             throw Bad{Named(name, ": '") + EscapedText(v[0]) + "' " + parsed.error};
+         o.parasitics = parsed.model;
+     }},
+};
+
+const AnalysisOption* AnalysisOptionNamed(std::string_view name) {
+    for (const AnalysisOption& option : kAnalysisOptions) {
+        if (option.name == name)
+            return &option;
     }
+    return nullptr;
 }
 
 }  // namespace
 
 int AnalysisOptionValues(std::string_view name) {
-    for (std::string_view one :
-         {"--tolerance", "--monte-carlo", "--seed", "--distribution", "--rank-by", "--touchstone", "--parasitic"})
-        if (name == one)
-            return 1;
-    if (name == "--sweep")
-        return 3;
-    return name == "--log" || name == "--summary" ? 0 : -1;
+    const AnalysisOption* option = AnalysisOptionNamed(name);
+    return option == nullptr ? -1 : option->values;
 }
 
 std::string TakeAnalysisOption(AnalysisOptions& o, std::string_view name, const std::vector<std::string>& values) {
+    const AnalysisOption* option = AnalysisOptionNamed(name);
+    if (option == nullptr)
+        return EscapedText(name) + ": unknown option";
     try {
-        Take(o, name, values);
+        option->apply(o, name, values);
     } catch (const Bad& bad) {
         return bad.message;
     }

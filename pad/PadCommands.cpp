@@ -321,18 +321,25 @@ std::string HelpText() {
            "  --topology NAME    pi (default), t, bridged-t, l-series-first, l-shunt-first,\n"
            "                     series, shunt, splitter, reflection-low, reflection-high,\n"
            "                     quarter-wave-series, quarter-wave-shunt\n"
-           "  --z0 OHMS          system impedance, 1 milliohm to 1 gigaohm (default 50)\n"
+           "  --z0 OHMS          system impedance, " +
+           RangeText(kZ0Range) +
+           " (default 50)\n"
            "  --zin, --zout OHMS the input's and the output's impedance where they may differ\n"
            "                     (pi, t, series, shunt); --z0 sets both\n"
            "  --balanced         pi and t with their series arms split between the two lines\n"
-           "  --ways N           a splitter's outputs, 2 to 26 (default 2)\n"
+           "  --ways N           a splitter's outputs, " +
+           std::to_string(MIN_WAYS) + " to " + std::to_string(MAX_WAYS) + " (default 2)\n" +
            "  --freq HZ          where a pad's lines are a quarter wave (default 1e9)\n"
            "  --lumped           a quarter-wave pad's line as its CLC equivalent at --freq\n"
            "  --min-loss         design the pad of the least loss between --zin and --zout\n"
-           "  --series NAME      E3, E6, E12, E24, E48, E96 or E192 (default E24)\n"
+           "  --series NAME      " +
+           SeriesNames() +
+           " (default E24)\n"
            "  --combine          also every two standard values in series or in parallel\n"
-           "  --count N          sets a design lists, 1 to 50 (default 5)\n"
-           "  --power DBM        power a matched source delivers, -200 to 200 dBm;\n"
+           "  --count N          sets a design lists, 1 to " +
+           std::to_string(kMaxCount) + " (default 5)\n" + "  --power DBM        power a matched source delivers, " +
+           RangeText(kPowerRange) +
+           ";\n"
            "                     shows each resistor's dissipation and the load's power\n"
            "  --rating W         marks each resistor that dissipates more than W watts\n"
            "  --json, --csv      output for programs instead of the aligned table\n"
@@ -362,8 +369,9 @@ std::string HelpText() {
            "0.1 ohm to the series' largest below 1 gigaohm; a symmetric Pi whose exact\n"
            "R1 or R2 lies outside them gets no pairs. Parts read 4.7k, 100k, 1M, 0.1;\n"
            "4.7k+220 in series, 10k||10k in parallel.\n"
-           "Attenuations lie above 0 and up to 3000 dB, and above the pad's minimum loss\n"
-           "between unequal impedances; analysed resistors from 1 milliohm to 1 teraohm.\n"
+           "Attenuations lie " +
+           RangeText(kAttenuationRange) + ", and above the pad's minimum loss\n" +
+           "between unequal impedances; analysed resistors from " + RangeText(kResistorRange) + ".\n" +
            "Bad arguments give a one-line message and exit status 2; an output that\n"
            "cannot be written, a one-line message and exit status 1.\n";
 }

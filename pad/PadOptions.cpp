@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <system_error>
 
 std::string EscapedText(std::string_view text) {
@@ -35,6 +36,49 @@ std::string EscapedText(std::string_view text) {
 
 namespace {
 
+// A value as a range shows it: a mantissa from 1 to below 1000 and the
+// prefix of its power of a thousand, when the unit takes prefixes.
+struct ScaledValue {
+    std::string number;
+    std::string prefix;
+};
+
+ScaledValue Scaled(double value, RangeUnit::Prefixes prefixes) {
+    static constexpr std::string_view kWords[] = {"milli", "", "kilo", "mega", "giga", "tera", "peta"};
+    static constexpr std::string_view kSymbols[] = {"m", "", "k", "M", "G", "T", "P"};
+    int power = 0;  // of a thousand, from -1
+    if (prefixes != RangeUnit::Prefixes::None && value != 0.0)
+        power = std::clamp(static_cast<int>(std::floor(std::log10(std::abs(value)) / 3.0 + 1e-9)), -1, 5);
+    char number[32];
+    std::snprintf(number, sizeof number, "%.15g", value / std::pow(1000.0, power));
+    const auto& names = prefixes == RangeUnit::Prefixes::Symbols ? kSymbols : kWords;
+    return {number, prefixes == RangeUnit::Prefixes::None ? "" : std::string(names[power + 1])};
+}
+
+}  // namespace
+
+std::string RangeText(const NumberRange& range) {
+    const ScaledValue low = Scaled(range.low, range.unit.prefixes);
+    const ScaledValue high = Scaled(range.high, range.unit.prefixes);
+    const std::string unit = std::string(range.unit.name);
+    // A low end it starts from takes the unit only when its prefix is not the
+    // high end's; one it lies above stays bare.
+    const bool lowUnit = range.lowIncluded && low.prefix != high.prefix;
+    const std::string lowText = low.number + (lowUnit ? " " + low.prefix + unit : "");
+    const std::string highText = high.number + " " + high.prefix + unit;
+    return range.lowIncluded ? lowText + " to " + highText : "above " + lowText + " and up to " + highText;
+}
+
+std::string SeriesNames() {
+    std::string names;
+    const std::span<const ESeries> all = AllSeries();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i].name);
+    return names;
+}
+
+namespace {
+
 struct BadArgument {
     std::string message;
 };
@@ -53,13 +97,13 @@ double Number(std::string_view what, const std::string& text, const NumberRange&
     const char* end = digits.data() + digits.size();
     const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
     if (ec == std::errc::result_out_of_range && ptr == end)
-        throw BadArgument{Quoted(what, text) + " is out of range (" + std::string(range.text) + ")"};
+        throw BadArgument{Quoted(what, text) + " is out of range (" + RangeText(range) + ")"};
     if (digits.empty() || ec != std::errc() || ptr != end || std::isnan(value))
         throw BadArgument{Quoted(what, text) + " is not a number"};
     // Every range is finite, so this refuses the infinities too.
     const bool aboveLow = range.lowIncluded ? value >= range.low : value > range.low;
     if (!aboveLow || value > range.high)
-        throw BadArgument{Quoted(what, text) + " is outside " + std::string(range.text)};
+        throw BadArgument{Quoted(what, text) + " is outside " + RangeText(range)};
     return value;
 }
 
@@ -103,7 +147,7 @@ constexpr std::array kOptions = {
            [](PadOptions& o, std::string_view n, const std::string& v) {
                o.series = FindSeries(v);
                if (o.series == nullptr)
-                   throw BadArgument{Quoted(n, v) + " is no series (E3, E6, E12, E24, E48, E96 or E192)"};
+                   throw BadArgument{Quoted(n, v) + " is no series (" + SeriesNames() + ")"};
            }},
     Option{"--combine", false, [](PadOptions& o, std::string_view, const std::string&) { o.combine = true; }},
     Option{"--count", true, [](PadOptions& o, std::string_view n, const std::string& v) { o.count = Count(n, v); }},
@@ -322,9 +366,11 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
             help.command = Command::Help;
             for (std::size_t k = 0; k < arguments.size(); ++k) {
                 const std::string& other = arguments[k];
-                if (other.starts_with("--topology=") || (other == "--topology" && k + 1 < arguments.size()))
-                    kOptions[kTopologyOption].apply(help, "--topology",
-                                                    other == "--topology" ? arguments[k + 1] : other.substr(11));
+                const std::string_view name = kOptions[kTopologyOption].name;
+                const bool joined = other.starts_with(name) && other.size() > name.size() && other[name.size()] == '=';
+                if (joined || (other == name && k + 1 < arguments.size()))
+                    kOptions[kTopologyOption].apply(help, name,
+                                                    joined ? other.substr(name.size() + 1) : arguments[k + 1]);
             }
             return help;
         }

@@ -44,23 +44,39 @@ inline bool SymmetricPi(const PadOptions& o) {
     return o.pad.topology == Topology::Pi && o.pad.zin == o.pad.zout && !o.pad.balanced && !o.minimumLoss;
 }
 
-// What a number may be: the range, the words that say it in a message, and
-// whether the low end itself is allowed.
+// The unit a range is written in, and how its prefixes read: as words
+// (milliohm, megawatt), as symbols (PHz), or not at all (dB).
+struct RangeUnit {
+    std::string_view name;
+    enum class Prefixes { None, Words, Symbols } prefixes;
+};
+
+// What a number may be: the range, its unit, and whether the low end itself
+// is allowed.
 struct NumberRange {
     double low;
     double high;
     bool lowIncluded;
-    std::string_view text;
+    RangeUnit unit;
 };
 
+// The range as messages and the help write it: "1 milliohm to 1 gigaohm",
+// "above 0 and up to 3000 dB".
+std::string RangeText(const NumberRange& range);
+// The series' names as a list: "E3, E6, ... or E192".
+std::string SeriesNames();
+
+inline constexpr RangeUnit kDecibels{"dB", RangeUnit::Prefixes::None};
+inline constexpr RangeUnit kOhms{"ohm", RangeUnit::Prefixes::Words};
+
 // Every figure stays finite within these.
-inline constexpr NumberRange kAttenuationRange{0.0, 3000.0, false, "above 0 and up to 3000 dB"};
-inline constexpr NumberRange kZ0Range{1e-3, 1e9, true, "1 milliohm to 1 gigaohm"};
-inline constexpr NumberRange kResistorRange{1e-3, 1e12, true, "1 milliohm to 1 teraohm"};
-inline constexpr NumberRange kPowerRange{-200.0, 200.0, true, "-200 to 200 dBm"};
-inline constexpr NumberRange kRatingRange{0.0, 1e6, false, "above 0 and up to 1 megawatt"};
-inline constexpr NumberRange kStepRange{0.0, 3000.0, false, "above 0 and up to 3000 dB"};
-inline constexpr NumberRange kFrequencyRange{0.0, 1e15, false, "above 0 and up to 1 PHz"};
+inline constexpr NumberRange kAttenuationRange{0.0, 3000.0, false, kDecibels};
+inline constexpr NumberRange kZ0Range{1e-3, 1e9, true, kOhms};
+inline constexpr NumberRange kResistorRange{1e-3, 1e12, true, kOhms};
+inline constexpr NumberRange kPowerRange{-200.0, 200.0, true, {"dBm", RangeUnit::Prefixes::None}};
+inline constexpr NumberRange kRatingRange{0.0, 1e6, false, {"watt", RangeUnit::Prefixes::Words}};
+inline constexpr NumberRange kStepRange{0.0, 3000.0, false, kDecibels};
+inline constexpr NumberRange kFrequencyRange{0.0, 1e15, false, {"Hz", RangeUnit::Prefixes::Symbols}};
 inline constexpr int kMaxCount = 50;
 // The longest table, in rows.
 inline constexpr long kMaxTableRows = 100000;

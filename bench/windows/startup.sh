@@ -16,8 +16,12 @@ build=${1:-build-win32}
 rounds=${2:-21}
 . tools/own-xvfb.sh
 . tests/windows/wine-prefix.sh
+. tools/drive-calculator.sh
 
 begin_wine_session
+# The calculator's caption, as its compiled template gives it (the template
+# baseline shows the same template).
+use_template "$build/res/brenloc_resources/Brenloc.res"
 
 # Milliseconds from start to a visible window with that caption; then
 # Escape ends the program (the template baseline ends by itself).
@@ -37,9 +41,9 @@ time_start() {  # exe caption
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-programs=("$build/release/brenloc.exe|Tavrin V2.0"
+programs=("$build/release/brenloc.exe|$caption"
           "$build/bench/windows/startup_baseline.exe|Startup baseline"
-          "$build/bench/windows/startup_template.exe|Tavrin V2.0")
+          "$build/bench/windows/startup_template.exe|$caption")
 names=(brenloc.exe empty-dialog template-dialog)
 for program in "${programs[@]}"; do
     time_start "${program%|*}" "${program#*|}" >/dev/null

@@ -20,21 +20,21 @@ generate_german_locale
 jobs=$(build_jobs)
 echo "== Windows build"
 cmake --preset win32 >/dev/null
-cmake --build build-win32 -j "$jobs"
+cmake --build --preset win32 -j "$jobs"
 
 # One Wine server and its services for the whole run, started apart from
 # ctest: test listing then need not wait for them to end.
 begin_wine_session || { echo "no X server" >&2; exit 1; }
 
 echo "== Windows tests under Wine"
-ctest --test-dir build-win32 --output-on-failure --no-tests=error -E program_blackbox
+ctest --preset win32 -E program_blackbox
 
 echo "== the Qt layer against the dialog manager"
 cmake --preset default >/dev/null
-cmake --build build -j "$jobs" --target control_rects keyboard_scenario >/dev/null
+cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario >/dev/null
 bash tests/conformance/compare.sh build build-win32
 wineserver -k
 
 # Each scenario has an X server and a Wine server of its own.
 echo "== Windows black-box scenarios under Wine"
-ctest --test-dir build-win32 --output-on-failure --no-tests=error -R program_blackbox
+ctest --preset win32 -R program_blackbox

@@ -19,37 +19,59 @@
 # the prefix (the installer's) stay there: no menu entries for the desktop.
 # The classic standard colour scheme, the one the Qt layer draws with
 # (Wine's own default scheme is a flatter one), so that the two can be
-# compared pixel by pixel.
+# compared pixel by pixel: each of the system's colours by the name the Qt
+# layer gives it, its value read from framework/qt/ClassicColours.h.
+wine_prefix_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+classic_colour() {  # kName: prints "R G B"
+    awk -v want="$1" '
+        $1 == "inline" && $3 == "COLORREF" {
+            value = $0
+            sub(/.*= */, "", value); sub(/;.*/, "", value)
+            if (value ~ /^RGB\(/) {
+                gsub(/[^0-9,]/, "", value); gsub(/,/, " ", value)
+            }
+            colour[$4] = value
+        }
+        END {
+            name = want
+            while (name in colour && colour[name] ~ /^k/) name = colour[name]
+            if (!(name in colour)) exit 1
+            print colour[name]
+        }' "$wine_prefix_dir/../../framework/qt/ClassicColours.h"
+}
+
 set_classic_colours() {
-    local key='HKCU\Control Panel\Colors' name value
-    while read -r name value; do
+    local key='HKCU\Control Panel\Colors' name constant value
+    while read -r name constant; do
+        value=$(classic_colour "$constant") || { echo "no colour $constant in ClassicColours.h" >&2; return 1; }
         wine reg add "$key" /v "$name" /d "$value" /f >/dev/null 2>&1
     done <<'COLOURS'
-ButtonFace 192 192 192
-ButtonHilight 255 255 255
-ButtonLight 192 192 192
-ButtonShadow 128 128 128
-ButtonDkShadow 0 0 0
-ButtonText 0 0 0
-Window 255 255 255
-WindowText 0 0 0
-WindowFrame 0 0 0
-GrayText 128 128 128
-Highlight 0 0 128
-HighlightText 255 255 255
-ActiveTitle 0 0 128
-GradientActiveTitle 0 0 128
-InactiveTitle 128 128 128
-GradientInactiveTitle 128 128 128
-TitleText 255 255 255
-InactiveTitleText 192 192 192
-ActiveBorder 192 192 192
-InactiveBorder 192 192 192
-Menu 192 192 192
-MenuText 0 0 0
-Scrollbar 192 192 192
-InfoWindow 255 255 225
-InfoText 0 0 0
+ButtonFace kFace
+ButtonHilight kHighlight3D
+ButtonLight kLight3D
+ButtonShadow kShadow3D
+ButtonDkShadow kDarkShadow3D
+ButtonText kWindowText
+Window kWindow
+WindowText kWindowText
+WindowFrame kWindowText
+GrayText kGrayText
+Highlight kSelection
+HighlightText kSelectionText
+ActiveTitle kActiveCaption
+GradientActiveTitle kActiveCaption
+InactiveTitle kInactiveCaption
+GradientInactiveTitle kInactiveCaption
+TitleText kActiveCaptionText
+InactiveTitleText kInactiveCaptionText
+ActiveBorder kFace
+InactiveBorder kFace
+Menu kFace
+MenuText kWindowText
+Scrollbar kFace
+InfoWindow kToolTip
+InfoText kWindowText
 COLOURS
 }
 

@@ -11,7 +11,7 @@ code with brenloc-pad. The table is kept with the tests, so that they need
 no mpmath; run this again (with Debian's python3-mpmath) only when a
 topology or a case changes:
 
-    python3 tests/pad/topology_references.py > tests/pad/TopologyReferences.inc
+    python3 tests/core/topology_references.py > tests/core/TopologyReferences.inc
 """
 import mpmath as mp
 
