@@ -101,8 +101,12 @@ TEST(WindowBehaviour, AboutBoxOpensFromItsButtonAndTheSystemMenuAndLeavesTheFiel
              QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
          }},
     };
+    const std::u16string aboutCaption = fw::res::loadDialogTemplate(fw::res::embeddedResources(), IDD_ABOUT)
+                                            .value_or(fw::res::DialogTemplate{})
+                                            .caption;
+    ASSERT_FALSE(aboutCaption.empty());
     for (const Opening& opening : openings) {
-        runCalculator([&opening](CWnd& window) {
+        runCalculator([&opening, &aboutCaption](CWnd& window) {
             typeInto(window, IDC_ATTEN_DB, "6");
             typeInto(window, IDC_INPUT_DBM, "10");
             click(window, IDC_ATTEN_TO_RES);
@@ -112,7 +116,8 @@ TEST(WindowBehaviour, AboutBoxOpensFromItsButtonAndTheSystemMenuAndLeavesTheFiel
             bool shown = false;
             fwtest::whenModal([&](CWnd& about) {
                 shown = true;
-                EXPECT_EQ(fwtest::windowOf(&about)->windowTitle(), "About Tavrin") << opening.name;
+                EXPECT_EQ(fwtest::windowOf(&about)->windowTitle(), QString::fromStdU16String(aboutCaption))
+                    << opening.name;
                 click(about, IDOK);
             });
             opening.open(window);
