@@ -5,6 +5,7 @@
 #include "PadCandidates.h"
 #include "PadDesign.h"
 #include "PartNotation.h"
+#include "PowerSummary.h"
 #include "WorstCaseRanking.h"
 #include "TopologyCommands.h"
 
@@ -97,20 +98,6 @@ void AppendPower(Record& row, const PadOptions& o, double R1, double R2, double 
         f.marked = o.rating_W && powers[i].second / 1000.0 > *o.rating_W;
         row.push_back(f);
     }
-}
-
-void AppendPowerSummary(Record& summary, const PadOptions& o) {
-    if (o.power_dBm)
-        summary.push_back(NumberField("power_dBm", *o.power_dBm));
-    if (o.rating_W)
-        summary.push_back(NumberField("rating_W", *o.rating_W));
-}
-
-void AddPowerNotes(Report& report, const PadOptions& o) {
-    if (o.power_dBm)
-        report.powerTitle = "Power from a matched source of " + ShortestText(*o.power_dBm) + " dBm";
-    if (o.rating_W)
-        report.markNote = "! dissipates more than the rating of " + ShortestText(*o.rating_W) + " W";
 }
 
 // The exact pad's own figures: matched by construction, whatever the last

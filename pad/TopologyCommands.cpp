@@ -5,6 +5,7 @@
 #include "Parasitics.h"
 
 #include "PartNotation.h"
+#include "PowerSummary.h"
 #include "SpiceNetlist.h"
 #include "TopologyCandidates.h"
 
@@ -67,20 +68,6 @@ Record PadSummary(const PadOptions& o) {
     if (QuarterWave(o.pad.topology))
         summary.push_back(FlagField("lumped", o.pad.lumped));
     return summary;
-}
-
-void AppendPowerSummary(Record& summary, const PadOptions& o) {
-    if (o.power_dBm)
-        summary.push_back(NumberField("power_dBm", *o.power_dBm));
-    if (o.rating_W)
-        summary.push_back(NumberField("rating_W", *o.rating_W));
-}
-
-void AddPowerNotes(Report& report, const PadOptions& o) {
-    if (o.power_dBm)
-        report.powerTitle = "Power from a matched source of " + ShortestText(*o.power_dBm) + " dBm";
-    if (o.rating_W)
-        report.markNote = "! dissipates more than the rating of " + ShortestText(*o.rating_W) + " W";
 }
 
 // Every resistor's dissipation and each load's power, marked where a
