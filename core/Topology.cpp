@@ -14,6 +14,16 @@ namespace {
 
 using topology::kDbPerNeper;
 
+// Both reflection pads: R below Z0 or above it, in the same places.
+constexpr const char* kReflectionDiagram =
+    "             +------------------+\n"
+    "  in o-------| 1              2 |---[R1]---gnd\n"
+    "             |   90-degree      |\n"
+    " out o-------| 4    hybrid    3 |---[R2]---gnd\n"
+    "             +------------------+\n"
+    " hybrid: TL1 (1-2) and TL3 (3-4) of Z0/sqrt(2), TL2 (2-3) and TL4 (4-1)\n"
+    " of Z0, each a quarter wave at --freq\n";
+
 const TopologyUnit& UnitOf(Topology topology) {
     switch (topology) {
         case Topology::Pi: return PiUnit();
@@ -106,23 +116,9 @@ const std::vector<TopologyInfo>& Topologies() {
          "                |\n"
          " gnd o----------+----------------- o gnd\n"},
         {Topology::ReflectionLow, "reflection-low", "reflection pad, R below Z0", false, false, false, true, false,
-         true, true,
-         "             +------------------+\n"
-         "  in o-------| 1              2 |---[R1]---gnd\n"
-         "             |   90-degree      |\n"
-         " out o-------| 4    hybrid    3 |---[R2]---gnd\n"
-         "             +------------------+\n"
-         " hybrid: TL1 (1-2) and TL3 (3-4) of Z0/sqrt(2), TL2 (2-3) and TL4 (4-1)\n"
-         " of Z0, each a quarter wave at --freq\n"},
+         true, true, kReflectionDiagram},
         {Topology::ReflectionHigh, "reflection-high", "reflection pad, R above Z0", false, false, false, true, false,
-         true, true,
-         "             +------------------+\n"
-         "  in o-------| 1              2 |---[R1]---gnd\n"
-         "             |   90-degree      |\n"
-         " out o-------| 4    hybrid    3 |---[R2]---gnd\n"
-         "             +------------------+\n"
-         " hybrid: TL1 (1-2) and TL3 (3-4) of Z0/sqrt(2), TL2 (2-3) and TL4 (4-1)\n"
-         " of Z0, each a quarter wave at --freq\n"},
+         true, true, kReflectionDiagram},
         {Topology::QuarterWaveSeries, "quarter-wave-series", "quarter-wave pad, series resistors", false, false, false,
          true, true, true, true,
          "  in o---[R1]---+====TL1====+---[R2]---o out\n"
