@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The search for any topology's standard parts against trying every set.
+#include "EveryPart.h"
 #include "TopologyCandidates.h"
 #include "TopologyScattering.h"
 
@@ -12,26 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Every part once per resistance, the preferred one of each.
-std::vector<Part> EveryPart(const PartSpace& space) {
-    std::vector<Part> all;
-    for (int l = 0; l < space.valueCount(); ++l) {
-        all.push_back(space.Single(l));
-        for (int k = 0; space.combine() && k <= l; ++k) {
-            all.push_back(space.InSeries(l, k));
-            all.push_back(space.InParallel(l, k));
-        }
-    }
-    std::sort(all.begin(), all.end(),
-              [](const Part& a, const Part& b) { return a.ohms != b.ohms ? a.ohms < b.ohms : PreferredPart(a, b); });
-    std::vector<Part> distinct;
-    for (const Part& p : all) {
-        if (distinct.empty() || distinct.back().ohms != p.ohms)
-            distinct.push_back(p);
-    }
-    return distinct;
-}
 
 std::vector<TopologyCandidate> Exhaustive(const PadSpec& spec, double A, const PadParts& design,
                                           const std::vector<Part>& parts, std::size_t count) {
