@@ -86,6 +86,9 @@ PadParts DesignMinimumLoss(const PadSpec& spec);
 
 // The resistor positions in diagram order.
 std::vector<std::string> PositionNames(const PadSpec& spec);
+// A quarter-wave pad's line of that impedance: TL1, or in the lumped form
+// its CLC equivalent at the design frequency (L1, C1, C2).
+PadParts QuarterWaveLine(const PadSpec& spec, double lineImpedance);
 
 // The network of a design; ports are the input, then each output, and every
 // other port of it (none today). The parts are those of DesignTopology, with

@@ -17,14 +17,8 @@ std::vector<std::string> Positions(const PadSpec&) { return {"R1", "R2"}; }
 
 PadParts Design(const PadSpec& spec, double r, double line) {
     PadParts parts{Resistor("R1", r), Resistor("R2", r)};
-    if (spec.lumped) {
-        const double w = 2.0 * std::numbers::pi * spec.frequency_Hz;
-        parts.push_back({"L1", Element::Kind::Inductor, line / w});
-        parts.push_back({"C1", Element::Kind::Capacitor, 1.0 / (w * line)});
-        parts.push_back({"C2", Element::Kind::Capacitor, 1.0 / (w * line)});
-    } else {
-        parts.push_back({"TL1", Element::Kind::Line, line});
-    }
+    const PadParts lineParts = QuarterWaveLine(spec, line);
+    parts.insert(parts.end(), lineParts.begin(), lineParts.end());
     return parts;
 }
 
@@ -78,4 +72,13 @@ const TopologyUnit& QuarterWaveSeriesUnit() {
 const TopologyUnit& QuarterWaveShuntUnit() {
     static const TopologyUnit unit{Positions, NoMinimum, DesignShunt, nullptr, BuildShunt};
     return unit;
+}
+
+PadParts QuarterWaveLine(const PadSpec& spec, double lineImpedance) {
+    if (!spec.lumped)
+        return {{"TL1", Element::Kind::Line, lineImpedance}};
+    const double w = 2.0 * std::numbers::pi * spec.frequency_Hz;
+    return {{"L1", Element::Kind::Inductor, lineImpedance / w},
+            {"C1", Element::Kind::Capacitor, 1.0 / (w * lineImpedance)},
+            {"C2", Element::Kind::Capacitor, 1.0 / (w * lineImpedance)}};
 }

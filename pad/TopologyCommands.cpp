@@ -13,7 +13,6 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 namespace {
 
@@ -133,15 +132,8 @@ PadParts GivenParts(const PadOptions& o) {
     for (std::size_t i = 0; i < names.size(); ++i)
         parts.push_back({names[i], Element::Kind::Resistor, o.operands[i]});
     if (QuarterWave(o.pad.topology)) {
-        const double line = o.operands.back();
-        if (o.pad.lumped) {
-            const double w = 2.0 * std::numbers::pi * o.pad.frequency_Hz;
-            parts.push_back({"L1", Element::Kind::Inductor, line / w});
-            parts.push_back({"C1", Element::Kind::Capacitor, 1.0 / (w * line)});
-            parts.push_back({"C2", Element::Kind::Capacitor, 1.0 / (w * line)});
-        } else {
-            parts.push_back({"TL1", Element::Kind::Line, line});
-        }
+        const PadParts line = QuarterWaveLine(o.pad, o.operands.back());
+        parts.insert(parts.end(), line.begin(), line.end());
     }
     return parts;
 }
