@@ -246,7 +246,7 @@ CommandSpec OperandsFor(const PadOptions& o, const CommandSpec& spec) {
         const Topology t = o.pad.topology;
         if (t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt)
             names.push_back("ZL");
-        // Operand names must outlive the spec: they are taken from the fixed list.
+        // An operand keeps a view of its name, so the name comes from the fixed list, not from this local one.
         for (const std::string& name : names)
             result.operands.push_back({*std::find(kNames.begin(), kNames.end(), name), &kResistorRange});
     }
