@@ -35,7 +35,7 @@ install_packages() {
 }
 
 # What the program needs to build and run (the project configures its tests too).
-BUILD_PACKAGES=(cmake g++ make clang llvm python3 qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libxcb-damage0-dev fonts-liberation libgtest-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev)
+BUILD_PACKAGES=(cmake g++ make clang llvm python3 qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libxcb-damage0-dev fonts-liberation libgtest-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev ngspice)
 
 build_jobs() {
     local jobs

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
 
-install_packages "${BUILD_PACKAGES[@]}" locales clang-format ngspice \
+install_packages "${BUILD_PACKAGES[@]}" locales clang-format \
     xvfb xauth xdotool xclip x11-utils openbox icewm imagemagick weston \
     dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
 install_packages "$(clang_runtime_package)"
