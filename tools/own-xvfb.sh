@@ -57,10 +57,16 @@ start_window_manager() {
     printf '<?xml version="1.0"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' >"$tmp/openbox.xml"
     openbox --sm-disable --config-file "$tmp/openbox.xml" >"$tmp/wm.log" 2>&1 &
     session_pids+=($!)
+    wait_for_window_manager openbox
+}
+
+# Waits until the window manager just started (its log in $tmp/wm.log)
+# manages the screen.
+wait_for_window_manager() {
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    echo "openbox did not start: $(cat "$tmp/wm.log")" >&2
+    echo "$1 did not start: $(cat "$tmp/wm.log")" >&2
     return 1
 }

@@ -134,12 +134,7 @@ owned_dialogs() {
 start_icewm() {
     HOME=$tmp icewm >"$tmp/wm.log" 2>&1 &
     session_pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    echo "icewm did not start: $(cat "$tmp/wm.log")" >&2
-    return 1
+    wait_for_window_manager icewm
 }
 
 begin_x_session || fail "no X server"
