@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PadCandidates.h"
 
+#include "BestSoFar.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -76,31 +78,7 @@ struct Pad {
     }
 };
 
-// A computed bound can sit a few roundings above the true one; a frontier
-// is passed only when its bound clears the threshold by more than that.
-bool MayRank(double bound, double threshold) { return bound <= threshold * (1.0 + 1e-9) + 1e-15; }
-
-// The best count pairs so far.
-class Best {
-public:
-    explicit Best(int count) : m_count(static_cast<std::size_t>(count)) {}
-
-    void Offer(const Candidate& c) {
-        if (m_list.size() == m_count && !RanksBefore(c, m_list.back()))
-            return;
-        m_list.insert(std::upper_bound(m_list.begin(), m_list.end(), c, RanksBefore), c);
-        if (m_list.size() > m_count)
-            m_list.pop_back();
-    }
-    double Threshold() const {
-        return m_list.size() == m_count ? m_list.back().score : std::numeric_limits<double>::infinity();
-    }
-    std::vector<Candidate> Take() { return std::move(m_list); }
-
-private:
-    std::size_t m_count;
-    std::vector<Candidate> m_list;
-};
+using Best = BestSoFar<Candidate, RanksBefore>;
 
 // For one R1, the R2s from the one nearest the exact value outwards, each
 // way until the errors that grow that way rule out every further one.

@@ -15,6 +15,7 @@
 // still hold a set that ranks.
 #include "TopologyCandidates.h"
 
+#include "BestSoFar.h"
 #include "PadCandidates.h"
 #include "TopologyScattering.h"
 #include "TopologyUnits.h"
@@ -32,9 +33,6 @@ constexpr double kNepersPerDb = std::numbers::ln10 / 20.0;
 
 double Reflection(double returnLoss_dB) { return std::exp(-returnLoss_dB * kNepersPerDb); }
 
-// A computed bound can sit a few roundings above the true one.
-bool MayRank(double bound, double threshold) { return bound <= threshold * (1.0 + 1e-9) + 1e-15; }
-
 // Three errors in quadrature; the three-argument hypot of the library
 // scales by the largest, which makes an infinite one NaN.
 double Quadrature(double a, double b, double c) {
@@ -43,25 +41,7 @@ double Quadrature(double a, double b, double c) {
     return std::hypot(a, b, c);
 }
 
-class Best {
-public:
-    explicit Best(int count) : m_count(static_cast<std::size_t>(count)) {}
-    void Offer(TopologyCandidate c) {
-        if (m_list.size() == m_count && !TopologyRanksBefore(c, m_list.back()))
-            return;
-        m_list.insert(std::upper_bound(m_list.begin(), m_list.end(), c, TopologyRanksBefore), std::move(c));
-        if (m_list.size() > m_count)
-            m_list.pop_back();
-    }
-    double Threshold() const {
-        return m_list.size() == m_count ? m_list.back().score : std::numeric_limits<double>::infinity();
-    }
-    std::vector<TopologyCandidate> Take() { return std::move(m_list); }
-
-private:
-    std::size_t m_count;
-    std::vector<TopologyCandidate> m_list;
-};
+using Best = BestSoFar<TopologyCandidate, TopologyRanksBefore>;
 
 // One position's parts: the window's, indexed 0 .. size - 1 by rising
 // resistance, and a box for each side beyond it, at -1 and at size.
