@@ -41,6 +41,8 @@ fail() {
 }
 
 wait_for_window() {  # caption [seconds, 10]: prints the window id
+    # An empty pattern would match the root window, which never goes.
+    [ -n "$1" ] || fail "no caption to look for (use_template RES_FILE)"
     timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 

@@ -208,7 +208,8 @@ close_app() {
     for _ in $(seq 20); do
         kill -0 "$app_pid" 2>/dev/null || break
         shown=$(visible_windows)
-        if geometry && [ "$WIDTH" -le 32 ]; then
+        # A box over the icon goes first: the icon is disabled while it runs.
+        if [ "$shown" -eq 1 ] && geometry && [ "$WIDTH" -le 32 ]; then
             xdotool mousemove $((X + 16)) $((Y + 16)) click --repeat 2 --delay 60 1
             wait_for_condition 1 eval 'geometry && [ "$WIDTH" -gt 32 ]' || true
         else
@@ -229,7 +230,6 @@ median() {
 
 calculations() {
     local calculations=0 now samples="$tmp/rss"
-    use_template "$(resources_of "$brenloc")"
     start_app || exit 1
     while [ $SECONDS -lt "$duration" ]; do
         if [ $((RANDOM % 2)) -eq 0 ]; then
@@ -285,6 +285,7 @@ mkdir "$tmp/bin"
 printf '#!/bin/sh\nexit 0\n' >"$tmp/bin/xdg-open"
 chmod +x "$tmp/bin/xdg-open"
 export PATH="$tmp/bin:$PATH"
+use_template "$(resources_of "$brenloc")"
 SECONDS=0
 if [ "$mode" = calculations ]; then
     calculations
