@@ -7,13 +7,6 @@
 #include <fstream>
 #include <tuple>
 
-namespace {
-
-// The seed of a Monte Carlo run that names none, so that runs repeat.
-constexpr std::uint64_t kDefaultSeed = 1;
-
-}  // namespace
-
 double ToleranceInForce(const AnalysisOptions& o, const ESeries& series) {
     return o.tolerance.value_or(SeriesTolerance(series));
 }

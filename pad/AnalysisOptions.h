@@ -34,6 +34,8 @@ struct AnalysisOptions {
 // The Touchstone sweep when --sweep is left out: 1 MHz to 6 GHz.
 inline constexpr double kDefaultFreqStart_Hz = 1e6;
 inline constexpr double kDefaultFreqStop_Hz = 6e9;
+// The seed of a Monte Carlo run that names none, so that runs repeat.
+inline constexpr std::uint64_t kDefaultSeed = 1;
 inline constexpr double kMaxFrequency_Hz = 1e12;
 inline constexpr int kMaxFreqPoints = 100000;
 inline constexpr long kMaxMonteCarlo = 10000000;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 
@@ -289,7 +290,55 @@ std::string WriteRequestedFiles(const PadOptions& o) {
                                std::string(o.series->name) + ")");
 }
 
+namespace {
+
+// An option's line of the help: the description wrapped at the help's width
+// under the descriptions' column.
+std::string OptionHelp(std::string_view option, std::string_view description) {
+    constexpr std::size_t kColumn = 21, kWidth = 80;
+    std::string text = "  " + std::string(option);
+    text.resize(std::max(kColumn, text.size() + 2), ' ');
+    std::size_t lineStart = 0;
+    bool first = true;
+    for (std::size_t at = 0; at < description.size();) {
+        const std::size_t end = std::min(description.find(' ', at), description.size());
+        const std::string_view word = description.substr(at, end - at);
+        if (!first && text.size() - lineStart + 1 + word.size() > kWidth) {
+            lineStart = text.size() + 1;
+            text += "\n" + std::string(kColumn, ' ');
+        } else if (!first) {
+            text += ' ';
+        }
+        text += word;
+        first = false;
+        at = end + 1;
+    }
+    return text + "\n";
+}
+
+std::string TopologyNames() {
+    std::string names;
+    for (const TopologyInfo& info : Topologies())
+        names += std::string(names.empty() ? "" : ", ") + info.name +
+                 (info.topology == PadSpec{}.topology ? " (default)" : "");
+    return names;
+}
+
+std::string SeriesTolerances() {
+    std::string tolerances;
+    for (const ESeries& series : AllSeries()) {
+        char percent[16];
+        std::snprintf(percent, sizeof percent, "%g", 100.0 * SeriesTolerance(series));
+        tolerances += std::string(tolerances.empty() ? "" : ", ") + std::string(series.name) + " " + percent;
+    }
+    return tolerances;
+}
+
+}  // namespace
+
 std::string HelpText() {
+    const PadOptions defaults;
+    constexpr RangeUnit kHertz{"Hz", RangeUnit::Prefixes::Symbols};
     return "Usage: brenloc-pad design DB [options]\n"
            "       brenloc-pad design --min-loss [options]\n"
            "       brenloc-pad analyse R1 R2 ... [options]\n"
@@ -304,28 +353,28 @@ std::string HelpText() {
            "  table FROM TO STEP the best standard set for each attenuation from FROM to TO\n"
            "  steps DB...        a switched step attenuator, one pad a step, with the least\n"
            "                     worst error over every state; --summary: the worst ten\n"
-           "\n"
-           "  --topology NAME    pi (default), t, bridged-t, l-series-first, l-shunt-first,\n"
-           "                     series, shunt, splitter, reflection-low, reflection-high,\n"
-           "                     quarter-wave-series, quarter-wave-shunt\n"
-           "  --z0 OHMS          system impedance, " +
-           RangeText(kZ0Range) +
-           " (default 50)\n"
+           "\n" +
+           OptionHelp("--topology NAME", TopologyNames()) + "  --z0 OHMS          system impedance, " +
+           RangeText(kZ0Range) + " (default " + ShortestText(defaults.z0) +
+           ")\n"
            "  --zin, --zout OHMS the input's and the output's impedance where they may differ\n"
            "                     (pi, t, series, shunt); --z0 sets both\n"
            "  --balanced         pi and t with their series arms split between the two lines\n"
            "  --ways N           a splitter's outputs, " +
-           std::to_string(MIN_WAYS) + " to " + std::to_string(MAX_WAYS) + " (default 2)\n" +
-           "  --freq HZ          where a pad's lines are a quarter wave (default 1e9)\n"
+           std::to_string(MIN_WAYS) + " to " + std::to_string(MAX_WAYS) + " (default " +
+           std::to_string(defaults.pad.ways) + ")\n" +
+           "  --freq HZ          where a pad's lines are a quarter wave (default " +
+           QuantityText(defaults.pad.frequency_Hz, kHertz) +
+           ")\n"
            "  --lumped           a quarter-wave pad's line as its CLC equivalent at --freq\n"
            "  --min-loss         design the pad of the least loss between --zin and --zout\n"
            "  --series NAME      " +
-           SeriesNames() +
-           " (default E24)\n"
+           SeriesNames() + " (default " + std::string(defaults.series->name) +
+           ")\n"
            "  --combine          also every two standard values in series or in parallel\n"
            "  --count N          sets a design lists, 1 to " +
-           std::to_string(kMaxCount) + " (default 5)\n" + "  --power DBM        power a matched source delivers, " +
-           RangeText(kPowerRange) +
+           std::to_string(kMaxCount) + " (default " + std::to_string(defaults.count) + ")\n" +
+           "  --power DBM        power a matched source delivers, " + RangeText(kPowerRange) +
            ";\n"
            "                     shows each resistor's dissipation and the load's power\n"
            "  --rating W         marks each resistor that dissipates more than W watts\n"
@@ -333,18 +382,23 @@ std::string HelpText() {
            "  --spice            the pad's SPICE subcircuit (design: exact; analyse: given)\n"
            "  --help, --version\n"
            "\n"
-           "Real parts, for each set printed (pads of resistors):\n"
-           "  --tolerance PCT    worst-case ranges of insertion and return loss for parts\n"
-           "                     within PCT % (default: E3 and E6 20, E12 10, E24 5, E48 2,\n"
-           "                     E96 1, E192 0.5)\n"
+           "Real parts, for each set printed (pads of resistors):\n" +
+           OptionHelp("--tolerance PCT",
+                      "worst-case ranges of insertion and return loss for parts within PCT % "
+                      "(default: " +
+                          SeriesTolerances() + ")") +
            "  --monte-carlo N    also the 1, 50 and 99 % points of N random pads\n"
-           "  --seed S           the Monte Carlo run's seed (default 1)\n"
+           "  --seed S           the Monte Carlo run's seed (default " +
+           std::to_string(kDefaultSeed) +
+           ")\n"
            "  --distribution D   uniform (default) or normal, the tolerance being 3 sigma\n"
            "  --rank-by worst-case  rank a Pi's pairs by their worst case within tolerance\n"
            "  --touchstone FILE  write the best set (design) or the pad (analyse) as a\n"
-           "                     Touchstone 1.1 file (.s2p, .s3p, ...), RI, referred to Zin\n"
+           "                     Touchstone 1.1 file (.s2p, .s3p, ...), RI, referred to Zin\n" +
            "  --sweep START STOP POINTS  its frequencies in Hz (k, M, G allowed;\n"
-           "                     default 1M 6G 201)\n"
+           "                     default " +
+           RangeText({kDefaultFreqStart_Hz, kDefaultFreqStop_Hz, true, kHertz}) + ", " +
+           std::to_string(defaults.analysis.freqPoints) + " points)\n" +
            "  --log              a logarithmic sweep\n"
            "  --parasitic SIZE   resistors' parasitics, in the file and in --spice netlists:\n"
            "                     0402, 0603, 0805, 1206, or L=<H>,C=<F>: L=0.4n,C=0.05p\n"

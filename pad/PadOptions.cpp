@@ -69,6 +69,11 @@ std::string RangeText(const NumberRange& range) {
     return range.lowIncluded ? lowText + " to " + highText : "above " + lowText + " and up to " + highText;
 }
 
+std::string QuantityText(double value, const RangeUnit& unit) {
+    const ScaledValue scaled = Scaled(value, unit.prefixes);
+    return scaled.number + " " + scaled.prefix + std::string(unit.name);
+}
+
 std::string SeriesNames() {
     std::string names;
     const std::span<const ESeries> all = AllSeries();
@@ -261,10 +266,10 @@ void CheckPad(PadOptions& o) {
     o.pad.zout = o.zout.value_or(o.z0);
     if (o.ways && !info.ways)
         throw BadArgument{"--ways: " + topology + " has no outputs to count; only splitter takes it"};
-    o.pad.ways = o.ways.value_or(2);
+    o.pad.ways = o.ways.value_or(PadSpec{}.ways);
     if (o.frequency_Hz && !info.frequency)
         throw BadArgument{"--freq: " + topology + " has no lines"};
-    o.pad.frequency_Hz = o.frequency_Hz.value_or(1e9);
+    o.pad.frequency_Hz = o.frequency_Hz.value_or(PadSpec{}.frequency_Hz);
     if (o.pad.lumped && !o.frequency_Hz)
         throw BadArgument{"--lumped: needs --freq, the frequency the L and C stand for the line at"};
     if (o.pad.balanced && !info.balancedForm)

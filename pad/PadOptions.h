@@ -63,6 +63,8 @@ struct NumberRange {
 // The range as messages and the help write it: "1 milliohm to 1 gigaohm",
 // "above 0 and up to 3000 dB".
 std::string RangeText(const NumberRange& range);
+// One value as the help writes it: "1 GHz", "50 ohm".
+std::string QuantityText(double value, const RangeUnit& unit);
 // The series' names as a list: "E3, E6, ... or E192".
 std::string SeriesNames();
 
