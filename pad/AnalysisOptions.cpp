@@ -36,7 +36,7 @@ double Frequency(std::string_view what, const std::string& text) {
     if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() || !std::isfinite(value))
         throw Bad{std::string(what) + ": '" + EscapedText(text) + "' is not a frequency"};
     value *= scale;
-    constexpr NumberRange kSweepRange{0.0, kMaxFrequency_Hz, true, {"Hz", RangeUnit::Prefixes::Symbols}};
+    constexpr NumberRange kSweepRange{0.0, kMaxFrequency_Hz, true, kHertz};
     if (!(value >= kSweepRange.low && value <= kSweepRange.high))
         throw Bad{std::string(what) + ": '" + EscapedText(text) + "' is outside " + RangeText(kSweepRange)};
     return value;

@@ -338,7 +338,6 @@ std::string SeriesTolerances() {
 
 std::string HelpText() {
     const PadOptions defaults;
-    constexpr RangeUnit kHertz{"Hz", RangeUnit::Prefixes::Symbols};
     return "Usage: brenloc-pad design DB [options]\n"
            "       brenloc-pad design --min-loss [options]\n"
            "       brenloc-pad analyse R1 R2 ... [options]\n"

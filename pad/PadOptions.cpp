@@ -43,16 +43,18 @@ struct ScaledValue {
     std::string prefix;
 };
 
-ScaledValue Scaled(double value, RangeUnit::Prefixes prefixes) {
-    static constexpr std::string_view kWords[] = {"milli", "", "kilo", "mega", "giga", "tera", "peta"};
-    static constexpr std::string_view kSymbols[] = {"m", "", "k", "M", "G", "T", "P"};
-    int power = 0;  // of a thousand, from -1
-    if (prefixes != RangeUnit::Prefixes::None && value != 0.0)
-        power = std::clamp(static_cast<int>(std::floor(std::log10(std::abs(value)) / 3.0 + 1e-9)), -1, 5);
+ScaledValue Scaled(double value, RangeUnit::Prefixes prefixes, int digits = 15) {
+    static constexpr std::string_view kWords[] = {"femto", "pico", "nano", "micro", "milli", "",
+                                                  "kilo",  "mega", "giga", "tera",  "peta"};
+    static constexpr std::string_view kSymbols[] = {"f", "p", "n", "u", "m", "", "k", "M", "G", "T", "P"};
+    constexpr int kLowest = -5;  // the power of a thousand of the first prefix
+    int power = 0;
+    if (prefixes != RangeUnit::Prefixes::None && value != 0.0 && std::isfinite(value))
+        power = std::clamp(static_cast<int>(std::floor(std::log10(std::abs(value)) / 3.0 + 1e-9)), kLowest, 5);
     char number[32];
-    std::snprintf(number, sizeof number, "%.15g", value / std::pow(1000.0, power));
+    std::snprintf(number, sizeof number, "%.*g", digits, value / std::pow(1000.0, power));
     const auto& names = prefixes == RangeUnit::Prefixes::Symbols ? kSymbols : kWords;
-    return {number, prefixes == RangeUnit::Prefixes::None ? "" : std::string(names[power + 1])};
+    return {number, prefixes == RangeUnit::Prefixes::None ? "" : std::string(names[power - kLowest])};
 }
 
 }  // namespace
@@ -69,8 +71,8 @@ std::string RangeText(const NumberRange& range) {
     return range.lowIncluded ? lowText + " to " + highText : "above " + lowText + " and up to " + highText;
 }
 
-std::string QuantityText(double value, const RangeUnit& unit) {
-    const ScaledValue scaled = Scaled(value, unit.prefixes);
+std::string QuantityText(double value, const RangeUnit& unit, int digits) {
+    const ScaledValue scaled = Scaled(value, unit.prefixes, digits);
     return scaled.number + " " + scaled.prefix + std::string(unit.name);
 }
 

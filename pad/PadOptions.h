@@ -63,13 +63,15 @@ struct NumberRange {
 // The range as messages and the help write it: "1 milliohm to 1 gigaohm",
 // "above 0 and up to 3000 dB".
 std::string RangeText(const NumberRange& range);
-// One value as the help writes it: "1 GHz", "50 ohm".
-std::string QuantityText(double value, const RangeUnit& unit);
+// One value with its prefix and unit, to `digits` significant digits:
+// "1 GHz", "2.65635 nH".
+std::string QuantityText(double value, const RangeUnit& unit, int digits = 15);
 // The series' names as a list: "E3, E6, ... or E192".
 std::string SeriesNames();
 
 inline constexpr RangeUnit kDecibels{"dB", RangeUnit::Prefixes::None};
 inline constexpr RangeUnit kOhms{"ohm", RangeUnit::Prefixes::Words};
+inline constexpr RangeUnit kHertz{"Hz", RangeUnit::Prefixes::Symbols};
 
 // Every figure stays finite within these.
 inline constexpr NumberRange kAttenuationRange{0.0, 3000.0, false, kDecibels};
@@ -78,7 +80,7 @@ inline constexpr NumberRange kResistorRange{1e-3, 1e12, true, kOhms};
 inline constexpr NumberRange kPowerRange{-200.0, 200.0, true, {"dBm", RangeUnit::Prefixes::None}};
 inline constexpr NumberRange kRatingRange{0.0, 1e6, false, {"watt", RangeUnit::Prefixes::Words}};
 inline constexpr NumberRange kStepRange{0.0, 3000.0, false, kDecibels};
-inline constexpr NumberRange kFrequencyRange{0.0, 1e15, false, {"Hz", RangeUnit::Prefixes::Symbols}};
+inline constexpr NumberRange kFrequencyRange{0.0, 1e15, false, kHertz};
 inline constexpr int kMaxCount = 50;
 // The longest table, in rows.
 inline constexpr long kMaxTableRows = 100000;

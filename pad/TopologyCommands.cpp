@@ -16,6 +16,11 @@
 
 namespace {
 
+// The units the notes give a quarter-wave pad's line or its L and C in.
+constexpr RangeUnit kLineOhms{"ohms", RangeUnit::Prefixes::None};
+constexpr RangeUnit kHenries{"H", RangeUnit::Prefixes::Symbols};
+constexpr RangeUnit kFarads{"F", RangeUnit::Prefixes::Symbols};
+
 double ValueOf(const PadParts& parts, const std::string& name) {
     return std::find_if(parts.begin(), parts.end(), [&](const PadPart& p) { return p.name == name; })->value;
 }
@@ -172,11 +177,13 @@ Report DesignTopologyReport(const PadOptions& o) {
     for (const PadPart& part : design) {
         if (part.kind != Element::Kind::Resistor)
             report.notes.push_back(part.name + (part.kind == Element::Kind::Line ? " is a line of " : " is ") +
-                                   RoundedText(part.value, 6) +
-                                   (part.kind == Element::Kind::Line       ? " ohms, a quarter wave at "
-                                    : part.kind == Element::Kind::Inductor ? " H at "
-                                                                           : " F at ") +
-                                   ShortestText(o.pad.frequency_Hz) + " Hz.");
+                                   QuantityText(part.value,
+                                                part.kind == Element::Kind::Line       ? kLineOhms
+                                                : part.kind == Element::Kind::Inductor ? kHenries
+                                                                                       : kFarads,
+                                                6) +
+                                   (part.kind == Element::Kind::Line ? ", a quarter wave at " : " at ") +
+                                   QuantityText(o.pad.frequency_Hz, kHertz) + ".");
     }
     report.rowsKey = "sets";
     report.measureRows = true;

@@ -127,6 +127,20 @@ for options, A, positions, loads in FORMS:
            and all(("\n%s" % p) in r.stdout for p in positions),
            "%s: netlist %r" % (where, r.stdout))
 
+# The aligned report's notes give a quarter-wave pad's line, or its L and C,
+# with the prefix of their size, as the JSON's figures are.
+for options, notes in [
+    (["--topology", "quarter-wave-series", "--freq", "2.4e9", "--lumped"],
+     [("L1 is %s nH at 2.4 GHz.", "L1_H", 1e9), ("C1 is %s pF at 2.4 GHz.", "C1_F", 1e12)]),
+    (["--topology", "quarter-wave-shunt", "--freq", "10e6"], [("TL1 is a line of %s ohms, a quarter wave at 10 MHz.",
+                                                                "TL1_ohm", 1)]),
+]:
+    text = run("design", "6", *options).stdout
+    figures = json.loads(run("design", "6", *options, "--json").stdout)
+    for note, key, scale in notes:
+        expected = note % ("%.6g" % (figures[key] * scale))
+        expect(expected in text.splitlines(), "%s: no note %r in %r" % (" ".join(options), expected, text[-300:]))
+
 for info in ["pi", "t", "bridged-t", "splitter", "reflection-low", "quarter-wave-shunt"]:
     r = run("--help", "--topology", info)
     expect(r.returncode == 0 and "[R1]" in r.stdout and r.stdout.startswith("--topology " + info + ":"),
