@@ -5,6 +5,8 @@ namespace fw {
 
 std::string noHelpFileMessage(const std::string& exeName) { return "No help file for " + exeName + " was found."; }
 
+std::string helpFileMissingMessage(const std::string& file) { return "The help file " + file + " was not found."; }
+
 std::string helpNotOpenedMessage(const std::string& file) { return "The help file " + file + " could not be opened."; }
 
 }  // namespace fw

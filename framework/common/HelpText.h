@@ -11,8 +11,12 @@ namespace fw {
 // The kinds of help file named after the executable, the first found wins.
 inline constexpr std::array<const char*, 4> kHelpFileExtensions = {".html", ".htm", ".pdf", ".txt"};
 
-// The message boxes' texts, in the ANSI code page.
+// The message boxes' texts, in the ANSI code page: no file of any kind
+// (the Qt layer, which looks in several folders), the expected file missing
+// (Windows, which looks beside the executable only), and a file that no
+// viewer opened.
 std::string noHelpFileMessage(const std::string& exeName);
+std::string helpFileMissingMessage(const std::string& file);
 std::string helpNotOpenedMessage(const std::string& file);
 
 }  // namespace fw

@@ -42,8 +42,10 @@ public:
     // The controls are always drawn in 3-D; kept for programs that ask.
     BOOL Enable3dControlsStatic();
 
-    // ID_HELP: opens the help file named after the executable with the
-    // desktop's viewer, or says that there is none.
+    // ID_HELP: opens the program's help file with the desktop's viewer, or
+    // says that there is none: the Qt layer looks for one named after the
+    // executable, Windows for one named after the version resource's
+    // original file name.
     afx_msg void OnHelp();
 
     DECLARE_MESSAGE_MAP()

@@ -74,6 +74,5 @@ void CWinApp::OnHelp() {
             AfxMessageBox(fw::helpNotOpenedMessage(file).c_str(), MB_ICONEXCLAMATION);
         return;
     }
-    const std::string missing = "The help file " + base + fw::kHelpFileExtensions.front() + " was not found.";
-    AfxMessageBox(missing.c_str(), MB_ICONEXCLAMATION);
+    AfxMessageBox(fw::helpFileMissingMessage(base + fw::kHelpFileExtensions.front()).c_str(), MB_ICONEXCLAMATION);
 }
