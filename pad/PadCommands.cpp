@@ -316,14 +316,6 @@ std::string OptionHelp(std::string_view option, std::string_view description) {
     return text + "\n";
 }
 
-std::string TopologyNames() {
-    std::string names;
-    for (const TopologyInfo& info : Topologies())
-        names += std::string(names.empty() ? "" : ", ") + info.name +
-                 (info.topology == PadSpec{}.topology ? " (default)" : "");
-    return names;
-}
-
 std::string SeriesTolerances() {
     std::string tolerances;
     for (const ESeries& series : AllSeries()) {
@@ -344,19 +336,20 @@ std::string HelpText() {
            "       brenloc-pad table FROM TO STEP [options]\n"
            "       brenloc-pad steps DB... [--topology pi|t] [--summary] [options]\n"
            "       brenloc-pad --help --topology NAME\n"
-           "Designs resistive attenuators (pads) of many topologies from standard resistor values.\n"
+           "Designs resistive attenuators (pads) of many topologies from standard resistor\n"
+           "values.\n"
            "\n"
            "  design DB          exact values for DB decibels and the best standard sets\n"
-           "  analyse R1 R2 ...  loss, return losses and VSWR of a pad of the given resistors\n"
+           "  analyse R1 R2 ...  loss, return losses and VSWR of a pad of given resistors\n"
            "                     (the symmetric Pi: R1 R2; see --help --topology NAME)\n"
            "  table FROM TO STEP the best standard set for each attenuation from FROM to TO\n"
            "  steps DB...        a switched step attenuator, one pad a step, with the least\n"
            "                     worst error over every state; --summary: the worst ten\n"
            "\n" +
-           OptionHelp("--topology NAME", TopologyNames()) + "  --z0 OHMS          system impedance, " +
+           OptionHelp("--topology NAME", TopologyNames(true)) + "  --z0 OHMS          system impedance, " +
            RangeText(kZ0Range) + " (default " + ShortestText(defaults.z0) +
            ")\n"
-           "  --zin, --zout OHMS the input's and the output's impedance where they may differ\n"
+           "  --zin, --zout OHMS the input's and output's impedances where they may differ\n"
            "                     (pi, t, series, shunt); --z0 sets both\n"
            "  --balanced         pi and t with their series arms split between the two lines\n"
            "  --ways N           a splitter's outputs, " +

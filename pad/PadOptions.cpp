@@ -76,6 +76,14 @@ std::string QuantityText(double value, const RangeUnit& unit, int digits) {
     return scaled.number + " " + scaled.prefix + std::string(unit.name);
 }
 
+std::string TopologyNames(bool markDefault) {
+    std::string names;
+    for (const TopologyInfo& info : Topologies())
+        names += std::string(names.empty() ? "" : ", ") + info.name +
+                 (markDefault && info.topology == PadSpec{}.topology ? " (default)" : "");
+    return names;
+}
+
 std::string SeriesNames() {
     std::string names;
     const std::span<const ESeries> all = AllSeries();
@@ -140,13 +148,6 @@ int Ways(std::string_view what, const std::string& text) {
     return value;
 }
 
-std::string TopologyNames() {
-    std::string names;
-    for (const TopologyInfo& info : Topologies())
-        names += std::string(names.empty() ? "" : ", ") + info.name;
-    return names;
-}
-
 constexpr std::array kOptions = {
     Option{"--z0", true,
            [](PadOptions& o, std::string_view n, const std::string& v) { o.z0 = Number(n, v, kZ0Range); }},
@@ -169,7 +170,7 @@ constexpr std::array kOptions = {
            [](PadOptions& o, std::string_view n, const std::string& v) {
                const std::optional<Topology> topology = TopologyNamed(v);
                if (!topology)
-                   throw BadArgument{Quoted(n, v) + " is no topology (" + TopologyNames() + ")"};
+                   throw BadArgument{Quoted(n, v) + " is no topology (" + TopologyNames(false) + ")"};
                o.pad.topology = *topology;
                o.topologyGiven = true;
            }},

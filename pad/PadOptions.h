@@ -66,6 +66,9 @@ std::string RangeText(const NumberRange& range);
 // One value with its prefix and unit, to `digits` significant digits:
 // "1 GHz", "2.65635 nH".
 std::string QuantityText(double value, const RangeUnit& unit, int digits = 15);
+// The topologies' names as --topology spells them, the default marked
+// "(default)" when asked.
+std::string TopologyNames(bool markDefault);
 // The series' names as a list: "E3, E6, ... or E192".
 std::string SeriesNames();
 

@@ -21,6 +21,7 @@ import re
 import signal
 import subprocess
 import sys
+import tempfile
 
 PAD = sys.argv[1:]
 UNDER_WINE = PAD[-1].endswith(".exe")
@@ -102,6 +103,56 @@ for args, named in BAD:
 for args in (["--help"], ["design", "6", "--help"], ["--version"]):
     r = run(args)
     expect(r.returncode == 0 and r.stdout and not r.stderr, f"{args}: status {r.returncode}, {r.stderr!r}")
+
+# What the help says an option defaults to is what the program does without
+# it, and every line of the help fits 80 columns.
+HELP = run(["--help"]).stdout
+expect(all(len(line) <= 80 for line in HELP.splitlines()), f"help lines over 80 columns: {HELP!r}")
+FLAT = " ".join(HELP.split())  # the wrapped descriptions as one line
+
+
+def stated(option):
+    found = re.search(re.escape(option) + r" [^(]*\(default:? ([^)]*)\)", FLAT)
+    return found.group(1) if found else ""
+
+
+def design_json(*args, **kwargs):
+    r = run(["design", *args, "--json"], **kwargs)
+    return json.loads(r.stdout) if r.returncode == 0 else {}
+
+
+d = design_json("6", "--monte-carlo", "10")
+expect(str(d.get("z0_ohm")) == stated("--z0 OHMS"), f"Z0 {d.get('z0_ohm')}, help {stated('--z0 OHMS')!r}")
+expect(d.get("series") == stated("--series NAME"), f"series {d.get('series')}, help {stated('--series NAME')!r}")
+expect(str(d.get("count")) == stated("--count N") and len(d.get("pairs", [])) == d.get("count"),
+       f"count {d.get('count')}, help {stated('--count N')!r}")
+expect(str(d.get("seed")) == stated("--seed S"), f"seed {d.get('seed')}, help {stated('--seed S')!r}")
+tolerances = dict(item.split() for item in stated("--tolerance PCT").split(", ") if item)
+expect(list(tolerances) == ["E3", "E6", "E12", "E24", "E48", "E96", "E192"], f"tolerances in the help: {tolerances}")
+for series, percent in tolerances.items():
+    got = design_json("6", "--series", series, "--monte-carlo", "10").get("tolerance_pct")
+    expect(got == float(percent), f"{series}: tolerance {got} %, help {percent} %")
+ways = design_json("9", "--topology", "splitter").get("ways")
+expect(str(ways) == stated("--ways N"), f"ways {ways}, help {stated('--ways N')!r}")
+PREFIXES = {"k": 1e3, "M": 1e6, "G": 1e9}
+number, unit = (stated("--freq HZ").split() + ["", ""])[:2]
+frequency = design_json("6", "--topology", "quarter-wave-shunt").get("frequency_Hz")
+expect(unit[:1] in PREFIXES and frequency == float(number) * PREFIXES[unit[0]],
+       f"frequency {frequency} Hz, help {stated('--freq HZ')!r}")
+names = FLAT.rsplit("--topology NAME ", 1)[1].split(" --z0")[0].split(", ")  # the option's line, after the usage
+defaults = [name[:-len(" (default)")] for name in names if name.endswith(" (default)")]
+expect(len(defaults) == 1 and run(["design", "6"]).stdout == run(["design", "6", "--topology", *defaults[:1]]).stdout,
+       f"the help's default topology {defaults} is not the one taken without --topology")
+for name in names:
+    name = name.split()[0]
+    expect(run(["--help", "--topology", name]).returncode == 0, f"the help names topology {name!r}, which is refused")
+sweep = re.search(r"default (\S+) (\w)Hz to (\S+) (\w)Hz, (\d+) points", FLAT)
+with tempfile.TemporaryDirectory() as scratch:
+    run(["design", "6", "--touchstone", "pad.s2p"], cwd=scratch)
+    rows = [line.split() for line in open(os.path.join(scratch, "pad.s2p")) if line[0] not in "!#"]
+    expect(sweep and [float(rows[0][0]), float(rows[-1][0]), len(rows)] ==
+           [float(sweep[1]) * PREFIXES[sweep[2]], float(sweep[3]) * PREFIXES[sweep[4]], int(sweep[5])],
+           f"the default sweep {rows[0][0]} to {rows[-1][0]} Hz, {len(rows)} points; help {sweep and sweep[0]!r}")
 
 # The table of 100000 rows, the longest allowed, is accepted.
 r = run(["table", "1", "1000.99", "0.01", "--csv"])
