@@ -235,7 +235,6 @@ private:
     std::optional<Lu<Wide>> m_complex;
 };
 
-// The node voltages, ground first, with port `driven` fed with 1 W available.
 // Every unknown, node voltages (from node 1) then branch currents, with
 // port `driven` fed with 1 W available.
 std::vector<Wide> DriveSolution(const Network& network, const System& system, int driven) {
@@ -260,10 +259,6 @@ std::vector<Wide> VoltagesOf(const Network& network, const std::vector<Wide>& x)
 std::vector<Wide> Drive(const Network& network, const System& system, int driven) {
     return VoltagesOf(network, DriveSolution(network, system, driven));
 }
-
-}  // namespace
-
-namespace {
 
 // The power waves b for a_j = 1 at each port j in turn, s[i][j].
 std::vector<std::vector<Wide>> Scattering(const Network& network, double frequency_Hz) {

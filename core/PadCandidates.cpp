@@ -69,13 +69,10 @@ struct Pad {
     double A_dB;
     double Z0;
 
-    Errors ErrorsOf(const PadAnalysis& a) const {
-        return {(a.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0), a.reflection, a.imageImpedance > Z0};
-    }
-    Errors ErrorsAt(double R1, double R2) const {
-        const PadMatch m = PadMatchOf(R1, R2, Z0);
+    Errors ErrorsOf(const PadMatch& m) const {
         return {(m.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0), m.reflection, m.imageImpedance > Z0};
     }
+    Errors ErrorsAt(double R1, double R2) const { return ErrorsOf(PadMatchOf(R1, R2, Z0)); }
 };
 
 using Best = BestSoFar<Candidate, RanksBefore>;
@@ -88,7 +85,7 @@ void SearchRow(const Pad& pad, const Part& r1, const PartWindow& R2s, Best& best
         const PadAnalysis a = AnalysePad(r1.ohms, r2.ohms, pad.Z0);
         const Candidate c{r1, r2, a, PairScore(a, pad.A_dB)};
         best.Offer(c);
-        return pad.ErrorsOf(a);
+        return pad.ErrorsOf({a.imageImpedance, a.insertionLoss_dB, a.reflection});
     };
     for (int j = R2s.belowCount(); j < R2s.size(); ++j) {
         const Errors e = offer(j);  // a larger R2 lowers the loss and raises the impedance

@@ -20,23 +20,19 @@ double WorstCaseScore(const ToleranceRanges& ranges, double A_dB) {
 }
 
 WorstCaseRanking BestByWorstCase(double A_dB, double Z0, const PartSpace& space, int count, double tolerance) {
-    const auto ranksBefore = [](const ToleratedCandidate& a, const ToleratedCandidate& b) {
-        return RanksBefore(a.candidate, b.candidate);
-    };
     for (int drawn = std::max(count, 16);; drawn = std::min(2 * drawn, kMaxWorstCaseDraw)) {
         const std::vector<Candidate> nominal = BestCandidates(A_dB, Z0, space, drawn);
-        std::vector<ToleratedCandidate> ranked;
-        for (const Candidate& c : nominal) {
-            const ToleranceRanges ranges = WorstCase(PiPadNetwork(c.R1.ohms, c.R2.ohms, Z0), tolerance);
-            Candidate tolerated = c;
-            tolerated.score = WorstCaseScore(ranges, A_dB);
-            ranked.push_back({tolerated, ranges});
+        std::vector<Candidate> ranked;
+        for (Candidate tolerated : nominal) {
+            tolerated.score =
+                WorstCaseScore(WorstCase(PiPadNetwork(tolerated.R1.ohms, tolerated.R2.ohms, Z0), tolerance), A_dB);
+            ranked.push_back(tolerated);
         }
-        std::sort(ranked.begin(), ranked.end(), ranksBefore);
+        std::sort(ranked.begin(), ranked.end(), RanksBefore);
         const std::size_t kept = std::min(ranked.size(), static_cast<std::size_t>(count));
         const bool exhausted = static_cast<int>(nominal.size()) < drawn;
-        const bool proven = exhausted || (kept == static_cast<std::size_t>(count) &&
-                                          nominal.back().score > ranked[kept - 1].candidate.score);
+        const bool proven =
+            exhausted || (kept == static_cast<std::size_t>(count) && nominal.back().score > ranked[kept - 1].score);
         if (proven || drawn == kMaxWorstCaseDraw) {
             ranked.resize(kept);
             return {ranked, proven, static_cast<int>(nominal.size())};

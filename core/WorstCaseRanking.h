@@ -20,15 +20,10 @@ Network PiPadNetwork(double R1, double R2, double Z0);
 // score, the nominal values lying in the box.
 double WorstCaseScore(const ToleranceRanges& ranges, double A_dB);
 
-struct ToleratedCandidate {
-    Candidate candidate;  // its score the worst-case one
-    ToleranceRanges ranges;
-};
-
 struct WorstCaseRanking {
-    std::vector<ToleratedCandidate> best;
-    bool proven;  // false when more than kMaxWorstCaseDraw pairs could still rank
-    int drawn;    // pairs analysed, in order of nominal score
+    std::vector<Candidate> best;  // each score the worst-case one
+    bool proven;                  // false when more than kMaxWorstCaseDraw pairs could still rank
+    int drawn;                    // pairs analysed, in order of nominal score
 };
 inline constexpr int kMaxWorstCaseDraw = 8192;
 

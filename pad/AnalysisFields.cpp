@@ -15,10 +15,7 @@ RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count,
     if (!o.rankByWorstCase)
         return {BestCandidates(A_dB, Z0, space, count), true, 0};
     const WorstCaseRanking ranking = BestByWorstCase(A_dB, Z0, space, count, ToleranceInForce(o, space.series()));
-    RankedPairs ranked{{}, ranking.proven, ranking.drawn};
-    for (const ToleratedCandidate& c : ranking.best)
-        ranked.pairs.push_back(c.candidate);
-    return ranked;
+    return {ranking.best, ranking.proven, ranking.drawn};
 }
 
 std::string UnprovenRankingNote(const RankedPairs& ranked) {

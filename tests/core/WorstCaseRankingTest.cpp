@@ -40,7 +40,7 @@ TEST(WorstCaseRanking, MatchesTryingEveryPairOfASmallSpace) {
         std::sort(scores.begin(), scores.end());
         ASSERT_EQ(ranking.best.size(), 5u);
         for (std::size_t k = 0; k < 5; ++k)
-            EXPECT_NEAR(ranking.best[k].candidate.score, scores[k], 1e-13) << c.series << " rank " << k + 1;
+            EXPECT_NEAR(ranking.best[k].score, scores[k], 1e-13) << c.series << " rank " << k + 1;
     }
 }
 
