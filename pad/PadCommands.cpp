@@ -10,7 +10,6 @@
 #include "TopologyCommands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -120,18 +119,6 @@ PairFigures CandidateFigures(const PartSpace& space, const Candidate& c) {
 std::string ValuesText(const PartSpace& space) {
     return std::string(space.series().name) + " values run from " + OhmsText(space.lowestValue(), 3) + " to " +
            OhmsText(space.highestValue(), 3) + " ohms";
-}
-
-std::string SeriesText(const PadOptions& o) {
-    return std::string(o.series->name) + (o.combine ? " values and pairs of them" : " values");
-}
-
-// FROM + i STEP to 15 digits, so that steps of 0.1 give the attenuations as typed.
-double GridPoint(double from, double step, long i) {
-    const std::string text = RoundedText(from + static_cast<double>(i) * step, 15);
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return std::min(value, kAttenuationRange.high);
 }
 
 }  // namespace

@@ -104,23 +104,11 @@ void AppendFigures(Record& row, const PadFigures& f, std::optional<double> A_dB,
     row.push_back(NumberField("return_loss_out_dB", out, 4).Shown("RL out", "dB"));
 }
 
-std::string SeriesText(const PadOptions& o) {
-    return std::string(o.series->name) + (o.combine ? " values and pairs of them" : " values");
-}
-
 // A held arm: open or a wire.
 std::string PartTextOf(const PartSpace& space, const Part& part) {
     if (part.larger < 0)
         return std::isinf(part.ohms) ? "open" : "short";
     return PartText(space, part);
-}
-
-// FROM + i STEP to 15 digits, so that steps of 0.1 give the attenuations as typed.
-double GridPoint(double from, double step, long i) {
-    const std::string text = RoundedText(from + static_cast<double>(i) * step, 15);
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return std::min(value, kAttenuationRange.high);
 }
 
 PadParts DesignOf(const PadOptions& o) {
@@ -144,6 +132,18 @@ PadParts GivenParts(const PadOptions& o) {
 }
 
 }  // namespace
+
+std::string SeriesText(const PadOptions& o) {
+    return std::string(o.series->name) + (o.combine ? " values and pairs of them" : " values");
+}
+
+// FROM + i STEP to 15 digits, so that steps of 0.1 give the attenuations as typed.
+double GridPoint(double from, double step, long i) {
+    const std::string text = RoundedText(from + static_cast<double>(i) * step, 15);
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return std::min(value, kAttenuationRange.high);
+}
 
 Report DesignTopologyReport(const PadOptions& o) {
     const double A = AttenuationOf(o);

@@ -20,6 +20,11 @@ std::string SpiceText(const PadOptions& options);
 // the error, empty when it is written.
 std::string WriteTopologyTouchstone(const PadOptions& options);
 
+// Shared with the symmetric Pi's commands: the series as a title says it
+// ("E24 values and pairs of them"), and a table's i-th attenuation.
+std::string SeriesText(const PadOptions& options);
+double GridPoint(double from, double step, long i);
+
 // What --help --topology NAME prints: the diagram and what the topology takes.
 std::string TopologyHelpText(Topology topology);
 
