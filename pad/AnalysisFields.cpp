@@ -69,7 +69,8 @@ void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESe
     }
 }
 
-void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series) {
+void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series,
+                           std::optional<double> scoredAt_dB) {
     if (!o.WantsTolerance())
         return;
     const double tolerance = ToleranceInForce(o, series);
@@ -82,19 +83,21 @@ void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOption
         row.push_back(NumberField(key + "_min_dB", ranges[i].second.low, 5).Shown(heading + " min", "dB", 8, 2));
         row.push_back(NumberField(key + "_max_dB", ranges[i].second.high, 5).Shown(heading + " max", "dB", 8, 2));
     }
-    if (!o.monteCarlo)
-        return;
-    const SpreadFigures spread = MonteCarlo(pad, tolerance, o.distribution.value_or(Distribution::Uniform),
-                                            *o.monteCarlo, o.seed.value_or(kDefaultSeed));
-    const std::pair<const char*, Percentiles> figures[] = {
-        {"il", spread.insertionLoss_dB}, {"rl_in", spread.returnLoss_dB[0]}, {"rl_out", spread.returnLoss_dB[1]}};
-    for (std::size_t i = 0; i < std::size(figures); ++i) {
-        const Percentiles& p = figures[i].second;
-        for (auto [suffix, point, value] :
-             {std::tuple{"_p1_dB", "1%", p.p1}, {"_p50_dB", "50%", p.p50}, {"_p99_dB", "99%", p.p99}})
-            row.push_back(NumberField(figures[i].first + std::string(suffix), value, 5)
-                              .Shown(std::string(headings[i]) + " " + point, "dB", 8, 3));
+    if (o.monteCarlo) {
+        const SpreadFigures spread = MonteCarlo(pad, tolerance, o.distribution.value_or(Distribution::Uniform),
+                                                *o.monteCarlo, o.seed.value_or(kDefaultSeed));
+        const std::pair<const char*, Percentiles> figures[] = {
+            {"il", spread.insertionLoss_dB}, {"rl_in", spread.returnLoss_dB[0]}, {"rl_out", spread.returnLoss_dB[1]}};
+        for (std::size_t i = 0; i < std::size(figures); ++i) {
+            const Percentiles& p = figures[i].second;
+            for (auto [suffix, point, value] :
+                 {std::tuple{"_p1_dB", "1%", p.p1}, {"_p50_dB", "50%", p.p50}, {"_p99_dB", "99%", p.p99}})
+                row.push_back(NumberField(figures[i].first + std::string(suffix), value, 5)
+                                  .Shown(std::string(headings[i]) + " " + point, "dB", 8, 3));
+        }
     }
+    if (o.rankByWorstCase && scoredAt_dB)
+        row.push_back(NumberField("worst_case_score", WorstCaseScore(worst, *scoredAt_dB), 4).Shown("score", "", 7, 2));
 }
 
 void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries& series) {
@@ -106,14 +109,6 @@ void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries&
             "Percentiles of " + std::to_string(*o.monteCarlo) + " pads of " +
             (o.distribution.value_or(Distribution::Uniform) == Distribution::Normal ? "normal" : "uniform") +
             " parts, seed " + std::to_string(o.seed.value_or(kDefaultSeed));
-}
-
-void AppendWorstCaseScore(Record& row, const Network& pad, double A_dB, const AnalysisOptions& o,
-                          const ESeries& series) {
-    if (o.rankByWorstCase)
-        row.push_back(
-            NumberField("worst_case_score", WorstCaseScore(WorstCase(pad, ToleranceInForce(o, series)), A_dB), 4)
-                .Shown("score", "", 7, 2));
 }
 
 std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {

@@ -9,6 +9,7 @@
 #include "PadCandidates.h"
 #include "Report.h"
 
+#include <optional>
 #include <string>
 
 // The tolerance in force: the one given, or the series' own.
@@ -39,15 +40,14 @@ Network WithPairsSplit(const Network& network, const std::vector<std::string>& p
 // The tolerance, the Monte Carlo settings and what they mean, in a summary.
 void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESeries& series);
 // The worst-case ranges and, with --monte-carlo, the percentiles of the
-// insertion loss and both return losses of the pad.
-void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series);
+// insertion loss and both return losses of the pad; with --rank-by
+// worst-case and an attenuation to score against (a Pi's pairs), then the
+// score the pairs are ranked by, from the same worst case.
+void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series,
+                           std::optional<double> scoredAt_dB = {});
 
 // The titles of the aligned table's worst-case and percentile blocks.
 void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries& series);
-
-// With --rank-by worst-case, the score the pairs are ranked by.
-void AppendWorstCaseScore(Record& row, const Network& pad, double A_dB, const AnalysisOptions& o,
-                          const ESeries& series);
 
 // Writes the pad (with the parasitics asked for) as a Touchstone file; the
 // error, empty when it is written.

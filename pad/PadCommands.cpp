@@ -143,8 +143,7 @@ Report DesignReport(const PadOptions& o) {
     const PairFigures exactFigures = ExactFigures(exact, A, o.z0);
     AppendPair(*report.exact, exactFigures, A, o, Layout::Design);
     AppendPower(*report.exact, o, exact.R1, exact.R2, A);
-    AppendToleranceFields(*report.exact, PiPadNetwork(exact.R1, exact.R2, o.z0), o.analysis, *o.series);
-    AppendWorstCaseScore(*report.exact, PiPadNetwork(exact.R1, exact.R2, o.z0), A, o.analysis, *o.series);
+    AppendToleranceFields(*report.exact, PiPadNetwork(exact.R1, exact.R2, o.z0), o.analysis, *o.series, A);
     if (!reachable) {
         const bool first = !WithinValues(*space, exact.R1);
         report.notes.push_back(std::string("No standard part reaches ") + (first ? "R1 = " : "R2 = ") +
@@ -159,22 +158,16 @@ Report DesignReport(const PadOptions& o) {
         report.summary.push_back(FlagField("ranking_exact", ranked.proven));
     if (const std::string note = UnprovenRankingNote(ranked); !note.empty())
         report.notes.push_back(note);
-    auto rows = std::make_shared<std::vector<Record>>();
+    std::vector<Record> rows;
     for (std::size_t i = 0; i < ranked.pairs.size(); ++i) {
         const Candidate& pair = ranked.pairs[i];
-        Record& row = rows->emplace_back(Record{IntegerField("pair", static_cast<long>(i + 1)).Shown("pair", "")});
+        Record& row = rows.emplace_back(Record{IntegerField("pair", static_cast<long>(i + 1)).Shown("pair", "")});
         row.front().column->right = false;  // a label, like "exact" above it
         AppendPair(row, CandidateFigures(*space, pair), A, o, Layout::Design);
         AppendPower(row, o, pair.R1.ohms, pair.R2.ohms, pair.analysis.insertionLoss_dB);
-        const Network pad = CandidateNetwork(*space, pair, o.z0);
-        AppendToleranceFields(row, pad, o.analysis, *o.series);
-        AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
+        AppendToleranceFields(row, CandidateNetwork(*space, pair, o.z0), o.analysis, *o.series, A);
     }
-    report.rows = [rows](const RowSink& sink) {
-        for (const Record& row : *rows) {
-            sink(row);
-        }
-    };
+    report.rows = BuiltRows(std::move(rows));
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
     return report;
@@ -233,9 +226,7 @@ Report TableReport(const PadOptions& o) {
                 const Candidate& best = ranked.pairs.front();
                 AppendPair(row, CandidateFigures(*space, best), A, o, Layout::Table);
                 AppendPower(row, o, best.R1.ohms, best.R2.ohms, best.analysis.insertionLoss_dB);
-                const Network pad = CandidateNetwork(*space, best, o.z0);
-                AppendToleranceFields(row, pad, o.analysis, *o.series);
-                AppendWorstCaseScore(row, pad, A, o.analysis, *o.series);
+                AppendToleranceFields(row, CandidateNetwork(*space, best, o.z0), o.analysis, *o.series, A);
                 if (o.analysis.rankByWorstCase)
                     row.push_back(FlagField("ranking_exact", ranked.proven));
             } else {

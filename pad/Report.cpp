@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 Field& Field::Shown(std::string heading, std::string unit, int width, int block) {
     column = Column{std::move(heading), std::move(unit), block, width, figure};
@@ -81,4 +82,11 @@ void Render(const Report& report, Format format, Output& out) {
         case Format::Aligned: break;
     }
     WriteAligned(report, out);
+}
+
+std::function<void(const RowSink&)> BuiltRows(std::vector<Record> rows) {
+    return [rows = std::make_shared<const std::vector<Record>>(std::move(rows))](const RowSink& sink) {
+        for (const Record& row : *rows)
+            sink(row);
+    };
 }

@@ -55,6 +55,10 @@ Field AbsentField(std::string key, bool number, std::string shown = "-");
 
 using RowSink = std::function<void(const Record&)>;
 
+// Rows built once, as a design's few are: every pass of the aligned table
+// reads them again instead of computing them again.
+std::function<void(const RowSink&)> BuiltRows(std::vector<Record> rows);
+
 struct Report {
     std::string title;            // first line of the aligned table only
     Record summary;               // CSV repeats it at the start of every row

@@ -187,25 +187,26 @@ Report DesignTopologyReport(const PadOptions& o) {
     }
     report.rowsKey = "sets";
     report.measureRows = true;
-    report.rows = [o, A, design, space](const RowSink& sink) {
-        const std::vector<std::string> names = PositionNames(o.pad);
-        const auto ranked = BestTopologyCandidates(o.pad, A, design, *space, o.count);
-        for (std::size_t i = 0; i < ranked.size(); ++i) {
-            Record row{IntegerField("set", static_cast<long>(i + 1)).Shown("set", "")};
-            row.front().column->right = false;  // a label, like "exact" above it
-            for (std::size_t p = 0; p < names.size(); ++p) {
-                row.push_back(ResistanceField(names[p] + "_ohm", ranked[i].parts[p].ohms).Shown(names[p], "ohms"));
-                row.push_back(TextField(names[p] + "_parts", PartTextOf(*space, ranked[i].parts[p]))
-                                  .Shown(names[p] + " parts", ""));
-            }
-            const PadParts parts = WithParts(o.pad, design, ranked[i].parts);
-            AppendFigures(row, ranked[i].figures, A, false, o.pad);
-            AppendPower(row, o, parts, ranked[i].figures.insertionLoss_dB);
-            AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, ranked[i].parts, *space),
-                                  o.analysis, *o.series);
-            sink(row);
+    // The sets are built once, their Monte Carlo runs among them: the aligned
+    // table reads the rows once for each block.
+    const std::vector<std::string> names = PositionNames(o.pad);
+    const auto ranked = BestTopologyCandidates(o.pad, A, design, *space, o.count);
+    std::vector<Record> rows;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        Record& row = rows.emplace_back(Record{IntegerField("set", static_cast<long>(i + 1)).Shown("set", "")});
+        row.front().column->right = false;  // a label, like "exact" above it
+        for (std::size_t p = 0; p < names.size(); ++p) {
+            row.push_back(ResistanceField(names[p] + "_ohm", ranked[i].parts[p].ohms).Shown(names[p], "ohms"));
+            row.push_back(
+                TextField(names[p] + "_parts", PartTextOf(*space, ranked[i].parts[p])).Shown(names[p] + " parts", ""));
         }
-    };
+        const PadParts parts = WithParts(o.pad, design, ranked[i].parts);
+        AppendFigures(row, ranked[i].figures, A, false, o.pad);
+        AppendPower(row, o, parts, ranked[i].figures.insertionLoss_dB);
+        AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, ranked[i].parts, *space),
+                              o.analysis, *o.series);
+    }
+    report.rows = BuiltRows(std::move(rows));
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
     return report;
