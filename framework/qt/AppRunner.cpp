@@ -24,7 +24,9 @@ int runApplication(int argc, char** argv) {
     const std::string program = QFileInfo(QString::fromLocal8Bit(path)).fileName().toStdString();
     const std::optional<std::string> platform = platformToStart();
     if (!platform) {
-        reportNoDisplay(path);
+        // No platform: where Wayland was asked for or preferred, its
+        // compositor did not answer.
+        reportNoDisplay(path, false);
         return 1;
     }
     const Toolkit toolkit(path, *platform);

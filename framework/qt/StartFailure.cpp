@@ -100,11 +100,11 @@ std::string x11Cause(const std::string& display) {
     return "the toolkit could not start on the X server of " + where;
 }
 
-std::string waylandCause() {
+std::string waylandCause(bool answers) {
     const std::string name = environmentVariable("WAYLAND_DISPLAY");
     if (name.empty())
         return "WAYLAND_DISPLAY is not set";
-    if (!waylandReachable())
+    if (!answers)
         return "no Wayland compositor answers on WAYLAND_DISPLAY=" + name;
     return "the toolkit could not start on the Wayland compositor of WAYLAND_DISPLAY=" + name;
 }
@@ -149,11 +149,13 @@ std::vector<std::string> requestedPlatforms(const std::string& variable) {
 
 }  // namespace
 
-std::string startFailureCause(const std::string& programPath) {
+std::string startFailureCause(const std::string& programPath, std::optional<bool> waylandAnswers) {
+    const auto answers = [&] { return waylandAnswers ? *waylandAnswers : waylandReachable(); };
     const std::string hint =
         " (set DISPLAY or WAYLAND_DISPLAY, or start it under Xvfb: xvfb-run -a " + programPath + ")";
     const std::string variable = environmentVariable("QT_QPA_PLATFORM");
     const std::vector<std::string> requested = requestedPlatforms(variable);
+    const std::string display = environmentVariable("DISPLAY");
     if (!requested.empty()) {
         const std::vector<std::string> installed = installedPlatforms();
         const auto known = std::find_first_of(requested.begin(), requested.end(), installed.begin(), installed.end());
@@ -161,20 +163,19 @@ std::string startFailureCause(const std::string& programPath) {
             return "QT_QPA_PLATFORM=" + variable +
                    " names no installed platform plugin (installed: " + joined(installed) + ")";
         if (known->rfind("xcb", 0) == 0)
-            return x11Cause(environmentVariable("DISPLAY")) + (environmentVariable("DISPLAY").empty() ? hint : "");
+            return x11Cause(display) + (display.empty() ? hint : "");
         if (known->rfind("wayland", 0) == 0)
-            return waylandCause();
+            return waylandCause(answers());
         return "the toolkit could not start its " + *known + " platform plugin";
     }
     // The program's own choice: Wayland where a compositor answers, else X11.
-    const std::string display = environmentVariable("DISPLAY");
     const std::string wayland = environmentVariable("WAYLAND_DISPLAY");
     if (display.empty() && wayland.empty())
         return "no display is set" + hint;
     if (display.empty())
-        return waylandCause();
-    if (!wayland.empty() && !waylandReachable())
-        return waylandCause() + ", and " + x11Cause(display);
+        return waylandCause(answers());
+    if (!wayland.empty() && !answers())
+        return waylandCause(false) + ", and " + x11Cause(display);
     return x11Cause(display);
 }
 

@@ -122,10 +122,10 @@ Toolkit::Toolkit(const char* programPath, const std::string& platform) {
         fontConfiguration.join();
 }
 
-void reportNoDisplay(const char* programPath) {
+void reportNoDisplay(const char* programPath, std::optional<bool> waylandAnswers) {
     const std::string path = programPath;
     const std::string name = path.substr(path.rfind('/') + 1);
-    std::fprintf(stderr, "%s: %s\n", name.c_str(), startFailureCause(path).c_str());
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), startFailureCause(path, waylandAnswers).c_str());
 }
 
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ private:
     std::unique_ptr<QApplication> m_application;
 };
 
-// "<name>: <why no display could be used>" on stderr, one line.
-void reportNoDisplay(const char* programPath);
+// "<name>: <why no display could be used>" on stderr, one line;
+// waylandAnswers as startFailureCause takes it.
+void reportNoDisplay(const char* programPath, std::optional<bool> waylandAnswers = std::nullopt);
 
 }  // namespace fw
 
