@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "EveryPart.h"
 #include "TestNetworks.h"
 #include "WorstCaseRanking.h"
 
@@ -7,18 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-// Every part of a small space, duplicates of one resistance included.
-std::vector<double> EveryPart(const PartSpace& space) {
-    std::vector<double> parts;
-    for (int i = 0; i < space.valueCount(); ++i) {
-        parts.push_back(space.value(i));
-        if (space.combine())
-            for (int j = 0; j <= i; ++j)
-                parts.insert(parts.end(), {space.InSeries(i, j).ohms, space.InParallel(i, j).ohms});
-    }
-    return parts;
-}
 
 TEST(WorstCaseRanking, MatchesTryingEveryPairOfASmallSpace) {
     struct Case {
@@ -33,10 +22,12 @@ TEST(WorstCaseRanking, MatchesTryingEveryPairOfASmallSpace) {
         const WorstCaseRanking ranking = BestByWorstCase(c.A_dB, c.Z0, space, 5, c.tolerance);
         ASSERT_TRUE(ranking.proven) << c.series;
         std::vector<double> scores;
-        const std::vector<double> parts = EveryPart(space);
-        for (double R1 : parts)
-            for (double R2 : parts)
-                scores.push_back(WorstCaseScore(WorstCase(PiNetwork(R1, R2, R2, c.Z0), c.tolerance), c.A_dB));
+        // Each resistance once, as the search offers it.
+        const std::vector<Part> parts = EveryPart(space);
+        for (const Part& R1 : parts)
+            for (const Part& R2 : parts)
+                scores.push_back(
+                    WorstCaseScore(WorstCase(PiNetwork(R1.ohms, R2.ohms, R2.ohms, c.Z0), c.tolerance), c.A_dB));
         std::sort(scores.begin(), scores.end());
         ASSERT_EQ(ranking.best.size(), 5u);
         for (std::size_t k = 0; k < 5; ++k)

@@ -177,7 +177,7 @@ def part_ohms(text):
     return sum(map(value, text.split("+")))
 
 
-def check_pairs(where, pairs, z0):
+def check_pairs(where, pairs):
     for p in pairs:
         for side in ("R1", "R2"):
             expect(math.isclose(part_ohms(p[side + "_parts"]), p[side + "_ohm"], rel_tol=1e-12),
@@ -208,7 +208,7 @@ for args, count in ((["design", "5.877", "--z0", "97.81", "--series", "E6", "--c
                     (["design", "44.1", "--z0", "4787.1", "--series", "E192", "--count", "1"], 1)):
     result = json.loads(run([*args, "--json"]).stdout)
     expect(len(result["pairs"]) == count, f"{args}: {len(result['pairs'])} pairs, expected {count}")
-    check_pairs(args, result["pairs"], result["z0_ohm"])
+    check_pairs(args, result["pairs"])
 # Found by trying every pair: 68+3.3 / 150+150 scores 0.000207, and 1000||1000 ranks.
 best = json.loads(run(["design", "5.877", "--z0", "97.81", "--series", "E6", "--combine", "--json"]).stdout)["pairs"][0]
 expect((best["R1_parts"], best["R2_parts"]) == ("68+3.3", "150+150"), f"best E6 pair {best}")
@@ -226,7 +226,7 @@ expect(sum("No standard part reaches R1" in line for line in aligned.splitlines(
 table = json.loads(run(["table", "0.1", "1", "0.1", "--series", "E96", "--combine", "--json"]).stdout)
 attenuations = [row["attenuation_dB"] for row in table["pads"]]
 expect(attenuations == [round(0.1 * i, 1) for i in range(1, 11)], f"table attenuations {attenuations}")
-check_pairs("table", [dict(row, pair=0) for row in table["pads"]], 50)
+check_pairs("table", [dict(row, pair=0) for row in table["pads"]])
 rows = list(csv.DictReader(io.StringIO(run(["table", "0.1", "1", "0.1", "--series", "E96", "--combine", "--csv"]).stdout)))
 expect([float(row["R1_ohm"]) for row in rows] == [row["R1_ohm"] for row in table["pads"]], "CSV and JSON tables differ")
 expect(all(row["z0_ohm"] == "50" and row["series"] == "E96" for row in rows), "CSV rows lack the summary")
