@@ -122,12 +122,13 @@ double Number(std::string_view what, const std::string& text, const NumberRange&
     return value;
 }
 
-int Count(std::string_view what, const std::string& text) {
+int WholeNumber(std::string_view what, const std::string& text, int low, int high) {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < 1 || value > kMaxCount)
-        throw BadArgument{Quoted(what, text) + " is not a whole number from 1 to " + std::to_string(kMaxCount)};
+    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
+        throw BadArgument{Quoted(what, text) + " is not a whole number from " + std::to_string(low) + " to " +
+                          std::to_string(high)};
     return value;
 }
 
@@ -137,16 +138,6 @@ struct Option {
     bool takesValue;
     void (*apply)(PadOptions& o, std::string_view name, const std::string& value);
 };
-
-int Ways(std::string_view what, const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < MIN_WAYS || value > MAX_WAYS)
-        throw BadArgument{Quoted(what, text) + " is not a whole number from " + std::to_string(MIN_WAYS) + " to " +
-                          std::to_string(MAX_WAYS)};
-    return value;
-}
 
 constexpr std::array kOptions = {
     Option{"--z0", true,
@@ -158,7 +149,8 @@ constexpr std::array kOptions = {
                    throw BadArgument{Quoted(n, v) + " is no series (" + SeriesNames() + ")"};
            }},
     Option{"--combine", false, [](PadOptions& o, std::string_view, const std::string&) { o.combine = true; }},
-    Option{"--count", true, [](PadOptions& o, std::string_view n, const std::string& v) { o.count = Count(n, v); }},
+    Option{"--count", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) { o.count = WholeNumber(n, v, 1, kMaxCount); }},
     Option{"--power", true,
            [](PadOptions& o, std::string_view n, const std::string& v) { o.power_dBm = Number(n, v, kPowerRange); }},
     Option{"--rating", true,
@@ -179,7 +171,10 @@ constexpr std::array kOptions = {
     Option{"--zout", true,
            [](PadOptions& o, std::string_view n, const std::string& v) { o.zout = Number(n, v, kZ0Range); }},
     Option{"--balanced", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.balanced = true; }},
-    Option{"--ways", true, [](PadOptions& o, std::string_view n, const std::string& v) { o.ways = Ways(n, v); }},
+    Option{"--ways", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               o.ways = WholeNumber(n, v, MIN_WAYS, MAX_WAYS);
+           }},
     Option{"--freq", true,
            [](PadOptions& o, std::string_view n, const std::string& v) {
                o.frequency_Hz = Number(n, v, kFrequencyRange);
