@@ -18,6 +18,7 @@
 #     press NAME                       Space on a push button
 #     expect_exit_0                    waits for the program, checks status 0
 #     wait_for_condition SECONDS CMD...  polls CMD until it succeeds
+#     visible_windows                  how many windows the program shows
 #     wait_for_popup [SECONDS]         until the program shows a menu beside
 #                                      its window
 #     wait_for_still_window WINDOW [SECONDS]  until two grabs of its pixels
@@ -64,8 +65,13 @@ wait_for_condition() {  # seconds command...
     return 1
 }
 
+visible_windows() {  # how many windows the program shows
+    # xdotool fails when it finds none: that is a count of 0, not an error.
+    { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; } | wc -l
+}
+
 shows_popup() {
-    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -gt 1 ]
+    [ "$(visible_windows)" -gt 1 ]
 }
 
 wait_for_popup() {  # [seconds, 5]

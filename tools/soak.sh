@@ -191,11 +191,6 @@ with open(f"{tmp}/paste-binary", "wb") as f:
 EOF
 }
 
-visible_windows() {
-    # xdotool fails when it finds none: that is a count of 0, not an error.
-    { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; } | wc -l
-}
-
 # Whether the program has ended or shows fewer windows than given.
 ended_or_fewer_than() {  # count
     ! kill -0 "$app_pid" 2>/dev/null || [ "$(visible_windows)" -lt "$1" ]

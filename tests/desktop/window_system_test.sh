@@ -82,7 +82,9 @@ snapshot() {  # name [env-assignments...] -- [arguments...]
     local environment=()
     while [ "$1" != "--" ]; do environment+=("$1"); shift; done
     shift
-    use_template "$(resources_of "$brenloc")"
+    # Read once, by the first snapshot: the Wayland cases run a program of
+    # the framework's tests, which has no templates.
+    [ -n "$caption" ] || use_template "$(resources_of "$brenloc")"
     env "${environment[@]}" "$brenloc" "$@" >"$tmp/$name.log" 2>&1 &
     app_pid=$!
     window=$(wait_for_window "$caption") \
