@@ -163,7 +163,7 @@ std::string SpecProblem(const PadSpec& spec) {
         return "--ways must be a whole number from " + std::to_string(MIN_WAYS) + " to " + std::to_string(MAX_WAYS);
     if (!positive(spec.frequency_Hz))
         return "--freq must lie above 0 Hz";
-    if (spec.lumped && spec.topology != Topology::QuarterWaveSeries && spec.topology != Topology::QuarterWaveShunt)
+    if (spec.lumped && !QuarterWave(spec.topology))
         return topology + " has no line to replace by its lumped equivalent";
     return {};
 }

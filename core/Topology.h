@@ -63,6 +63,8 @@ struct TopologyInfo {
 };
 
 const std::vector<TopologyInfo>& Topologies();
+// A quarter-wave pad: the one kind whose line may be its lumped equivalent.
+inline bool QuarterWave(Topology t) { return t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt; }
 const TopologyInfo& InfoOf(Topology topology);
 std::optional<Topology> TopologyNamed(std::string_view name);
 

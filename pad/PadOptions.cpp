@@ -247,7 +247,7 @@ CommandSpec OperandsFor(const PadOptions& o, const CommandSpec& spec) {
         result.operands.clear();
         std::vector<std::string> names = PositionNames(o.pad);
         const Topology t = o.pad.topology;
-        if (t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt)
+        if (QuarterWave(t))
             names.push_back("ZL");
         // An operand keeps a view of its name, so the name comes from the fixed list, not from this local one.
         for (const std::string& name : names)
@@ -272,7 +272,7 @@ void CheckPad(PadOptions& o) {
         throw BadArgument{"--lumped: needs --freq, the frequency the L and C stand for the line at"};
     if (o.pad.balanced && !info.balancedForm)
         throw BadArgument{"--balanced: " + topology + " has no balanced form; pi and t have"};
-    if (o.pad.lumped && o.pad.topology != Topology::QuarterWaveSeries && o.pad.topology != Topology::QuarterWaveShunt)
+    if (o.pad.lumped && !QuarterWave(o.pad.topology))
         throw BadArgument{"--lumped: " + topology + " has no line to replace"};
     if (o.pad.zin != o.pad.zout && !info.unequalImpedances)
         throw BadArgument{"--zin, --zout: " + topology + " works in one impedance; give --z0"};
@@ -428,8 +428,7 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
         const std::string topology = std::string("--topology ") + InfoOf(t).name;
         if (o.analysis.rankByWorstCase)
             throw BadArgument{"--rank-by: worst-case ranking is for the symmetric Pi so far"};
-        if (t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt || t == Topology::ReflectionLow ||
-            t == Topology::ReflectionHigh)
+        if (InfoOf(t).frequency)
             throw BadArgument{"--tolerance: " + topology + " holds lines; tolerances are for pads of resistors"};
         if (t == Topology::Splitter && o.pad.ways > kMaxToleranceWays)
             throw BadArgument{"--tolerance: a splitter of up to " + std::to_string(kMaxToleranceWays) + " ways"};

@@ -30,8 +30,6 @@ Field ResistanceField(std::string key, double ohms) {
     return std::isfinite(ohms) ? OhmsField(std::move(key), ohms) : NumberField(std::move(key), ohms);
 }
 
-bool QuarterWave(Topology t) { return t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt; }
-
 // A part's key and unit by its kind: R1_ohm, TL1_ohm, L1_H, C1_F.
 std::string KeyOf(const PadPart& part) {
     switch (part.kind) {
