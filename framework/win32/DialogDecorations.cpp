@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "DialogDecorations.h"
 
+#include "ModuleResource.h"
+
 namespace fw {
 
 DialogDecorations::DialogDecorations(HWND dialog, UINT templateId) {
-    const HMODULE module = GetModuleHandleA(nullptr);
-    const HRSRC found = templateId <= 0xFFFF ? FindResourceA(module, MAKEINTRESOURCEA(templateId), RT_DIALOG) : nullptr;
-    const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const auto* bytes = loaded ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
-    if (bytes == nullptr)
+    const std::optional<res::Bytes> bytes = moduleResource(templateId, RT_DIALOG);
+    if (!bytes)
         return;
-    m_template = res::parseDialogTemplate({bytes, SizeofResource(module, found)});
+    m_template = res::parseDialogTemplate(*bytes);
     if (!m_template)
         return;
     m_pictures.apply(dialog, *m_template);

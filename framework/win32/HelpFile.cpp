@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "HelpText.h"
+#include "ModuleResource.h"
 #include "ResourceFile.h"
 #include "SystemLibrary.h"
 #include "WinApp.h"
@@ -23,13 +24,10 @@ std::string exeFolder() {
 // OriginalFilename without the extension: a copy saved as "brenloc (1).exe"
 // still finds brenloc.html. The executable's own name without one.
 std::string helpFileStem(const std::string& exeName) {
-    const HMODULE module = GetModuleHandleA(nullptr);
-    const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(16));  // RT_VERSION
-    const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const auto* bytes = loaded ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
-    if (bytes == nullptr)
+    const std::optional<fw::res::Bytes> bytes = fw::moduleResource(1, RT_VERSION);
+    if (!bytes)
         return exeName;
-    const auto info = fw::res::parseVersionInfo({bytes, SizeofResource(module, found)});
+    const auto info = fw::res::parseVersionInfo(*bytes);
     if (!info)
         return exeName;
     for (const auto& table : info->stringTables) {
