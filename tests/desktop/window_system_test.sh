@@ -127,6 +127,8 @@ failures)
         "${plain[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=bogus
     expect_start_failure "no Wayland compositor answers on WAYLAND_DISPLAY=silent-0" \
         "${plain[@]}" WAYLAND_DISPLAY=silent-0
+    expect_start_failure "no Wayland compositor answers on WAYLAND_DISPLAY=silent-0, and no X server answers on DISPLAY=:9876" \
+        "${plain[@]}" WAYLAND_DISPLAY=silent-0 DISPLAY=:9876
     ;;
 quiet)
     snapshot quiet -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM --

@@ -184,6 +184,12 @@ for args in (["design", "10"], ["design", "10", "--series", "E6", "--tolerance",
     everyone = sorted(worst_case_score(a, b, 10.0, t) for a in values for b in values)
     expect(all(abs(x - y) < 1e-12 for x, y in zip(scores, everyone[:5])), f"{args}: {scores} against {everyone[:5]}")
 
+# The score belongs to the worst-case ranking: tolerance figures ranked
+# nominally carry none.
+nominal = json.loads(run(["design", "10", "--tolerance", "5", "--json"]).stdout)
+expect(all("worst_case_score" not in row and "il_min_dB" in row for row in [nominal["exact"]] + nominal["pairs"]),
+       "a worst-case score without --rank-by worst-case")
+
 
 # A Touchstone file of the best pair, read back by the rules of the format.
 def read_touchstone(text):
