@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "AnalysisOptions.h"
 
-#include "PadOptions.h"
+#include "ArgumentText.h"
+#include "Quantities.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,8 +2,10 @@
 // brenloc-pad: the command-line pad designer. The command line is checked
 // whole before anything is computed; the output is written as it is made.
 #include "PadCommands.h"
+#include "PadHelp.h"
 #include "PadOptions.h"
 #include "Report.h"
+#include "ReportWriters.h"
 #include "StepsReport.h"
 #include "TopologyCommands.h"
 

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// The words every topology is described in: which pad, between which
+// impedances, its parts by their diagram names and the figures of a set.
+#ifndef BRENLOC_ENGINE_PADSPEC_H
+#define BRENLOC_ENGINE_PADSPEC_H
+
+#include "Network.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Topology {
+    Pi,
+    T,
+    BridgedT,
+    LSeriesFirst,
+    LShuntFirst,
+    Series,
+    Shunt,
+    Splitter,
+    ReflectionLow,
+    ReflectionHigh,
+    QuarterWaveSeries,
+    QuarterWaveShunt,
+};
+
+struct PadSpec {
+    Topology topology = Topology::Pi;
+    double zin = 50.0;   // ohms, the source's side
+    double zout = 50.0;  // ohms, the load's side (each output's, for a splitter)
+    bool balanced = false;
+    int ways = 2;               // a splitter's outputs
+    double frequency_Hz = 1e9;  // where lines are a quarter wave long
+    bool lumped = false;        // a quarter-wave line as its CLC equivalent
+};
+
+// A part of a design by its diagram name. Resistors are the positions a
+// standard value goes into; a resistor of infinite ohms is an open arm and
+// one of 0 a short, as in the minimum-loss pads. A balanced pad's halves
+// (R1a and R1b) are one position.
+struct PadPart {
+    std::string name;
+    Element::Kind kind;
+    double value;  // ohms, henries, farads; a line's impedance
+};
+using PadParts = std::vector<PadPart>;
+
+struct PadFigures {
+    double insertionLoss_dB;  // into the first output, between Zin and Zout
+    double returnLossIn_dB;   // infinite when matched
+    double returnLossOut_dB;  // at the first output, the others terminated
+    double vswrIn;
+    double vswrOut;
+    std::optional<double> imageIn;  // ohms, for the two-ports with a real image impedance
+    std::optional<double> imageOut;
+};
+
+#endif
