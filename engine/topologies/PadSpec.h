@@ -11,18 +11,9 @@
 #include <vector>
 
 enum class Topology {
-    Pi,
-    T,
-    BridgedT,
-    LSeriesFirst,
-    LShuntFirst,
-    Series,
-    Shunt,
-    Splitter,
-    ReflectionLow,
-    ReflectionHigh,
-    QuarterWaveSeries,
-    QuarterWaveShunt,
+#define BRENLOC_TOPOLOGY(name, unit) name,
+#include "TopologyList.h"
+#undef BRENLOC_TOPOLOGY
 };
 
 struct PadSpec {
@@ -54,6 +45,24 @@ struct PadFigures {
     double vswrOut;
     std::optional<double> imageIn;  // ohms, for the two-ports with a real image impedance
     std::optional<double> imageOut;
+};
+
+struct TopologyInfo {
+    Topology topology;
+    const char* name;        // as --topology spells it
+    const char* title;       // a few words for the report
+    bool unequalImpedances;  // takes --zin different from --zout
+    bool balancedForm;       // takes --balanced
+    bool ways;               // takes --ways
+    bool frequency;          // has lines, so takes --freq
+    bool imageImpedances;    // a two-port with image impedances
+    bool matchesInput;       // its exact design matches Zin
+    bool matchesOutput;      // and Zout
+    const char* diagram;     // ASCII art naming the parts
+};
+
+struct PadScattering {
+    Complex s11, s21, s22;  // a splitter's to and at its first output, the others loaded
 };
 
 #endif

@@ -14,32 +14,14 @@ namespace {
 
 using topology::kDbPerNeper;
 
-// Both reflection pads: R below Z0 or above it, in the same places.
-constexpr const char* kReflectionDiagram =
-    "             +------------------+\n"
-    "  in o-------| 1              2 |---[R1]---gnd\n"
-    "             |   90-degree      |\n"
-    " out o-------| 4    hybrid    3 |---[R2]---gnd\n"
-    "             +------------------+\n"
-    " hybrid: TL1 (1-2) and TL3 (3-4) of Z0/sqrt(2), TL2 (2-3) and TL4 (4-1)\n"
-    " of Z0, each a quarter wave at --freq\n";
-
-const TopologyUnit& UnitOf(Topology topology) {
-    switch (topology) {
-        case Topology::Pi: return PiUnit();
-        case Topology::T: return TUnit();
-        case Topology::BridgedT: return BridgedTUnit();
-        case Topology::LSeriesFirst: return LSeriesFirstUnit();
-        case Topology::LShuntFirst: return LShuntFirstUnit();
-        case Topology::Series: return SeriesUnit();
-        case Topology::Shunt: return ShuntUnit();
-        case Topology::Splitter: return SplitterUnit();
-        case Topology::ReflectionLow: return ReflectionLowUnit();
-        case Topology::ReflectionHigh: return ReflectionHighUnit();
-        case Topology::QuarterWaveSeries: return QuarterWaveSeriesUnit();
-        case Topology::QuarterWaveShunt: return QuarterWaveShuntUnit();
-    }
-    throw std::invalid_argument("no such topology");
+// The units in the list's order, which is the enumeration's.
+const std::vector<const TopologyUnit*>& Units() {
+    static const std::vector<const TopologyUnit*> units{
+#define BRENLOC_TOPOLOGY(name, unit) &unit(),
+#include "TopologyList.h"
+#undef BRENLOC_TOPOLOGY
+    };
+    return units;
 }
 
 // Resistive pads are the same at every frequency; lines are a quarter wave at the PadSpec's.
@@ -59,88 +41,18 @@ void Require(const PadSpec& spec) {
 }  // namespace
 
 const std::vector<TopologyInfo>& Topologies() {
-    static const std::vector<TopologyInfo> table{
-        {Topology::Pi, "pi", "Pi pad", true, true, false, false, true, true, true,
-         "  in o----+----[R1]----+----o out\n"
-         "          |            |\n"
-         "         [R2]         [R3]\n"
-         "          |            |\n"
-         " gnd o----+------------+----o gnd\n"
-         "\n"
-         " balanced: R1 split into R1a in the upper and R1b in the lower conductor\n"},
-        {Topology::T, "t", "T pad", true, true, false, false, true, true, true,
-         "  in o---[R1]---+---[R3]---o out\n"
-         "                |\n"
-         "               [R2]\n"
-         "                |\n"
-         " gnd o----------+----------o gnd\n"
-         "\n"
-         " balanced: R1 split into R1a and R1b, R3 into R3a and R3b, R2 across the middle\n"},
-        {Topology::BridgedT, "bridged-t", "bridged-T pad", false, false, false, false, true, true, true,
-         "          +---------[R3]---------+\n"
-         "          |                      |\n"
-         "  in o----+---[R1]---+---[R2]----+----o out\n"
-         "                     |\n"
-         "                    [R4]\n"
-         "                     |\n"
-         " gnd o---------------+----------------o gnd\n"},
-        {Topology::LSeriesFirst, "l-series-first", "L pad, series arm first", false, false, false, false, true, true,
-         false,
-         "  in o---[R1]---+----o out\n"
-         "                |\n"
-         "               [R2]\n"
-         "                |\n"
-         " gnd o----------+----o gnd\n"},
-        {Topology::LShuntFirst, "l-shunt-first", "L pad, shunt arm first", false, false, false, false, true, true,
-         false,
-         "  in o----+---[R1]---o out\n"
-         "          |\n"
-         "         [R2]\n"
-         "          |\n"
-         " gnd o----+----------o gnd\n"},
-        {Topology::Series, "series", "single series resistor", true, false, false, false, false, false, false,
-         "  in o---[R1]---o out\n"
-         " gnd o----------o gnd\n"},
-        {Topology::Shunt, "shunt", "single shunt resistor", true, false, false, false, false, false, false,
-         "  in o----+----o out\n"
-         "          |\n"
-         "         [R1]\n"
-         "          |\n"
-         " gnd o----+----o gnd\n"},
-        {Topology::Splitter, "splitter", "resistive power splitter", false, false, true, false, false, true, true,
-         "                       +---[R2a]---o out 1\n"
-         "                       |\n"
-         "  in o---[R1]---+------+---[R2b]---o out 2\n"
-         "                |      :\n"
-         "               [R3]    +---[R2.]---o out N\n"
-         "                |\n"
-         " gnd o----------+----------------- o gnd\n"},
-        {Topology::ReflectionLow, "reflection-low", "reflection pad, R below Z0", false, false, false, true, false,
-         true, true, kReflectionDiagram},
-        {Topology::ReflectionHigh, "reflection-high", "reflection pad, R above Z0", false, false, false, true, false,
-         true, true, kReflectionDiagram},
-        {Topology::QuarterWaveSeries, "quarter-wave-series", "quarter-wave pad, series resistors", false, false, false,
-         true, true, true, true,
-         "  in o---[R1]---+====TL1====+---[R2]---o out\n"
-         " gnd o----------------------------------o gnd\n"
-         " TL1: a quarter wave at --freq; lumped: C1 to gnd, L1 along, C2 to gnd\n"},
-        {Topology::QuarterWaveShunt, "quarter-wave-shunt", "quarter-wave pad, shunt resistors", false, false, false,
-         true, true, true, true,
-         "  in o----+====TL1====+----o out\n"
-         "          |           |\n"
-         "         [R1]        [R2]\n"
-         "          |           |\n"
-         " gnd o----+-----------+----o gnd\n"
-         " TL1: a quarter wave at --freq; lumped: C1 to gnd, L1 along, C2 to gnd\n"},
-    };
+    static const std::vector<TopologyInfo> table = [] {
+        std::vector<TopologyInfo> rows;
+        for (const TopologyUnit* unit : Units())
+            rows.push_back(unit->info);
+        return rows;
+    }();
     return table;
 }
 
-const TopologyInfo& InfoOf(Topology topology) {
-    const auto& table = Topologies();
-    return *std::find_if(table.begin(), table.end(),
-                         [&](const TopologyInfo& info) { return info.topology == topology; });
-}
+const TopologyUnit& UnitOf(Topology topology) { return *Units().at(static_cast<std::size_t>(topology)); }
+
+const TopologyInfo& InfoOf(Topology topology) { return UnitOf(topology).info; }
 
 std::optional<Topology> TopologyNamed(std::string_view name) {
     for (const TopologyInfo& info : Topologies())

@@ -13,20 +13,6 @@
 #include <string_view>
 #include <vector>
 
-struct TopologyInfo {
-    Topology topology;
-    const char* name;        // as --topology spells it
-    const char* title;       // a few words for the report
-    bool unequalImpedances;  // takes --zin different from --zout
-    bool balancedForm;       // takes --balanced
-    bool ways;               // takes --ways
-    bool frequency;          // has lines, so takes --freq
-    bool imageImpedances;    // a two-port with image impedances
-    bool matchesInput;       // its exact design matches Zin
-    bool matchesOutput;      // and Zout
-    const char* diagram;     // ASCII art naming the parts
-};
-
 const std::vector<TopologyInfo>& Topologies();
 // A quarter-wave pad: the one kind whose line may be its lumped equivalent.
 inline bool QuarterWave(Topology t) { return t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt; }

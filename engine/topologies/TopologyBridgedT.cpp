@@ -28,9 +28,34 @@ Network Build(const PadSpec& spec, const PadParts& parts) {
     return b.Finish();
 }
 
+// The nodal admittances of in and out with the middle node eliminated.
+PadScattering Scattering(const PadSpec& spec, const PadParts&, const std::vector<double>& r) {
+    const double z1 = spec.zin, z2 = spec.zout;
+    const double g1 = 1.0 / r[0], g2 = 1.0 / r[1], g3 = 1.0 / r[2], g4 = 1.0 / r[3];
+    const double sum = g1 + g2 + g4;
+    const double y11 = g1 + g3 - g1 * g1 / sum, y22 = g2 + g3 - g2 * g2 / sum, y21 = -g3 - g1 * g2 / sum;
+    const double den = (1.0 + y11 * z1) * (1.0 + y22 * z2) - y21 * y21 * z1 * z2;
+    return {((1.0 - y11 * z1) * (1.0 + y22 * z2) + y21 * y21 * z1 * z2) / den, -2.0 * y21 * std::sqrt(z1 * z2) / den,
+            ((1.0 + y11 * z1) * (1.0 - y22 * z2) + y21 * y21 * z1 * z2) / den};
+}
+
 }  // namespace
 
 const TopologyUnit& BridgedTUnit() {
-    static const TopologyUnit unit{Positions, NoMinimum, Design, nullptr, Build};
+    static const TopologyUnit unit{
+        {Topology::BridgedT, "bridged-t", "bridged-T pad", false, false, false, false, true, true, true,
+         "          +---------[R3]---------+\n"
+         "          |                      |\n"
+         "  in o----+---[R1]---+---[R2]----+----o out\n"
+         "                     |\n"
+         "                    [R4]\n"
+         "                     |\n"
+         " gnd o---------------+----------------o gnd\n"},
+        Positions,
+        NoMinimum,
+        Design,
+        nullptr,
+        Build,
+        Scattering};
     return unit;
 }

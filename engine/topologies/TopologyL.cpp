@@ -36,14 +36,45 @@ Network Build(const PadSpec& spec, const PadParts& parts, bool seriesFirst) {
 Network BuildSeriesFirst(const PadSpec& spec, const PadParts& parts) { return Build(spec, parts, true); }
 Network BuildShuntFirst(const PadSpec& spec, const PadParts& parts) { return Build(spec, parts, false); }
 
+PadScattering ScatteringSeriesFirst(const PadSpec& spec, const PadParts&, const std::vector<double>& r) {
+    return FromChain(Series(r[0]).Then(Shunt(r[1])), spec.zin, spec.zout);
+}
+PadScattering ScatteringShuntFirst(const PadSpec& spec, const PadParts&, const std::vector<double>& r) {
+    return FromChain(Shunt(r[1]).Then(Series(r[0])), spec.zin, spec.zout);
+}
+
 }  // namespace
 
 const TopologyUnit& LSeriesFirstUnit() {
-    static const TopologyUnit unit{Positions, NoMinimum, DesignSeriesFirst, nullptr, BuildSeriesFirst};
+    static const TopologyUnit unit{{Topology::LSeriesFirst, "l-series-first", "L pad, series arm first", false, false,
+                                    false, false, true, true, false,
+                                    "  in o---[R1]---+----o out\n"
+                                    "                |\n"
+                                    "               [R2]\n"
+                                    "                |\n"
+                                    " gnd o----------+----o gnd\n"},
+                                   Positions,
+                                   NoMinimum,
+                                   DesignSeriesFirst,
+                                   nullptr,
+                                   BuildSeriesFirst,
+                                   ScatteringSeriesFirst};
     return unit;
 }
 
 const TopologyUnit& LShuntFirstUnit() {
-    static const TopologyUnit unit{Positions, NoMinimum, DesignShuntFirst, nullptr, BuildShuntFirst};
+    static const TopologyUnit unit{{Topology::LShuntFirst, "l-shunt-first", "L pad, shunt arm first", false, false,
+                                    false, false, true, true, false,
+                                    "  in o----+---[R1]---o out\n"
+                                    "          |\n"
+                                    "         [R2]\n"
+                                    "          |\n"
+                                    " gnd o----+----------o gnd\n"},
+                                   Positions,
+                                   NoMinimum,
+                                   DesignShuntFirst,
+                                   nullptr,
+                                   BuildShuntFirst,
+                                   ScatteringShuntFirst};
     return unit;
 }

@@ -60,9 +60,27 @@ Network Build(const PadSpec& spec, const PadParts& parts) {
     return b.Finish();
 }
 
+PadScattering Scattering(const PadSpec& spec, const PadParts&, const std::vector<double>& r) {
+    const double arms = spec.balanced ? 2.0 : 1.0;  // a balanced arm's two halves act as one
+    return FromChain(topology::Shunt(r[1]).Then(Series(arms * r[0])).Then(topology::Shunt(r[2])), spec.zin, spec.zout);
+}
+
 }  // namespace
 
 const TopologyUnit& PiUnit() {
-    static const TopologyUnit unit{Positions, MinimumLoss, Design, MinimumLossDesign, Build};
+    static const TopologyUnit unit{{Topology::Pi, "pi", "Pi pad", true, true, false, false, true, true, true,
+                                    "  in o----+----[R1]----+----o out\n"
+                                    "          |            |\n"
+                                    "         [R2]         [R3]\n"
+                                    "          |            |\n"
+                                    " gnd o----+------------+----o gnd\n"
+                                    "\n"
+                                    " balanced: R1 split into R1a in the upper and R1b in the lower conductor\n"},
+                                   Positions,
+                                   MinimumLoss,
+                                   Design,
+                                   MinimumLossDesign,
+                                   Build,
+                                   Scattering};
     return unit;
 }

@@ -63,15 +63,60 @@ Network BuildShunt(const PadSpec& spec, const PadParts& parts) {
     return b.Finish();
 }
 
+// The line's impedance: the line's own, or w L of its lumped equivalent.
+double LineImpedance(const PadSpec& spec, const PadParts& design) {
+    double line = 0.0;
+    for (const PadPart& part : design) {
+        if (part.kind == Element::Kind::Line)
+            line = part.value;
+        if (part.kind == Element::Kind::Inductor)
+            line = part.value * 2.0 * std::numbers::pi * spec.frequency_Hz;
+    }
+    return line;
+}
+
+PadScattering ScatteringSeries(const PadSpec& spec, const PadParts& design, const std::vector<double>& r) {
+    return FromChain(Series(r[0]).Then(QuarterWaveChain(LineImpedance(spec, design))).Then(Series(r[1])), spec.zin,
+                     spec.zout);
+}
+
+PadScattering ScatteringShunt(const PadSpec& spec, const PadParts& design, const std::vector<double>& r) {
+    return FromChain(Shunt(r[0]).Then(QuarterWaveChain(LineImpedance(spec, design))).Then(Shunt(r[1])), spec.zin,
+                     spec.zout);
+}
+
 }  // namespace
 
 const TopologyUnit& QuarterWaveSeriesUnit() {
-    static const TopologyUnit unit{Positions, NoMinimum, DesignSeries, nullptr, BuildSeries};
+    static const TopologyUnit unit{{Topology::QuarterWaveSeries, "quarter-wave-series",
+                                    "quarter-wave pad, series resistors", false, false, false, true, true, true, true,
+                                    "  in o---[R1]---+====TL1====+---[R2]---o out\n"
+                                    " gnd o----------------------------------o gnd\n"
+                                    " TL1: a quarter wave at --freq; lumped: C1 to gnd, L1 along, C2 to gnd\n"},
+                                   Positions,
+                                   NoMinimum,
+                                   DesignSeries,
+                                   nullptr,
+                                   BuildSeries,
+                                   ScatteringSeries};
     return unit;
 }
 
 const TopologyUnit& QuarterWaveShuntUnit() {
-    static const TopologyUnit unit{Positions, NoMinimum, DesignShunt, nullptr, BuildShunt};
+    static const TopologyUnit unit{{Topology::QuarterWaveShunt, "quarter-wave-shunt",
+                                    "quarter-wave pad, shunt resistors", false, false, false, true, true, true, true,
+                                    "  in o----+====TL1====+----o out\n"
+                                    "          |           |\n"
+                                    "         [R1]        [R2]\n"
+                                    "          |           |\n"
+                                    " gnd o----+-----------+----o gnd\n"
+                                    " TL1: a quarter wave at --freq; lumped: C1 to gnd, L1 along, C2 to gnd\n"},
+                                   Positions,
+                                   NoMinimum,
+                                   DesignShunt,
+                                   nullptr,
+                                   BuildShunt,
+                                   ScatteringShunt};
     return unit;
 }
 

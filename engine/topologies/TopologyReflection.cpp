@@ -51,14 +51,48 @@ PadFigures Figures(const PadSpec& spec, const PadParts& parts) {
     return FiguresOf(mismatch, mismatch, 0.5 * std::fabs(g1 + g2));
 }
 
+// Both reflection pads: R below Z0 or above it, in the same places.
+constexpr const char* kDiagram =
+    "             +------------------+\n"
+    "  in o-------| 1              2 |---[R1]---gnd\n"
+    "             |   90-degree      |\n"
+    " out o-------| 4    hybrid    3 |---[R2]---gnd\n"
+    "             +------------------+\n"
+    " hybrid: TL1 (1-2) and TL3 (3-4) of Z0/sqrt(2), TL2 (2-3) and TL4 (4-1)\n"
+    " of Z0, each a quarter wave at --freq\n";
+
+// The ideal hybrid: what R1 and R2 reflect meets at the output as
+// j (G1 + G2) / 2 and at the input as (G2 - G1) / 2.
+PadScattering Scattering(const PadSpec& spec, const PadParts&, const std::vector<double>& r) {
+    const double z1 = spec.zin;
+    const double g1 = (r[0] - z1) / (r[0] + z1), g2 = (r[1] - z1) / (r[1] + z1);
+    return {0.5 * (g2 - g1), Complex(0.0, 0.5 * (g1 + g2)), 0.5 * (g2 - g1)};
+}
+
 }  // namespace
 
 const TopologyUnit& ReflectionLowUnit() {
-    static const TopologyUnit unit{Positions, NoMinimum, DesignLow, nullptr, Build, Figures};
+    static const TopologyUnit unit{{Topology::ReflectionLow, "reflection-low", "reflection pad, R below Z0", false,
+                                    false, false, true, false, true, true, kDiagram},
+                                   Positions,
+                                   NoMinimum,
+                                   DesignLow,
+                                   nullptr,
+                                   Build,
+                                   Scattering,
+                                   Figures};
     return unit;
 }
 
 const TopologyUnit& ReflectionHighUnit() {
-    static const TopologyUnit unit{Positions, NoMinimum, DesignHigh, nullptr, Build, Figures};
+    static const TopologyUnit unit{{Topology::ReflectionHigh, "reflection-high", "reflection pad, R above Z0", false,
+                                    false, false, true, false, true, true, kDiagram},
+                                   Positions,
+                                   NoMinimum,
+                                   DesignHigh,
+                                   nullptr,
+                                   Build,
+                                   Scattering,
+                                   Figures};
     return unit;
 }

@@ -8,10 +8,6 @@
 
 #include "Topology.h"
 
-struct PadScattering {
-    Complex s11, s21, s22;  // a splitter's to and at its first output, the others loaded
-};
-
 // The resistors by position (PositionNames order); the design gives the
 // line of a quarter-wave pad.
 PadScattering ScatteringOf(const PadSpec& spec, const PadParts& design, const std::vector<double>& resistors);

@@ -5,6 +5,12 @@
 
 namespace topology {
 
+PadScattering FromChain(const Chain& m, double z1, double z2) {
+    const Complex den = m.a * z2 + m.b + m.c * z1 * z2 + m.d * z1;
+    return {(m.a * z2 + m.b - m.c * z1 * z2 - m.d * z1) / den, 2.0 * std::sqrt(z1 * z2) / den,
+            (-m.a * z2 + m.b - m.c * z1 * z2 + m.d * z1) / den};
+}
+
 double ValueOf(const PadParts& parts, std::string_view name) {
     for (const PadPart& part : parts)
         if (part.name == name)

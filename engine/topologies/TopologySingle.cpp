@@ -54,14 +54,42 @@ Network BuildShunt(const PadSpec& spec, const PadParts& parts) {
     return b.Finish();
 }
 
+PadScattering ScatteringSeries(const PadSpec& spec, const PadParts&, const std::vector<double>& r) {
+    return FromChain(Series(r[0]), spec.zin, spec.zout);
+}
+PadScattering ScatteringShunt(const PadSpec& spec, const PadParts&, const std::vector<double>& r) {
+    return FromChain(Shunt(r[0]), spec.zin, spec.zout);
+}
+
 }  // namespace
 
 const TopologyUnit& SeriesUnit() {
-    static const TopologyUnit unit{Positions, MinimumLoss, DesignSeries, MinimumSeries, BuildSeries};
+    static const TopologyUnit unit{
+        {Topology::Series, "series", "single series resistor", true, false, false, false, false, false, false,
+         "  in o---[R1]---o out\n"
+         " gnd o----------o gnd\n"},
+        Positions,
+        MinimumLoss,
+        DesignSeries,
+        MinimumSeries,
+        BuildSeries,
+        ScatteringSeries};
     return unit;
 }
 
 const TopologyUnit& ShuntUnit() {
-    static const TopologyUnit unit{Positions, MinimumLoss, DesignShunt, MinimumShunt, BuildShunt};
+    static const TopologyUnit unit{
+        {Topology::Shunt, "shunt", "single shunt resistor", true, false, false, false, false, false, false,
+         "  in o----+----o out\n"
+         "          |\n"
+         "         [R1]\n"
+         "          |\n"
+         " gnd o----+----o gnd\n"},
+        Positions,
+        MinimumLoss,
+        DesignShunt,
+        MinimumShunt,
+        BuildShunt,
+        ScatteringShunt};
     return unit;
 }

@@ -43,9 +43,30 @@ Network Build(const PadSpec& spec, const PadParts& parts) {
     return b.Finish();
 }
 
+// Seen from the first output, the others are loads on the centre.
+PadScattering Scattering(const PadSpec& spec, const PadParts&, const std::vector<double>& r) {
+    const double others = (r[1] + spec.zout) / (spec.ways - 1);
+    const double centre = std::isinf(r[2]) ? others : r[2] * others / (r[2] + others);
+    return FromChain(Series(r[0]).Then(Shunt(centre)).Then(Series(r[1])), spec.zin, spec.zout);
+}
+
 }  // namespace
 
 const TopologyUnit& SplitterUnit() {
-    static const TopologyUnit unit{Positions, MinimumLoss, Design, MinimumLossDesign, Build};
+    static const TopologyUnit unit{
+        {Topology::Splitter, "splitter", "resistive power splitter", false, false, true, false, false, true, true,
+         "                       +---[R2a]---o out 1\n"
+         "                       |\n"
+         "  in o---[R1]---+------+---[R2b]---o out 2\n"
+         "                |      :\n"
+         "               [R3]    +---[R2.]---o out N\n"
+         "                |\n"
+         " gnd o----------+----------------- o gnd\n"},
+        Positions,
+        MinimumLoss,
+        Design,
+        MinimumLossDesign,
+        Build,
+        Scattering};
     return unit;
 }

@@ -64,9 +64,28 @@ Network Build(const PadSpec& spec, const PadParts& parts) {
     return b.Finish();
 }
 
+PadScattering Scattering(const PadSpec& spec, const PadParts&, const std::vector<double>& r) {
+    const double arms = spec.balanced ? 2.0 : 1.0;  // a balanced arm's two halves act as one
+    return FromChain(Series(arms * r[0]).Then(Shunt(r[1])).Then(Series(arms * r[2])), spec.zin, spec.zout);
+}
+
 }  // namespace
 
 const TopologyUnit& TUnit() {
-    static const TopologyUnit unit{Positions, MinimumLoss, Design, MinimumLossDesign, Build};
+    static const TopologyUnit unit{
+        {Topology::T, "t", "T pad", true, true, false, false, true, true, true,
+         "  in o---[R1]---+---[R3]---o out\n"
+         "                |\n"
+         "               [R2]\n"
+         "                |\n"
+         " gnd o----------+----------o gnd\n"
+         "\n"
+         " balanced: R1 split into R1a and R1b, R3 into R3a and R3b, R2 across the middle\n"},
+        Positions,
+        MinimumLoss,
+        Design,
+        MinimumLossDesign,
+        Build,
+        Scattering};
     return unit;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What each topology's own unit supplies to Topology.cpp, and the few
-// formulas they share. Attenuations are in nepers of voltage here: a pad of
+// What each topology's own unit supplies to the list of topologies, and the
+// few formulas they share. Attenuations are in nepers of voltage here: a pad of
 // a nepers passes e^-a of the available wave.
 #ifndef BRENLOC_ENGINE_TOPOLOGYUNITS_H
 #define BRENLOC_ENGINE_TOPOLOGYUNITS_H
@@ -12,29 +12,29 @@
 #include <numbers>
 #include <string_view>
 
+// Everything about one topology: its row, its closed forms, its network
+// and its chain form, through which the search bounds its sets.
 struct TopologyUnit {
+    TopologyInfo info;
     std::vector<std::string> (*positions)(const PadSpec& spec);
     double (*minimumLoss_Np)(const PadSpec& spec);
     PadParts (*design)(const PadSpec& spec, double a);
     PadParts (*minimumLossDesign)(const PadSpec& spec);  // null where the minimum is 0
     Network (*build)(const PadSpec& spec, const PadParts& parts);
+    // S11, S21 and S22 in plain double arithmetic, the resistors by position
+    // (PositionNames order); the design gives a quarter-wave pad's line.
+    PadScattering (*scattering)(const PadSpec& spec, const PadParts& design, const std::vector<double>& resistors);
     // The figures in closed form where the network cannot hold them to the
     // last digits; null where it can.
     PadFigures (*figures)(const PadSpec& spec, const PadParts& parts) = nullptr;
 };
 
-const TopologyUnit& PiUnit();
-const TopologyUnit& TUnit();
-const TopologyUnit& BridgedTUnit();
-const TopologyUnit& LSeriesFirstUnit();
-const TopologyUnit& LShuntFirstUnit();
-const TopologyUnit& SeriesUnit();
-const TopologyUnit& ShuntUnit();
-const TopologyUnit& SplitterUnit();
-const TopologyUnit& ReflectionLowUnit();
-const TopologyUnit& ReflectionHighUnit();
-const TopologyUnit& QuarterWaveSeriesUnit();
-const TopologyUnit& QuarterWaveShuntUnit();
+#define BRENLOC_TOPOLOGY(name, unit) const TopologyUnit& unit();
+#include "TopologyList.h"
+#undef BRENLOC_TOPOLOGY
+
+// The unit of a topology on the list.
+const TopologyUnit& UnitOf(Topology topology);
 
 namespace topology {
 
@@ -57,6 +57,24 @@ double MatchingLoss_Np(double zin, double zout);
 // losses in dB when they are known to more digits than the magnitudes hold.
 PadFigures FiguresOf(double s11, double s22, double s21);
 PadFigures FiguresOf(double s11, double s22, double s21, double insertion_dB, double returnIn_dB, double returnOut_dB);
+
+// A two-port's chain (ABCD) matrix, and those of its building blocks.
+struct Chain {
+    Complex a{1.0}, b{0.0}, c{0.0}, d{1.0};
+
+    Chain Then(const Chain& next) const {
+        return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c, c * next.b + d * next.d};
+    }
+};
+
+inline Chain Series(double ohms) { return {1.0, ohms, 0.0, 1.0}; }
+// An open shunt (infinite ohms) is no element at all.
+inline Chain Shunt(double ohms) { return {1.0, 0.0, 1.0 / ohms, 1.0}; }
+// A lossless line a quarter wave long: so is its CLC equivalent there.
+inline Chain QuarterWaveChain(double z) { return {0.0, Complex(0.0, z), Complex(0.0, 1.0 / z), 0.0}; }
+
+// The scattering of a chain between z1 at its input and z2 at its output.
+PadScattering FromChain(const Chain& m, double z1, double z2);
 
 // A matched topology reaches any loss above 0.
 inline double NoMinimum(const PadSpec&) { return 0.0; }
