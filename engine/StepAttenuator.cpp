@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "StepAttenuator.h"
 
-#include "PadDesign.h"
+#include "Topology.h"
+#include "TopologyUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,30 +13,30 @@
 
 namespace {
 
-// A chain (ABCD) matrix; a resistive network's is real.
-struct Chain {
-    double a = 1.0, b = 0.0, c = 0.0, d = 1.0;
-};
+using topology::ResistiveChain;
 
-Chain operator*(const Chain& x, const Chain& y) {
-    return {x.a * y.a + x.b * y.c, x.a * y.b + x.b * y.d, x.c * y.a + x.d * y.c, x.c * y.b + x.d * y.d};
+// A stage between Z0 terminations: the Pi's two shunts, or the T's two
+// series arms, are equal.
+PadSpec StageSpec(Topology topology, double Z0) {
+    if (UnitOf(topology).symmetricChain == nullptr)
+        throw std::invalid_argument("a step attenuator's stages are Pi or T pads");
+    return {topology, Z0, Z0};
 }
 
-Chain StageChain(const StageParts& parts, StageTopology topology) {
-    const double Z = parts.series, Y = 1.0 / parts.shunt, ZY = Z * Y;
-    if (topology == StageTopology::Pi)
-        return {1.0 + ZY, Z, Y * (2.0 + ZY), 1.0 + ZY};
-    return {1.0 + ZY, Z * (2.0 + ZY), Y, 1.0 + ZY};
+ResistiveChain StageChain(const StageParts& parts, Topology topology) {
+    return UnitOf(topology).symmetricChain(parts.series, parts.shunt);
 }
 
 // Between Z0 terminations, S21 = 2 / (A + B/Z0 + C Z0 + D).
-double InsertionLoss(const Chain& m, double Z0) { return 20.0 * std::log10((m.a + m.b / Z0 + m.c * Z0 + m.d) / 2.0); }
+double InsertionLoss(const ResistiveChain& m, double Z0) {
+    return 20.0 * std::log10((m.a + m.b / Z0 + m.c * Z0 + m.d) / 2.0);
+}
 
 struct Measures {
     double insertionLoss_dB, returnLossIn_dB, returnLossOut_dB;
 };
 
-Measures Measure(const Chain& m, double Z0) {
+Measures Measure(const ResistiveChain& m, double Z0) {
     const double denominator = m.a + m.b / Z0 + m.c * Z0 + m.d;
     const auto loss = [](double ratio) { return -20.0 * std::log10(ratio); };
     return {InsertionLoss(m, Z0), loss(std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator),
@@ -61,11 +62,11 @@ std::vector<double> ValuesAround(const ESeries& series, double ohms) {
 // after the new one.
 class Search {
 public:
-    Search(std::span<const double> steps, StageTopology topology, const ESeries& series, double Z0)
+    Search(std::span<const double> steps, Topology topology, const ESeries& series, double Z0)
         : m_steps(steps), m_z0(Z0) {
         for (double step : steps) {
             m_choices.push_back(StageChoices(step, topology, series, Z0));
-            std::vector<Chain>& chains = m_chains.emplace_back();
+            std::vector<ResistiveChain>& chains = m_chains.emplace_back();
             for (const StageParts& parts : m_choices.back())
                 chains.push_back(StageChain(parts, topology));
         }
@@ -73,7 +74,7 @@ public:
             m_order.push_back(i);
         std::stable_sort(m_order.begin(), m_order.end(),
                          [&](std::size_t a, std::size_t b) { return steps[a] > steps[b]; });
-        m_products.assign(std::size_t{1} << steps.size(), Chain{});
+        m_products.assign(std::size_t{1} << steps.size(), ResistiveChain{});
         m_nominal.assign(m_products.size(), 0.0);
         m_picked.assign(steps.size(), 0);
         m_best.assign(steps.size(), 0);
@@ -91,9 +92,9 @@ public:
 private:
     // The chain of state `fixed | stage bit` with that choice for the stage,
     // the stages of `fixed` already in m_products.
-    Chain WithStage(std::size_t fixed, std::size_t stage, const Chain& chain) const {
+    ResistiveChain WithStage(std::size_t fixed, std::size_t stage, const ResistiveChain& chain) const {
         const std::size_t below = (std::size_t{1} << stage) - 1;
-        return m_products[fixed & below] * chain * m_products[fixed & ~below];
+        return m_products[fixed & below].Then(chain).Then(m_products[fixed & ~below]);
     }
 
     // The largest error of the states that switch `stage` in among those of
@@ -105,7 +106,7 @@ private:
         // Every subset of fixed, the empty one included.
         for (std::size_t subset = fixed;; subset = (subset - 1) & fixed) {
             const std::size_t state = subset | bit;
-            const Chain chain = WithStage(subset, stage, m_chains[stage][choice]);
+            const ResistiveChain chain = WithStage(subset, stage, m_chains[stage][choice]);
             if (store) {
                 m_products[state] = chain;
                 m_nominal[state] = m_nominal[subset] + m_steps[stage];
@@ -172,11 +173,11 @@ private:
     double WorstOf(const std::vector<std::size_t>& picks) const {
         double worst = 0.0;
         for (std::size_t mask = 1; mask < m_products.size(); ++mask) {
-            Chain product;
+            ResistiveChain product;
             double nominal = 0.0;
             for (std::size_t i = 0; i < picks.size(); ++i)
                 if ((mask >> i) & 1U) {
-                    product = product * m_chains[i][picks[i]];
+                    product = product.Then(m_chains[i][picks[i]]);
                     nominal += m_steps[i];
                 }
             worst = std::max(worst, std::abs(InsertionLoss(product, m_z0) - nominal));
@@ -187,9 +188,9 @@ private:
     std::span<const double> m_steps;
     double m_z0;
     std::vector<std::vector<StageParts>> m_choices;
-    std::vector<std::vector<Chain>> m_chains;
-    std::vector<std::size_t> m_order;  // the stages in the order they are fixed
-    std::vector<Chain> m_products;     // by state (bit i: stage i in); state 0 is the through
+    std::vector<std::vector<ResistiveChain>> m_chains;
+    std::vector<std::size_t> m_order;        // the stages in the order they are fixed
+    std::vector<ResistiveChain> m_products;  // by state (bit i: stage i in); state 0 is the through
     std::vector<double> m_nominal;
     std::vector<std::size_t> m_picked, m_best;
     double m_bestWorst;
@@ -198,19 +199,12 @@ private:
 
 }  // namespace
 
-StageParts ExactStage(double A_dB, StageTopology topology, double Z0) {
-    if (topology == StageTopology::Pi) {
-        const PadResistors pi = DesignPad(A_dB, Z0);
-        return {pi.R1, pi.R2};
-    }
-    // With k = 10^(A/20): each arm Z0 (k - 1) / (k + 1) and the shunt
-    // 2 Z0 k / (k^2 - 1), through expm1 so that small steps lose nothing.
-    const double km1 = std::expm1(A_dB * std::numbers::ln10 / 20.0);
-    const double k2m1 = km1 * (km1 + 2.0);
-    return {Z0 * km1 / (km1 + 2.0), 2.0 * Z0 * (km1 + 1.0) / k2m1};
+StageParts ExactStage(double A_dB, Topology topology, double Z0) {
+    const PadParts parts = DesignTopology(StageSpec(topology, Z0), A_dB);
+    return {parts[0].value, parts[1].value};  // R1 and R2 of either
 }
 
-std::vector<StageParts> StageChoices(double A_dB, StageTopology topology, const ESeries& series, double Z0) {
+std::vector<StageParts> StageChoices(double A_dB, Topology topology, const ESeries& series, double Z0) {
     const StageParts exact = ExactStage(A_dB, topology, Z0);
     std::vector<std::pair<double, StageParts>> scored;
     for (double series_ohm : ValuesAround(series, exact.series))
@@ -226,14 +220,17 @@ std::vector<StageParts> StageChoices(double A_dB, StageTopology topology, const 
 }
 
 std::vector<StepState> StepStates(std::span<const StageParts> stages, std::span<const double> steps_dB,
-                                  StageTopology topology, double Z0) {
+                                  Topology topology, double Z0) {
+    std::vector<ResistiveChain> chains;
+    for (const StageParts& stage : stages)
+        chains.push_back(StageChain(stage, topology));
     std::vector<StepState> states;
     for (unsigned mask = 0; mask < (1U << stages.size()); ++mask) {
-        Chain product;
+        ResistiveChain product;
         double nominal = 0.0;
         for (std::size_t i = 0; i < stages.size(); ++i)
             if ((mask >> i) & 1U) {
-                product = product * StageChain(stages[i], topology);
+                product = product.Then(chains[i]);
                 nominal += steps_dB[i];
             }
         const Measures m = Measure(product, Z0);
@@ -243,7 +240,7 @@ std::vector<StepState> StepStates(std::span<const StageParts> stages, std::span<
     return states;
 }
 
-StepDesign DesignSteps(std::span<const double> steps_dB, StageTopology topology, const ESeries& series, double Z0) {
+StepDesign DesignSteps(std::span<const double> steps_dB, Topology topology, const ESeries& series, double Z0) {
     Search search(steps_dB, topology, series, Z0);
     const std::vector<std::size_t> best = search.Run();
     StepDesign design;

@@ -5,15 +5,15 @@
 #ifndef BRENLOC_ENGINE_STEPATTENUATOR_H
 #define BRENLOC_ENGINE_STEPATTENUATOR_H
 
+#include "PadSpec.h"
 #include "StandardValues.h"
 
 #include <span>
 #include <vector>
 
-enum class StageTopology { Pi, Tee };
-
-// Pi: the series resistor and each of the two equal shunts. Tee: each of
-// the two equal series arms and the shunt.
+// A stage is a Pi or a T pad (Topology::Pi, Topology::T) matched to Z0.
+// Pi: the series resistor and each of the two equal shunts. T: each of the
+// two equal series arms and the shunt.
 struct StageParts {
     double series;
     double shunt;
@@ -36,13 +36,13 @@ struct StepDesign {
 };
 
 // The exact stage for a step of A_dB (> 0) matched to Z0.
-StageParts ExactStage(double A_dB, StageTopology topology, double Z0);
+StageParts ExactStage(double A_dB, Topology topology, double Z0);
 
 // Every state of the cascade, solved as one network: the product of the
 // chain matrices of the stages switched in, so that the mismatch between
 // stages of real parts counts.
 std::vector<StepState> StepStates(std::span<const StageParts> stages, std::span<const double> steps_dB,
-                                  StageTopology topology, double Z0);
+                                  Topology topology, double Z0);
 
 // How many standard values each side of an exact value a stage may take.
 inline constexpr int kStepValuesEachSide = 3;
@@ -64,9 +64,9 @@ inline constexpr long kStepEvaluations = 40000000;
 // joins. A partial choice is dropped only when one of these reaches the
 // best complete design found; at equal worst error the first found stays.
 // std::invalid_argument when an exact value lies beyond the series' range.
-StepDesign DesignSteps(std::span<const double> steps_dB, StageTopology topology, const ESeries& series, double Z0);
+StepDesign DesignSteps(std::span<const double> steps_dB, Topology topology, const ESeries& series, double Z0);
 
 // The sets a stage may take in DesignSteps, by their error alone, smallest first.
-std::vector<StageParts> StageChoices(double A_dB, StageTopology topology, const ESeries& series, double Z0);
+std::vector<StageParts> StageChoices(double A_dB, Topology topology, const ESeries& series, double Z0);
 
 #endif

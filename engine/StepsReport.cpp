@@ -32,7 +32,7 @@ void AppendStages(Record& record, const StepDesign& design, const std::vector<do
 
 StepsOutcome StepsReport(const PadOptions& o) {
     const std::vector<double>& steps = o.operands;
-    const StageTopology topology = o.pad.topology == Topology::T ? StageTopology::Tee : StageTopology::Pi;
+    const Topology topology = o.pad.topology;
     auto design = std::make_shared<StepDesign>();
     try {
         *design = DesignSteps(steps, topology, *o.series, o.z0);
@@ -43,9 +43,9 @@ StepsOutcome StepsReport(const PadOptions& o) {
     std::string stepsText;
     for (double step : steps)
         stepsText += " " + ShortestText(step);
-    report.title = "Step attenuator of" + stepsText + " dB: " + (topology == StageTopology::Pi ? "Pi" : "T") +
+    report.title = "Step attenuator of" + stepsText + " dB: " + (topology == Topology::Pi ? "Pi" : "T") +
                    " stages of " + std::string(o.series->name) + " values in " + ShortestText(o.z0) + " ohms";
-    report.summary = {TextField("topology", topology == StageTopology::Pi ? "pi" : "t"), NumberField("z0_ohm", o.z0),
+    report.summary = {TextField("topology", InfoOf(topology).name), NumberField("z0_ohm", o.z0),
                       TextField("series", std::string(o.series->name)),
                       NumberField("worst_error_dB", design->worstError_dB, 4),
                       FlagField("search_exact", design->exact)};

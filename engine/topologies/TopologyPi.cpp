@@ -65,6 +65,12 @@ PadScattering Scattering(const PadSpec& spec, const PadParts&, const std::vector
     return FromChain(topology::Shunt(r[1]).Then(Series(arms * r[0])).Then(topology::Shunt(r[2])), spec.zin, spec.zout);
 }
 
+// Between equal shunts, the product in closed form.
+ResistiveChain SymmetricChain(double series, double shunt) {
+    const double Z = series, Y = 1.0 / shunt, ZY = Z * Y;
+    return {1.0 + ZY, Z, Y * (2.0 + ZY), 1.0 + ZY};
+}
+
 }  // namespace
 
 const TopologyUnit& PiUnit() {
@@ -81,6 +87,8 @@ const TopologyUnit& PiUnit() {
                                    Design,
                                    MinimumLossDesign,
                                    Build,
-                                   Scattering};
+                                   Scattering,
+                                   nullptr,
+                                   SymmetricChain};
     return unit;
 }

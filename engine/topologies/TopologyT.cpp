@@ -69,6 +69,12 @@ PadScattering Scattering(const PadSpec& spec, const PadParts&, const std::vector
     return FromChain(Series(arms * r[0]).Then(Shunt(r[1])).Then(Series(arms * r[2])), spec.zin, spec.zout);
 }
 
+// Between equal series arms, the product in closed form.
+ResistiveChain SymmetricChain(double series, double shunt) {
+    const double Z = series, Y = 1.0 / shunt, ZY = Z * Y;
+    return {1.0 + ZY, Z * (2.0 + ZY), Y, 1.0 + ZY};
+}
+
 }  // namespace
 
 const TopologyUnit& TUnit() {
@@ -86,6 +92,8 @@ const TopologyUnit& TUnit() {
         Design,
         MinimumLossDesign,
         Build,
-        Scattering};
+        Scattering,
+        nullptr,
+        SymmetricChain};
     return unit;
 }

@@ -12,6 +12,38 @@
 #include <numbers>
 #include <string_view>
 
+namespace topology {
+
+// A two-port's chain (ABCD) matrix, real for a network of resistors, and
+// those of its building blocks.
+template <class T>
+struct ChainOf {
+    T a{1.0}, b{0.0}, c{0.0}, d{1.0};
+
+    template <class U>
+    ChainOf<decltype(T{} * U{})> Then(const ChainOf<U>& next) const {
+        return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c, c * next.b + d * next.d};
+    }
+};
+using ResistiveChain = ChainOf<double>;
+using Chain = ChainOf<Complex>;
+
+inline Chain Complexed(const ResistiveChain& m) { return {m.a, m.b, m.c, m.d}; }
+
+inline ResistiveChain Series(double ohms) { return {1.0, ohms, 0.0, 1.0}; }
+// An open shunt (infinite ohms) is no element at all.
+inline ResistiveChain Shunt(double ohms) { return {1.0, 0.0, 1.0 / ohms, 1.0}; }
+// A lossless line a quarter wave long: so is its CLC equivalent there.
+inline Chain QuarterWaveChain(double z) { return {0.0, Complex(0.0, z), Complex(0.0, 1.0 / z), 0.0}; }
+
+// The scattering of a chain between z1 at its input and z2 at its output.
+PadScattering FromChain(const Chain& m, double z1, double z2);
+inline PadScattering FromChain(const ResistiveChain& m, double z1, double z2) {
+    return FromChain(Complexed(m), z1, z2);
+}
+
+}  // namespace topology
+
 // Everything about one topology: its row, its closed forms, its network
 // and its chain form, through which the search bounds its sets.
 struct TopologyUnit {
@@ -27,6 +59,10 @@ struct TopologyUnit {
     // The figures in closed form where the network cannot hold them to the
     // last digits; null where it can.
     PadFigures (*figures)(const PadSpec& spec, const PadParts& parts) = nullptr;
+    // The chain matrix of the symmetric pad of a series and a shunt value
+    // (R1 and R2), as a step attenuator cascades its stages; null for the
+    // topologies that are no such stage.
+    topology::ResistiveChain (*symmetricChain)(double series, double shunt) = nullptr;
 };
 
 #define BRENLOC_TOPOLOGY(name, unit) const TopologyUnit& unit();
@@ -57,24 +93,6 @@ double MatchingLoss_Np(double zin, double zout);
 // losses in dB when they are known to more digits than the magnitudes hold.
 PadFigures FiguresOf(double s11, double s22, double s21);
 PadFigures FiguresOf(double s11, double s22, double s21, double insertion_dB, double returnIn_dB, double returnOut_dB);
-
-// A two-port's chain (ABCD) matrix, and those of its building blocks.
-struct Chain {
-    Complex a{1.0}, b{0.0}, c{0.0}, d{1.0};
-
-    Chain Then(const Chain& next) const {
-        return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c, c * next.b + d * next.d};
-    }
-};
-
-inline Chain Series(double ohms) { return {1.0, ohms, 0.0, 1.0}; }
-// An open shunt (infinite ohms) is no element at all.
-inline Chain Shunt(double ohms) { return {1.0, 0.0, 1.0 / ohms, 1.0}; }
-// A lossless line a quarter wave long: so is its CLC equivalent there.
-inline Chain QuarterWaveChain(double z) { return {0.0, Complex(0.0, z), Complex(0.0, 1.0 / z), 0.0}; }
-
-// The scattering of a chain between z1 at its input and z2 at its output.
-PadScattering FromChain(const Chain& m, double z1, double z2);
 
 // A matched topology reaches any loss above 0.
 inline double NoMinimum(const PadSpec&) { return 0.0; }
