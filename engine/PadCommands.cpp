@@ -171,6 +171,14 @@ Report DesignReport(const PadOptions& o) {
     report.rows = BuiltRows(std::move(rows));
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
+    const std::string padText = "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms";
+    if (ranked.pairs.empty())  // beyond the standard values, the exact design itself
+        report.pad = {PiPadNetwork(exact.R1, exact.R2, o.z0),
+                      padText + ", exact values: no standard part reaches them"};
+    else
+        report.pad = {CandidateNetwork(*space, ranked.pairs.front(), o.z0),
+                      padText + ": R1 " + PartText(*space, ranked.pairs.front().R1) + ", R2 " +
+                          PartText(*space, ranked.pairs.front().R2) + " (" + std::string(o.series->name) + ")"};
     return report;
 }
 
@@ -195,6 +203,7 @@ Report AnalyseReport(const PadOptions& o) {
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     AppendToleranceFields(report.summary, PiPadNetwork(R1, R2, o.z0), o.analysis, *o.series);
     AddPowerNotes(report, o);
+    report.pad = {PiPadNetwork(R1, R2, o.z0), report.title};
     return report;
 }
 
@@ -242,29 +251,8 @@ Report TableReport(const PadOptions& o) {
     return report;
 }
 
-std::string WriteRequestedFiles(const PadOptions& o) {
-    if (!o.analysis.touchstone)
+std::string WriteRequestedFiles(const PadOptions& o, const Report& report) {
+    if (!o.analysis.touchstone || !report.pad)
         return {};
-    if (!SymmetricPi(o))
-        return WriteTopologyTouchstone(o);
-    if (o.command == Command::Analyse) {
-        const double R1 = o.operands[0], R2 = o.operands[1];
-        return WriteTouchstone(o.analysis, PiPadNetwork(R1, R2, o.z0),
-                               "Pi pad of R1 = " + ShortestText(R1) + " ohms and R2 = " + ShortestText(R2) +
-                                   " ohms in " + ShortestText(o.z0) + " ohms");
-    }
-    // A design writes the standard pair it ranks first.
-    const double A = o.operands[0];
-    const PartSpace space(*o.series, o.combine);
-    const PadResistors exact = DesignPad(A, o.z0);
-    // Beyond the standard values, the exact design itself.
-    if (!WithinValues(space, exact.R1) || !WithinValues(space, exact.R2))
-        return WriteTouchstone(o.analysis, PiPadNetwork(exact.R1, exact.R2, o.z0),
-                               "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) +
-                                   " ohms, exact values: no standard part reaches them");
-    const Candidate best = RankPairs(A, o.z0, space, 1, o.analysis).pairs.front();
-    return WriteTouchstone(o.analysis, CandidateNetwork(space, best, o.z0),
-                           "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms: R1 " +
-                               PartText(space, best.R1) + ", R2 " + PartText(space, best.R2) + " (" +
-                               std::string(o.series->name) + ")");
+    return WriteTouchstone(o.analysis, report.pad->network, report.pad->description);
 }

@@ -13,8 +13,9 @@ Report DesignReport(const PadOptions& options);
 Report AnalyseReport(const PadOptions& options);
 Report TableReport(const PadOptions& options);
 
-// Writes the files the options ask for (a Touchstone file); the error,
-// empty when there is none.
-std::string WriteRequestedFiles(const PadOptions& options);
+// Writes the files the options ask for (a Touchstone file) of the report's
+// pad, so that a run designs once whatever it writes; the error, empty when
+// there is none.
+std::string WriteRequestedFiles(const PadOptions& options, const Report& report);
 
 #endif

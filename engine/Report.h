@@ -6,6 +6,8 @@
 #ifndef BRENLOC_ENGINE_REPORT_H
 #define BRENLOC_ENGINE_REPORT_H
 
+#include "Network.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,6 +73,14 @@ struct Report {
     std::vector<std::string> notes;  // lines under the aligned table's main block
     std::string absentNote;          // under it when a row had an absent figure
     std::string markNote;            // at the end when a figure carries the mark
+    // The pad a file of the report is written of: a design's first set (its
+    // exact values when no part reaches them) or the analysed parts, with a
+    // line that says which.
+    struct Pad {
+        Network network;
+        std::string description;
+    };
+    std::optional<Pad> pad;
 };
 
 // Where the text goes; a failed write throws.

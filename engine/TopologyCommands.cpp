@@ -208,6 +208,17 @@ Report DesignTopologyReport(const PadOptions& o) {
     report.rows = BuiltRows(std::move(rows));
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
+    const std::string padText = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad);
+    if (ranked.empty()) {  // beyond the standard values, the exact design itself
+        report.pad = {BuildTopology(o.pad, design), padText + ", exact values: no standard part reaches them"};
+    } else {
+        std::string partsText;
+        for (std::size_t p = 0; p < names.size(); ++p)
+            partsText += (p == 0 ? ": " : ", ") + names[p] + " " + PartTextOf(*space, ranked.front().parts[p]);
+        const Network best = BuildTopology(o.pad, WithParts(o.pad, design, ranked.front().parts));
+        report.pad = {WithPairsSplit(best, names, ranked.front().parts, *space),
+                      padText + partsText + " (" + std::string(o.series->name) + ")"};
+    }
     return report;
 }
 
@@ -240,6 +251,7 @@ Report AnalyseTopologyReport(const PadOptions& o) {
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     AppendToleranceFields(report.summary, BuildTopology(o.pad, parts), o.analysis, *o.series);
     AddPowerNotes(report, o);
+    report.pad = {BuildTopology(o.pad, parts), PadTitle(o.pad) + " " + ImpedancesText(o.pad) + ", given values"};
     return report;
 }
 
@@ -282,31 +294,6 @@ Report TableTopologyReport(const PadOptions& o) {
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
     return report;
-}
-
-std::string WriteTopologyTouchstone(const PadOptions& o) {
-    if (o.command == Command::Analyse) {
-        const PadParts parts = GivenParts(o);
-        return WriteTouchstone(o.analysis, BuildTopology(o.pad, parts),
-                               PadTitle(o.pad) + " " + ImpedancesText(o.pad) + ", given values");
-    }
-    // A design writes the standard set it ranks first.
-    const double A = AttenuationOf(o);
-    const PadParts design = DesignOf(o);
-    const PartSpace space(*o.series, o.combine);
-    const auto ranked = BestTopologyCandidates(o.pad, A, design, space, 1);
-    if (ranked.empty())  // beyond the standard values, the exact design itself
-        return WriteTouchstone(o.analysis, BuildTopology(o.pad, design),
-                               PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) +
-                                   ", exact values: no standard part reaches them");
-    std::string partsText;
-    const std::vector<std::string> names = PositionNames(o.pad);
-    for (std::size_t p = 0; p < names.size(); ++p)
-        partsText += (p == 0 ? ": " : ", ") + names[p] + " " + PartTextOf(space, ranked.front().parts[p]);
-    const Network best = BuildTopology(o.pad, WithParts(o.pad, design, ranked.front().parts));
-    return WriteTouchstone(o.analysis, WithPairsSplit(best, names, ranked.front().parts, space),
-                           PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + partsText +
-                               " (" + std::string(o.series->name) + ")");
 }
 
 std::string SpiceText(const PadOptions& o) {

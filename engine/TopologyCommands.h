@@ -16,9 +16,6 @@ Report TableTopologyReport(const PadOptions& options);
 
 // The .subckt of the design (design) or of the given parts (analyse).
 std::string SpiceText(const PadOptions& options);
-// Writes the Touchstone file of a design's best set or of the given parts;
-// the error, empty when it is written.
-std::string WriteTopologyTouchstone(const PadOptions& options);
 
 // Shared with the symmetric Pi's commands: the series as a title says it
 // ("E24 values and pairs of them"), and a table's i-th attenuation.
