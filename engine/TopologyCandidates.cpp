@@ -143,13 +143,14 @@ private:
         return Quadrature(transmission, least(1), least(2));
     }
 
-    // A reflection pad keeps to its form: R below Z0 for the low one, above
-    // for the high one (either gives the same loss, the other form's parts).
+    // A topology may keep its parts to one side of Z0, as a reflection pad
+    // keeps to its form (either form gives the same loss, the other's parts).
     bool OutsideForm(const std::vector<Range>& box) const {
+        const TopologyInfo::Side side = InfoOf(m_spec.topology).resistors;
         for (std::size_t i = 0; i < box.size(); ++i) {
-            if (m_spec.topology == Topology::ReflectionLow && m_axes[i].Low(box[i].lo) > m_spec.zin)
+            if (side == TopologyInfo::Side::AtMostZ0 && m_axes[i].Low(box[i].lo) > m_spec.zin)
                 return true;
-            if (m_spec.topology == Topology::ReflectionHigh && m_axes[i].High(box[i].hi) < m_spec.zin)
+            if (side == TopologyInfo::Side::AtLeastZ0 && m_axes[i].High(box[i].hi) < m_spec.zin)
                 return true;
         }
         return false;

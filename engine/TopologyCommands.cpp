@@ -48,7 +48,7 @@ std::string ImpedancesText(const PadSpec& spec) {
 std::string PadTitle(const PadSpec& spec) {
     const TopologyInfo& info = InfoOf(spec.topology);
     std::string title = info.title;
-    if (spec.topology == Topology::Splitter)
+    if (info.ways)
         title = std::to_string(spec.ways) + "-way " + title;
     if (spec.balanced)
         title = "balanced " + title;
@@ -346,8 +346,8 @@ std::string TopologyHelpText(Topology topology) {
         text += " " + name;
     if (QuarterWave(topology))
         text += " ZL (the line's impedance)";
-    if (topology == Topology::Pi)
-        text += "; between equal impedances, unbalanced, R1 R2 with R2 for both shunts";
+    if (info.analyseNote != nullptr)
+        text += std::string("; ") + info.analyseNote;
     text += ".\n";
     return text;
 }

@@ -59,6 +59,11 @@ struct TopologyInfo {
     bool matchesInput;       // its exact design matches Zin
     bool matchesOutput;      // and Zout
     const char* diagram;     // ASCII art naming the parts
+    // What analyse takes beyond one value a position, for --help; none for most.
+    const char* analyseNote = nullptr;
+    // Where a standard set's resistors may lie: the reflection pads keep to
+    // their form, R below Z0 or above it.
+    enum class Side { Any, AtMostZ0, AtLeastZ0 } resistors = Side::Any;
 };
 
 struct PadScattering {

@@ -33,6 +33,18 @@ std::string Format(const char* format, double value) {
     return text;
 }
 
+// The names of the topologies with the flag, as a message lists them: "pi and t".
+std::string NamesOf(bool TopologyInfo::*flag) {
+    std::vector<std::string> names;
+    for (const TopologyInfo& info : Topologies())
+        if (info.*flag)
+            names.push_back(info.name);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
 void Require(const PadSpec& spec) {
     if (const std::string problem = SpecProblem(spec); !problem.empty())
         throw std::invalid_argument(problem);
@@ -70,7 +82,7 @@ std::string SpecProblem(const PadSpec& spec) {
     if (spec.zin != spec.zout && !info.unequalImpedances)
         return topology + " works in one impedance: give --z0, not different --zin and --zout";
     if (spec.balanced && !info.balancedForm)
-        return topology + " has no balanced form: --balanced is for pi and t";
+        return topology + " has no balanced form: --balanced is for " + NamesOf(&TopologyInfo::balancedForm);
     if (spec.ways < MIN_WAYS || spec.ways > MAX_WAYS)
         return "--ways must be a whole number from " + std::to_string(MIN_WAYS) + " to " + std::to_string(MAX_WAYS);
     if (!positive(spec.frequency_Hz))
@@ -92,10 +104,9 @@ PadParts DesignTopology(const PadSpec& spec, double A_dB) {
     const double minimum = MinimumLoss_dB(spec);
     if (A_dB < minimum) {
         const TopologyInfo& info = InfoOf(spec.topology);
-        std::string where = spec.topology == Topology::Splitter
-                                ? "a " + std::to_string(spec.ways) + "-way splitter into each output"
-                                : std::string("a ") + info.name + " pad from " + Format("%g", spec.zin) + " to " +
-                                      Format("%g", spec.zout) + " ohms";
+        std::string where = info.ways ? "a " + std::to_string(spec.ways) + "-way splitter into each output"
+                                      : std::string("a ") + info.name + " pad from " + Format("%g", spec.zin) + " to " +
+                                            Format("%g", spec.zout) + " ohms";
         throw std::domain_error(Format("%g dB", A_dB) + " is below the minimum loss of " + Format("%.6f dB", minimum) +
                                 " for " + where);
     }

@@ -81,7 +81,8 @@ const TopologyUnit& PiUnit() {
                                     "          |            |\n"
                                     " gnd o----+------------+----o gnd\n"
                                     "\n"
-                                    " balanced: R1 split into R1a in the upper and R1b in the lower conductor\n"},
+                                    " balanced: R1 split into R1a in the upper and R1b in the lower conductor\n",
+                                    "between equal impedances, unbalanced, R1 R2 with R2 for both shunts"},
                                    Positions,
                                    MinimumLoss,
                                    Design,

@@ -72,27 +72,29 @@ PadScattering Scattering(const PadSpec& spec, const PadParts&, const std::vector
 }  // namespace
 
 const TopologyUnit& ReflectionLowUnit() {
-    static const TopologyUnit unit{{Topology::ReflectionLow, "reflection-low", "reflection pad, R below Z0", false,
-                                    false, false, true, false, true, true, kDiagram},
-                                   Positions,
-                                   NoMinimum,
-                                   DesignLow,
-                                   nullptr,
-                                   Build,
-                                   Scattering,
-                                   Figures};
+    static const TopologyUnit unit{
+        {Topology::ReflectionLow, "reflection-low", "reflection pad, R below Z0", false, false, false, true, false,
+         true, true, kDiagram, nullptr, TopologyInfo::Side::AtMostZ0},
+        Positions,
+        NoMinimum,
+        DesignLow,
+        nullptr,
+        Build,
+        Scattering,
+        Figures};
     return unit;
 }
 
 const TopologyUnit& ReflectionHighUnit() {
-    static const TopologyUnit unit{{Topology::ReflectionHigh, "reflection-high", "reflection pad, R above Z0", false,
-                                    false, false, true, false, true, true, kDiagram},
-                                   Positions,
-                                   NoMinimum,
-                                   DesignHigh,
-                                   nullptr,
-                                   Build,
-                                   Scattering,
-                                   Figures};
+    static const TopologyUnit unit{
+        {Topology::ReflectionHigh, "reflection-high", "reflection pad, R above Z0", false, false, false, true, false,
+         true, true, kDiagram, nullptr, TopologyInfo::Side::AtLeastZ0},
+        Positions,
+        NoMinimum,
+        DesignHigh,
+        nullptr,
+        Build,
+        Scattering,
+        Figures};
     return unit;
 }
