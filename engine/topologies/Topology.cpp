@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The table of topologies and what every one of them shares: the checks of
-// a spec, the minimum-loss refusal and the figures from the network.
+// The list of topologies' units and what every one of them shares: the
+// checks of a spec, the minimum-loss refusal and the figures from the network.
 #include "Topology.h"
 
 #include "TopologyUnits.h"

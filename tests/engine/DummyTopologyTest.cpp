@@ -33,7 +33,9 @@ TEST(AddedTopology, IsListedLastAndFoundByItsName) {
     ASSERT_FALSE(Topologies().empty());
     EXPECT_EQ(Topologies().back().topology, Topology::Dummy);
     EXPECT_EQ(TopologyNamed("dummy"), Topology::Dummy);
-    for (const TopologyInfo& info : Topologies()) {
+    for (std::size_t i = 0; i < Topologies().size(); ++i) {
+        const TopologyInfo& info = Topologies()[i];
+        EXPECT_EQ(static_cast<std::size_t>(info.topology), i) << info.name << ": its row is not at its place";
         EXPECT_EQ(InfoOf(info.topology).name, info.name);
         EXPECT_EQ(TopologyNamed(info.name), info.topology) << info.name;
     }
