@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // brenloc-pad: the command-line pad designer. The command line is checked
 // whole before anything is computed; the output is written as it is made.
+#include "OutputFile.h"
 #include "PadCommands.h"
 #include "PadOptions.h"
 #include "Report.h"
@@ -58,6 +59,7 @@ constexpr int kWriteFailed = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
+    EndCleanlyOnInterrupt();
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "brenloc-pad: %s\n", parsed.error.c_str());
