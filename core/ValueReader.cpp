@@ -283,15 +283,21 @@ std::string EscapedText(std::string_view text) {
 }
 
 std::string QuotedText(std::string_view text) {
-    const std::size_t characters =
-        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !ContinuationByte(c); }));
+    // Characters of UTF-8: a leading byte and the continuation bytes after
+    // it; a byte out of place is a character of its own.
+    const auto next = [&](std::size_t at) {
+        const std::size_t lead = at++;
+        while (at < text.size() && at - lead < 4 && static_cast<unsigned char>(text[lead]) >= 0xc0 &&
+               ContinuationByte(text[at]))
+            ++at;
+        return at;
+    };
+    std::size_t characters = 0, end = 0;
+    for (std::size_t at = 0; at < text.size(); at = next(at)) {
+        if (characters++ == kQuotedCharacters)
+            end = at;
+    }
     if (characters <= kQuotedCharacters)
         return "'" + EscapedText(text) + "'";
-    // Up to the first byte of the character that is one too many.
-    std::size_t end = 0;
-    for (std::size_t kept = 0; end < text.size(); ++end) {
-        if (!ContinuationByte(text[end]) && kept++ == kQuotedCharacters)
-            break;
-    }
     return "'" + EscapedText(text.substr(0, end)) + "...' (" + std::to_string(characters) + " characters, cut)";
 }

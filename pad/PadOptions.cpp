@@ -133,7 +133,7 @@ const CommandSpec& CommandNamed(const std::string& name) {
         if (spec.name == name)
             return spec;
     }
-    throw BadArgument{"command: unknown command '" + EscapedText(name) + "' (design, analyse, table or steps)"};
+    throw BadArgument{"command: unknown command " + QuotedText(name) + " (design, analyse, table or steps)"};
 }
 
 // The operands a command takes for the pad asked for: analyse takes a value

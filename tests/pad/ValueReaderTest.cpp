@@ -129,4 +129,6 @@ TEST(ValueReader, QuotesAnArgumentOnOneLineAndCutsALongOne) {
     for (int i = 0; i < 40; ++i)
         kept += "\xc3\xa9";
     EXPECT_EQ(QuotedText(accents), "'" + kept + "...' (50 characters, cut)");
+    // Nor does a byte out of place make a longer text pass for a short one.
+    EXPECT_EQ(QuotedText(std::string(100, '\xa4')), "'" + std::string(40, '\xa4') + "...' (100 characters, cut)");
 }
