@@ -103,18 +103,9 @@ std::string TakeAnalysisOption(AnalysisOptions& o, std::string_view name, const 
     return {};
 }
 
-std::string CheckAnalysisOptions(const AnalysisOptions& o, AnalysedCommand command, bool netlist) {
-    const bool steps = command == AnalysedCommand::Steps;
-    if (steps && (o.WantsTolerance() || o.touchstone || o.freqStart_Hz || o.logarithmic || o.parasitics))
-        return "steps: takes --topology, --series, --z0, --summary and the output format only";
-    if (!steps && o.summary)
-        return "--summary: for steps only";
+std::string CheckAnalysisOptions(const AnalysisOptions& o, bool netlist) {
     if ((o.seed || o.distribution) && !o.monteCarlo)
         return std::string(o.seed ? "--seed" : "--distribution") + ": needs --monte-carlo";
-    if (o.rankByWorstCase && command == AnalysedCommand::Analyse)
-        return "--rank-by: ranks the pairs of design and table";
-    if (o.touchstone && command == AnalysedCommand::Table)
-        return "--touchstone: writes a design or an analysed pad, not a table";
     if (!o.touchstone && (o.freqStart_Hz || o.logarithmic))
         return std::string(o.freqStart_Hz ? "--sweep" : "--log") + ": needs --touchstone";
     if (!o.touchstone && !netlist && o.parasitics)

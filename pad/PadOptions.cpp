@@ -187,13 +187,9 @@ void CheckPad(PadOptions& o) {
     // What the pad itself cannot be, in the core's words.
     if (const std::string problem = SpecProblem(o.pad); !problem.empty())
         throw BadArgument{problem};
-    if (o.minimumLoss && o.command != Command::Design)
-        throw BadArgument{"--min-loss: only design takes it"};
     if (o.minimumLoss && MinimumLoss_dB(o.pad) == 0.0)
         throw BadArgument{"--min-loss: " + topology + " between " + NumberText(o.pad.zin) + " and " +
                           NumberText(o.pad.zout) + " ohms loses as little as it is asked to; give DB"};
-    if (o.spice && o.command == Command::Table)
-        throw BadArgument{"--spice: writes the netlist of one pad; give it to design or analyse"};
     if (o.spice && o.format != Format::Aligned)
         throw BadArgument{"--spice: writes a netlist, not JSON or CSV"};
     // Four positions of single values and pairs hold a whole curve of
@@ -277,18 +273,77 @@ void TakeAnalysis(PadOptions& o, const std::string& name, std::optional<std::str
         throw BadArgument{error};
 }
 
-AnalysedCommand AnalysedAs(Command command) {
-    switch (command) {
-        case Command::Design: return AnalysedCommand::Design;
-        case Command::Analyse: return AnalysedCommand::Analyse;
-        case Command::Table: return AnalysedCommand::Table;
-        default: return AnalysedCommand::Steps;
+// The options a command refuses rather than leaves unused, each with why.
+struct Refusal {
+    Command command;
+    std::string_view option;
+    std::string_view reason;
+};
+
+constexpr std::string_view kForStepsOnly = "for steps only";
+constexpr std::string_view kOnlyDesign = "only design takes it";
+constexpr std::string_view kNoStepDissipation = "steps show no dissipation so far";
+constexpr std::string_view kStepsInOneImpedance = "steps work in one impedance; give --z0";
+constexpr std::string_view kNoStepTolerance = "steps take no tolerances so far";
+constexpr std::string_view kNoStepFile = "steps write no Touchstone file so far";
+
+constexpr Refusal kRefusals[] = {
+    {Command::Design, "--summary", kForStepsOnly},
+    {Command::Analyse, "--combine", "analyse takes the values given and searches for none"},
+    {Command::Analyse, "--count", "analyse lists the one pad given"},
+    {Command::Analyse, "--rank-by", "ranks the pairs of design and table"},
+    {Command::Analyse, "--min-loss", kOnlyDesign},
+    {Command::Analyse, "--summary", kForStepsOnly},
+    {Command::Table, "--count", "a table gives the best set of each attenuation"},
+    {Command::Table, "--spice", "writes the netlist of one pad; give it to design or analyse"},
+    {Command::Table, "--touchstone", "writes a design or an analysed pad, not a table"},
+    {Command::Table, "--min-loss", kOnlyDesign},
+    {Command::Table, "--summary", kForStepsOnly},
+    {Command::Steps, "--combine", "steps take single values so far"},
+    {Command::Steps, "--count", "steps design the one best attenuator so far"},
+    {Command::Steps, "--power", kNoStepDissipation},
+    {Command::Steps, "--rating", kNoStepDissipation},
+    {Command::Steps, "--spice", "steps write no netlist"},
+    {Command::Steps, "--zin", kStepsInOneImpedance},
+    {Command::Steps, "--zout", kStepsInOneImpedance},
+    {Command::Steps, "--balanced", "steps are unbalanced"},
+    {Command::Steps, "--min-loss", kOnlyDesign},
+    {Command::Steps, "--tolerance", kNoStepTolerance},
+    {Command::Steps, "--monte-carlo", kNoStepTolerance},
+    {Command::Steps, "--rank-by", kNoStepTolerance},
+    {Command::Steps, "--touchstone", kNoStepFile},
+    {Command::Steps, "--sweep", kNoStepFile},
+    {Command::Steps, "--log", kNoStepFile},
+    {Command::Steps, "--parasitic", kNoStepFile},
+};
+
+// Options that would leave another unused.
+void CheckCombinations(const PadOptions& o, const std::vector<std::string>& given) {
+    const auto has = [&](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+    if (has("--json") && has("--csv"))
+        throw BadArgument{"--json, --csv: give one output format"};
+    if (has("--z0") && o.zin && o.zout)
+        throw BadArgument{"--z0: --zin and --zout are both given; leave one of the three out"};
+    // analyse reads the series for its default tolerance alone.
+    if (o.command == Command::Analyse && has("--series") && !(o.analysis.WantsTolerance() && !o.analysis.tolerance))
+        throw BadArgument{
+            "--series: analyse takes it only for the series' tolerance, with --monte-carlo and no "
+            "--tolerance"};
+}
+
+void CheckRefusals(Command command, const std::vector<std::string>& given) {
+    for (const std::string& option : given) {
+        for (const Refusal& refusal : kRefusals) {
+            if (refusal.command == command && refusal.option == option)
+                throw BadArgument{option + ": " + std::string(refusal.reason)};
+        }
     }
 }
 
 PadOptions Parse(const std::vector<std::string>& arguments) {
     PadOptions o;
     std::vector<std::string> operandTexts;
+    std::vector<std::string> given;  // the options' names, as they come
     const CommandSpec* spec = nullptr;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
@@ -318,6 +373,7 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
         if (arg.starts_with("--")) {
             const std::size_t equals = arg.find('=');
             const std::string name = arg.substr(0, equals);
+            given.push_back(name);
             if (const int count = AnalysisOptionValues(name); count >= 0) {
                 TakeAnalysis(o, name,
                              equals == std::string::npos ? std::nullopt : std::optional(arg.substr(equals + 1)),
@@ -346,17 +402,17 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
     }
     if (spec == nullptr)
         throw BadArgument{"command: missing (design, analyse, table or steps; --help explains)"};
+    CheckRefusals(o.command, given);
+    CheckCombinations(o, given);
     CheckPad(o);
     CheckOperands(o, operandTexts, OperandsFor(o, *spec));
     if (o.rating_W && !o.power_dBm)
         throw BadArgument{"--rating: needs --power"};
-    if (const std::string error = CheckAnalysisOptions(o.analysis, AnalysedAs(o.command), o.spice); !error.empty())
+    if (const std::string error = CheckAnalysisOptions(o.analysis, o.spice); !error.empty())
         throw BadArgument{error};
     if (o.command == Command::Steps) {
         if (o.pad.topology != Topology::Pi && o.pad.topology != Topology::T)
             throw BadArgument{"--topology: steps are pi or t"};
-        if (o.pad.balanced || o.pad.zin != o.pad.zout || o.spice)
-            throw BadArgument{"steps: takes --topology, --series, --z0, --summary and the output format only"};
     } else if (o.analysis.WantsTolerance() && !SymmetricPi(o)) {
         const Topology t = o.pad.topology;
         const std::string topology = std::string("--topology ") + InfoOf(t).name;

@@ -74,6 +74,8 @@ BAD = [
     (["design", "6", "--combine=yes"], "--combine: takes no value"),
     (["design", "6", "--colour"], "unknown option '--colour'"),
     (["design", "10", "-x"], "unknown option '-x'"),
+    (["design", "10", "--json", "--csv"], "--json, --csv: give one output format"),
+    (["design", "10", "--topology", "t", "--zin", "50", "--zout", "75", "--z0", "600"], "--z0: --zin and --zout"),
     (["design", "10", "--topology", "splitter", "--ways", "4", "--min-loss"], "design takes none with --min-loss"),
     (["analyse", "39"], "missing operands: analyse takes R1 R2"),
     (["analyse", "0", "150"], "R1: '0' must be at least 1 milliohm and at most 1 teraohm"),
