@@ -106,9 +106,14 @@ for args, named in BAD:
     expect(len(lines) == 1 and lines[0].startswith("brenloc-pad: ") and named in lines[0],
            f"{args}: message {r.stderr!r} does not name {named!r}")
 
-for args in (["--help"], ["design", "6", "--help"], ["--version"]):
-    r = run(args)
-    expect(r.returncode == 0 and r.stdout and not r.stderr, f"{args}: status {r.returncode}, {r.stderr!r}")
+# --help and --version win over whatever else is asked, files included.
+with tempfile.TemporaryDirectory() as scratch:
+    for args in (["--help"], ["design", "6", "--help"], ["--version"], ["--touchstone", "pad.s2p", "--version"],
+                 ["design", "6", "--touchstone", "pad.s2p", "--version"], ["design", "6", "--touchstone", "pad.s2p",
+                                                                            "--help"]):
+        r = run(args, cwd=scratch)
+        expect(r.returncode == 0 and r.stdout and not r.stderr, f"{args}: status {r.returncode}, {r.stderr!r}")
+    expect(os.listdir(scratch) == [], f"--help or --version wrote {os.listdir(scratch)}")
 
 # What the help says an option defaults to is what the program does without
 # it, and every line of the help fits 80 columns.
