@@ -7,12 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <stdexcept>
-#include <charconv>
 #include <cctype>
-#include <cmath>
 #include <span>
-#include <system_error>
 
 std::string TopologyNames(bool markDefault) {
     std::string names;

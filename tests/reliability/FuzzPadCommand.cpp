@@ -14,27 +14,16 @@
 //
 // Commands whose searches or samples are large are parsed but not run:
 // how long a search takes is measured by the benchmarks.
+#include "FuzzRule.h"
 #include "PadOptions.h"
 #include "PadProgram.h"
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-[[noreturn]] void Violated(const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::fputs("rule violated: ", stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
-    va_end(args);
-    std::abort();
-}
 
 class MemoryOutput : public ProgramOutput {
 public:
