@@ -310,6 +310,18 @@ if not UNDER_WINE:
     r = subprocess.run(["bash", "-c", f"{command} table 1 3000 0.1 | head -c1 > /dev/null; exit ${{PIPESTATUS[0]}}"],
                        capture_output=True, text=True)
     expect(r.returncode == 128 + signal.SIGPIPE and r.stderr == "", f"default SIGPIPE: {r.returncode}, {r.stderr!r}")
+    # Ctrl+C ends a run at once, status 130: here one that would take hours,
+    # interrupted once its first rows are out.
+    p = subprocess.Popen([*PAD, "table", "1", "1000", "0.01", "--monte-carlo", "100000", "--csv"],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    p.stdout.read(1)
+    p.send_signal(signal.SIGINT)
+    try:
+        p.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.communicate()
+    expect(p.returncode == 130, f"Ctrl+C: status {p.returncode}")
 
 if failures:
     print("\n".join(failures), file=sys.stderr)
