@@ -37,6 +37,11 @@ private:
     std::string m_temporary;  // empty when writing in place
     std::intptr_t m_handle = -1;
     std::string m_problem;
+#ifdef _WIN32
+    // The target and the temporary as Windows' wide functions take them,
+    // converted from UTF-8 once.
+    std::wstring m_wideTarget, m_wideTemporary;
+#endif
 };
 
 // The whole text as the file at path; the problem, empty when written.

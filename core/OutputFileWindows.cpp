@@ -57,39 +57,60 @@ void Register(const std::wstring& temporary) {
     }
 }
 
-// A console, NUL or a pipe is written where it is, not replaced.
-bool InPlace(const std::wstring& path) {
+// What an existing path is: a file on a disk, with its links followed, or
+// a console, NUL or a pipe, which is written where it is.
+struct Existing {
+    bool found = false;
+    bool disk = false;
+    std::wstring finalPath;
+};
+
+Existing Examined(const std::wstring& path) {
     const HANDLE existing = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (existing == INVALID_HANDLE_VALUE)
-        return false;
-    const bool disk = GetFileType(existing) == FILE_TYPE_DISK;
+        return {};
+    Existing result{true, GetFileType(existing) == FILE_TYPE_DISK, {}};
+    // Windows before Vista has no links to follow, nor the function that follows them.
+    using FinalPathFunction = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+    static const auto finalPathOf = reinterpret_cast<FinalPathFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+    if (result.disk && finalPathOf != nullptr) {
+        std::wstring final(32768, L'\0');
+        const DWORD length = finalPathOf(existing, final.data(), static_cast<DWORD>(final.size()), 0);
+        if (length > 0 && length < final.size())
+            result.finalPath = final.substr(0, length);
+    }
     CloseHandle(existing);
-    return !disk;
+    return result;
 }
 
 }  // namespace
 
 void OutputFile::Open() {
     m_target = m_path;
-    const std::wstring target = Wide(m_target);
-    if (target.empty())
+    m_wideTarget = Wide(m_path);
+    if (m_wideTarget.empty())
         return Fail("the name is no UTF-8 text");
-    if (InPlace(target)) {
-        const HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const Existing existing = Examined(m_wideTarget);
+    if (existing.found && !existing.disk) {
+        const HANDLE file = CreateFileW(m_wideTarget.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE)
             return Fail(Reason(GetLastError()));
         m_handle = reinterpret_cast<std::intptr_t>(file);
         return;
     }
-    const DWORD attributes = GetFileAttributesW(target.c_str());
+    // A link is followed to the file it names, which is the one replaced.
+    if (!existing.finalPath.empty())
+        m_wideTarget = existing.finalPath;
+    const DWORD attributes = GetFileAttributesW(m_wideTarget.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return Fail(Reason(ERROR_DIRECTORY));
     // Beside the target, under a name of this process that no other run takes.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string suffix = ".~" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt);
-        const std::wstring temporary = target + Wide(suffix);
+        const std::wstring temporary = m_wideTarget + std::wstring(suffix.begin(), suffix.end());
         const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS)
@@ -97,7 +118,8 @@ void OutputFile::Open() {
         if (file == INVALID_HANDLE_VALUE)
             return Fail(Reason(GetLastError()));
         m_handle = reinterpret_cast<std::intptr_t>(file);
-        m_temporary = m_target + suffix;
+        m_temporary = m_path + suffix;
+        m_wideTemporary = temporary;
         Register(temporary);
         return;
     }
@@ -130,7 +152,7 @@ std::string OutputFile::Commit() {
         return m_problem;
     }
     if (!m_temporary.empty()) {
-        if (!MoveFileExW(Wide(m_temporary).c_str(), Wide(m_target).c_str(),
+        if (!MoveFileExW(m_wideTemporary.c_str(), m_wideTarget.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             Fail(Reason(GetLastError()));
             return m_problem;
@@ -147,7 +169,7 @@ void OutputFile::Discard() {
     m_handle = -1;
     if (!m_temporary.empty()) {
         g_hasTemporary = false;
-        DeleteFileW(Wide(m_temporary).c_str());
+        DeleteFileW(m_wideTemporary.c_str());
         m_temporary.clear();
     }
 }
