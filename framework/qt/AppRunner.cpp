@@ -3,6 +3,7 @@
 
 #include "DisplayCheck.h"
 #include "ProcessEnd.h"
+#include "StartFailure.h"
 #include "Startup.h"
 #include "ToolkitSetup.h"
 #include "ToolkitStart.h"
@@ -22,14 +23,14 @@ namespace fw {
 int runApplication(int argc, char** argv) {
     const char* path = argc > 0 && argv[0] ? argv[0] : "program";
     const std::string program = QFileInfo(QString::fromLocal8Bit(path)).fileName().toStdString();
-    const std::optional<std::string> platform = platformToStart();
-    if (!platform) {
-        // No platform: where Wayland was asked for or preferred, its
-        // compositor did not answer.
-        reportNoDisplay(path, false);
+    const PlatformChoice choice = platformToStart();
+    if (!choice.platform) {
+        reportNoDisplay(path, choice.wayland);
         return 1;
     }
-    const Toolkit toolkit(path, *platform);
+    if (choice.wayland == WaylandState::Silent && *choice.platform == "xcb")
+        reportLine(path, x11FallbackNotice());
+    const Toolkit toolkit(path, choice);
     setUpToolkit();
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
