@@ -2,6 +2,7 @@
 #include "WinApp.h"
 
 #include "DisplayCheck.h"
+#include "LostWindow.h"
 #include "ProcessEnd.h"
 #include "StartFailure.h"
 #include "Startup.h"
@@ -32,6 +33,7 @@ int runApplication(int argc, char** argv) {
         reportLine(path, x11FallbackNotice());
     const Toolkit toolkit(path, choice);
     setUpToolkit();
+    endWhenAWindowIsDestroyedOutside(program);
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
         std::fprintf(stderr, "%s: no application object\n", program.c_str());

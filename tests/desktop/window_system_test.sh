@@ -11,6 +11,8 @@
 # silent-compositor
 #               a Wayland socket that accepts and never answers, with DISPLAY
 #               set: the window opens on X11 after one line saying so
+# destroyed     the calculator's window, or the About box's, destroyed by
+#               another client ends the program with one line and status 1
 # wayland       natively on a headless weston, with X11 out of reach (given
 #               the framework's entry-point test program, which says when
 #               its dialog has painted and ends)
@@ -147,6 +149,28 @@ silent-compositor)
     [ "$(wc -l <"$tmp/silent.log")" -eq 1 ] && grep -qF "$notice" "$tmp/silent.log" \
         && grep -qF "starting on the X server of DISPLAY=$DISPLAY" "$tmp/silent.log" \
         || fail "expected the one line '$notice ...', got: $(cat "$tmp/silent.log")"
+    ;;
+destroyed)
+    use_template "$(resources_of "$brenloc")"
+    for which in calculator about; do
+        launch_app "$brenloc"
+        target=$window title=$caption
+        if [ "$which" = about ]; then
+            xdotool windowfocus --sync "$window"
+            press IDC_ABOUT
+            target=$(wait_for_window "$about_caption") || fail "no About box"
+            title=$about_caption
+        fi
+        xdotool windowclose "$target"
+        status=0
+        timeout 10 tail --pid="$app_pid" -f /dev/null || true
+        kill -0 "$app_pid" 2>/dev/null && fail "$which: still running with its window destroyed"
+        wait "$app_pid" || status=$?
+        app_pid=""
+        [ "$status" -eq 1 ] || fail "$which: exit status $status, expected 1: $(cat "$tmp/app.log")"
+        line="$(basename "$brenloc"): the window \"$title\" was destroyed by another X client"
+        [ "$(cat "$tmp/app.log")" = "$line" ] || fail "$which: expected the one line '$line', got: $(cat "$tmp/app.log")"
+    done
     ;;
 wayland)
     start_weston
