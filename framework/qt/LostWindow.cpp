@@ -2,10 +2,11 @@
 #include "LostWindow.h"
 
 #include "ProcessEnd.h"
+#include "X11Atom.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -32,12 +33,10 @@ public:
         // The toolkit's own windows are gone from it by the time the server
         // reports them destroyed; one it still holds was destroyed by
         // someone else.
-        for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (window->handle() != nullptr && window->winId() == destroyed) {
-                std::fprintf(stderr, "%s: the window \"%s\" was destroyed by another X client\n", m_programName.c_str(),
-                             window->title().toLocal8Bit().constData());
-                endProcess(1);
-            }
+        if (const QWindow* window = toolkitWindow(destroyed)) {
+            std::fprintf(stderr, "%s: the window \"%s\" was destroyed by another X client\n", m_programName.c_str(),
+                         window->title().toLocal8Bit().constData());
+            endProcess(1);
         }
         return false;
     }

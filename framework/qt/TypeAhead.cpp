@@ -37,14 +37,6 @@ bool blocked(const QWindow* window) {
     return false;
 }
 
-QWindow* windowWithId(xcb_window_t id) {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->handle() != nullptr && window->winId() == id)
-            return window;
-    }
-    return nullptr;
-}
-
 bool isKeyEvent(const QEvent* event) {
     const QEvent::Type type = event->type();
     return event->spontaneous() &&
@@ -87,7 +79,7 @@ public:
         // the server gave it to while none has the focus.
         QWindow* target = QGuiApplication::focusWindow();
         if (target == nullptr)
-            target = windowWithId(key->event);
+            target = toolkitWindow(key->event);
         const bool pass = !m_inFlight && m_held.empty() && !blocked(target);
         if (pass) {
             m_inFlight = true;
