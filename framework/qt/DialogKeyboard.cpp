@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DialogKeyboard.h"
 
+#include "DesignControls.h"
 #include "DialogControls.h"
 #include "DialogRules.h"
 #include "DialogWindow.h"
@@ -120,10 +121,11 @@ bool DialogKeyboard::pressF1() {
     return true;
 }
 
-// Arrows belong to edit fields; on any other control they move in its group.
+// Arrows belong to edit fields, lists and tab controls; on any other
+// control they move in its group.
 bool DialogKeyboard::pressArrow(int key) {
     Control* focused = m_handle.focusedControl();
-    if (focused == nullptr || focused->kind == ControlKind::Edit)
+    if (focused == nullptr || takesArrowKeys(focused->kind))
         return false;
     moveInGroup(*focused, key == Qt::Key_Down || key == Qt::Key_Right);
     return true;
@@ -149,11 +151,16 @@ bool DialogKeyboard::handleKey(const QKeyEvent& key) {
     const bool alt = modifiers == Qt::AltModifier;
     switch (key.key()) {
         case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        case Qt::Key_Backtab: {
+            if (modifiers & Qt::AltModifier)
                 return false;
-            moveFocus(key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+            const bool forward = key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+            // Ctrl+Tab turns the page when there are tabs, else it is Tab.
+            if ((modifiers & Qt::ControlModifier) && selectNextTab(m_handle, forward))
+                return true;
+            moveFocus(forward);
             return true;
+        }
         case Qt::Key_Return:
         case Qt::Key_Enter: return !(modifiers & Qt::AltModifier) && pressEnter();
         case Qt::Key_Escape: return none && pressEscape();

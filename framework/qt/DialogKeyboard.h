@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The dialog manager's keyboard interface, on the dialog window and each of
-// its controls: Tab and Shift+Tab over the tab stops in template order,
+// its controls: Tab and Shift+Tab over the tab stops in template order
+// (Ctrl+Tab turns a tab control's page instead, as a property sheet does),
 // Enter for the default command or the focused push button, Escape for
 // IDCANCEL, Alt+Space for the system menu, Alt+F4 to close and F1 for help.
 // Space on a push button presses it through the button itself; the arrow

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// Check boxes, radio buttons and group boxes.
+#include "ControlConstants.h"
+#include "DesignControls.h"
+#include "DialogControls.h"
+#include "WindowHandle.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace fw {
+
+namespace {
+
+// A group box draws its frame and title only; its mnemonic, like a
+// static's, goes to the next tab stop, which the dialog decides.
+class ClassicGroupBox final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    std::function<void()> onMnemonic;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            if (onMnemonic)
+                onMnemonic();
+            return true;
+        }
+        return QGroupBox::event(event);
+    }
+};
+
+// Checks an auto radio button and unchecks the others of its group.
+void checkInGroup(HWND__& handle, Control& radio) {
+    std::vector<Control>& controls = handle.controls();
+    std::vector<NavigationStop> stops;
+    for (const Control& control : controls)
+        stops.push_back(control.navigationStop());
+    for (const std::size_t index : groupOf(stops, static_cast<std::size_t>(&radio - controls.data()))) {
+        Control& member = controls[index];
+        if (isAutoRadioButton(member.kind, member.style))
+            static_cast<QAbstractButton*>(member.widget.data())->setChecked(&member == &radio);
+    }
+}
+
+// An unchecked auto radio button that the keyboard (not the mouse) gives
+// the focus to checks itself and says so, as the classic button does.
+class RadioFocus final : public QObject {
+public:
+    RadioFocus(HWND__& handle, int id, QObject* parent) : QObject(parent), m_handle(handle), m_id(id) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            return false;
+        Control* radio = m_handle.control(m_id);
+        if (radio && watched == radio->widget && !static_cast<QAbstractButton*>(watched)->isChecked()) {
+            checkInGroup(m_handle, *radio);
+            m_handle.sendCommand(m_id, BN_CLICKED);
+        }
+        return false;
+    }
+
+private:
+    HWND__& m_handle;
+    int m_id;
+};
+
+}  // namespace
+
+QWidget* createButtonControl(const res::DialogItemTemplate& item, QWidget* client) {
+    const DWORD type = item.style & BS_TYPEMASK;
+    if (type == BS_GROUPBOX)
+        return new ClassicGroupBox(client);
+    QAbstractButton* button = nullptr;
+    if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) {
+        auto* radio = new QRadioButton(client);
+        // The dialog's groups decide, not the toolkit's parent.
+        radio->setAutoExclusive(false);
+        button = radio;
+    } else {
+        button = new QCheckBox(client);
+    }
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+void connectButtonControl(HWND__& handle, Control& control) {
+    const int id = control.id;
+    if (control.kind == ControlKind::GroupBox) {
+        static_cast<ClassicGroupBox*>(control.widget.data())->onMnemonic = [&handle, id] {
+            std::vector<Control>& controls = handle.controls();
+            const Control* box = handle.control(id);
+            for (auto next = controls.begin() + (box - controls.data()) + 1; next != controls.end(); ++next) {
+                if (next->isTabStop()) {
+                    handle.focusControl(*next, Qt::ShortcutFocusReason);
+                    return;
+                }
+            }
+        };
+        return;
+    }
+    auto* button = static_cast<QAbstractButton*>(control.widget.data());
+    const bool automatic =
+        (control.style & BS_TYPEMASK) == BS_AUTOCHECKBOX || isAutoRadioButton(control.kind, control.style);
+    const bool radio = control.kind == ControlKind::RadioButton;
+    // A click toggles the toolkit's button; the classic one checks itself
+    // only when automatic, and an auto radio button never unchecks itself.
+    QObject::connect(button, &QAbstractButton::clicked, button, [&handle, id, automatic, radio, button](bool checked) {
+        if (!automatic)
+            button->setChecked(!checked);
+        else if (radio)
+            checkInGroup(handle, *handle.control(id));
+        handle.sendCommand(id, BN_CLICKED);
+    });
+    button->setCheckable(true);
+    if (isAutoRadioButton(control.kind, control.style))
+        button->installEventFilter(new RadioFocus(handle, id, button));
+}
+
+}  // namespace fw
