@@ -11,14 +11,15 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace fw {
 
 namespace {
 
-// A group box draws its frame and title only; its mnemonic, like a
-// static's, goes to the next tab stop, which the dialog decides.
+// A group box draws its frame and title only. Its mnemonic, like a
+// label's, goes to the next tab stop, which the dialog finds.
 class ClassicGroupBox final : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
@@ -26,14 +27,25 @@ public:
 
 protected:
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::Shortcut) {
-            if (onMnemonic)
-                onMnemonic();
-            return true;
-        }
-        return QGroupBox::event(event);
+        if (event->type() != QEvent::Shortcut)
+            return QGroupBox::event(event);
+        if (onMnemonic)
+            onMnemonic();
+        return true;
     }
 };
+
+// The character after the first single '&', or none.
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toUpper();
+            ++i;
+        }
+    }
+    return {};
+}
 
 // Checks an auto radio button and unchecks the others of its group.
 void checkInGroup(HWND__& handle, Control& radio) {
@@ -93,16 +105,8 @@ QWidget* createButtonControl(const res::DialogItemTemplate& item, QWidget* clien
 void connectButtonControl(HWND__& handle, Control& control) {
     const int id = control.id;
     if (control.kind == ControlKind::GroupBox) {
-        static_cast<ClassicGroupBox*>(control.widget.data())->onMnemonic = [&handle, id] {
-            std::vector<Control>& controls = handle.controls();
-            const Control* box = handle.control(id);
-            for (auto next = controls.begin() + (box - controls.data()) + 1; next != controls.end(); ++next) {
-                if (next->isTabStop()) {
-                    handle.focusControl(*next, Qt::ShortcutFocusReason);
-                    return;
-                }
-            }
-        };
+        auto* box = static_cast<ClassicGroupBox*>(control.widget.data());
+        box->onMnemonic = [&handle, box] { groupBoxMnemonic(handle, mnemonicOf(box->title())); };
         return;
     }
     auto* button = static_cast<QAbstractButton*>(control.widget.data());
@@ -121,6 +125,24 @@ void connectButtonControl(HWND__& handle, Control& control) {
     button->setCheckable(true);
     if (isAutoRadioButton(control.kind, control.style))
         button->installEventFilter(new RadioFocus(handle, id, button));
+}
+
+}  // namespace fw
+
+namespace fw {
+
+bool groupBoxMnemonic(HWND__& handle, QChar letter) {
+    std::vector<Control>& controls = handle.controls();
+    for (auto box = controls.begin(); box != controls.end(); ++box) {
+        if (box->kind != ControlKind::GroupBox || mnemonicOf(box->text) != letter.toUpper() ||
+            !box->navigationStop().visibleAndEnabled)
+            continue;
+        const auto field = std::find_if(box + 1, controls.end(), [](const Control& c) { return c.isTabStop(); });
+        if (field != controls.end())
+            handle.focusControl(*field, Qt::ShortcutFocusReason);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace fw

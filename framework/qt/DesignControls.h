@@ -9,6 +9,7 @@
 #include "DialogFont.h"
 #include "ResourceFile.h"
 
+#include <QChar>
 #include <QWidget>
 
 struct HWND__;
@@ -29,13 +30,17 @@ int dropDownListHeight(const QWidget& client);
 // Wires the control's notifications to the dialog: BN_CLICKED of check
 // boxes and radio buttons (an auto radio button checks itself and unchecks
 // the rest of its group, also when the keyboard moves onto it),
-// CBN_SELCHANGE, LVN_ITEMCHANGED and TCN_SELCHANGE; a group box's mnemonic
-// moves to the next tab stop. Controls of other kinds are left alone.
+// CBN_SELCHANGE, LVN_ITEMCHANGED and TCN_SELCHANGE. Controls of other
+// kinds are left alone.
 void connectDesignControl(HWND__& handle, Control& control);
 void connectButtonControl(HWND__& handle, Control& control);
 void connectDropDownList(HWND__& handle, Control& control);
 void connectReportList(HWND__& handle, Control& control);
 void connectTabControl(HWND__& handle, Control& control);
+
+// A group box's mnemonic: the focus moves to the next tab stop after the
+// box with it, as a label's does; FALSE when none has it.
+bool groupBoxMnemonic(HWND__& handle, QChar letter);
 
 // Ctrl+Tab: the next (or previous) tab of the dialog's first tab control,
 // notified as a click on it would be; FALSE when the dialog has none.

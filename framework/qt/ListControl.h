@@ -29,6 +29,9 @@ public:
     int nextItem(int after, bool selectedOnly) const;
     bool setItemState(int row, UINT state, UINT mask);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void selectionMoved();
     int selectedRow() const;
