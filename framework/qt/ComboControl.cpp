@@ -9,7 +9,6 @@
 #include "WindowHandle.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 
 namespace fw {
 
@@ -22,8 +21,8 @@ QWidget* createDropDownList(const res::DialogItemTemplate&, QWidget* client) {
     return combo;
 }
 
-// The text's height and the three-pixel edges above and below it.
-int dropDownListHeight(const QWidget& client) { return QFontMetrics(client.font()).height() + 8; }
+// The font's character height and the edges and margins around the text.
+int dropDownListHeight(BaseUnits units) { return units.cy + 8; }
 
 // CBN_SELCHANGE for a change the user makes; CComboBox::SetCurSel blocks
 // the signal, as CB_SETCURSEL sends nothing.

@@ -25,7 +25,7 @@ QWidget* createTabControl(const res::DialogItemTemplate& item, QWidget* client);
 
 // The height the classic drop-down list gives itself, whatever the
 // template's (which counts the open list), in the dialog's font.
-int dropDownListHeight(const QWidget& client);
+int dropDownListHeight(BaseUnits units);
 
 // Wires the control's notifications to the dialog: BN_CLICKED of check
 // boxes and radio buttons (an auto radio button checks itself and unchecks

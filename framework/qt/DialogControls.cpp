@@ -225,7 +225,7 @@ void placeWidget(const Control& control, const res::DialogItemTemplate& item, Ba
     }
     // A drop-down list's template height counts its open list.
     if (control.kind == ControlKind::DropDownList)
-        widget->resize(widget->width(), dropDownListHeight(*widget->parentWidget()));
+        widget->resize(widget->width(), dropDownListHeight(units));
     applyEdges(item, widget);
     // Controls paint the dialog's background behind them unless they
     // are transparent, so that what lies beneath shows through; fields,
