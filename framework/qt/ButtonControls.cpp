@@ -47,13 +47,28 @@ QChar mnemonicOf(const QString& text) {
     return {};
 }
 
+// A check box's or radio button's mnemonic focuses and clicks it at once,
+// as the dialog manager does, without the toolkit's animated press.
+template <typename Button>
+class ClassicButton final : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::Shortcut)
+            return Button::event(event);
+        this->setFocus(Qt::ShortcutFocusReason);
+        this->click();
+        return true;
+    }
+};
+
 // Checks an auto radio button and unchecks the others of its group.
 void checkInGroup(HWND__& handle, Control& radio) {
     std::vector<Control>& controls = handle.controls();
-    std::vector<NavigationStop> stops;
-    for (const Control& control : controls)
-        stops.push_back(control.navigationStop());
-    for (const std::size_t index : groupOf(stops, static_cast<std::size_t>(&radio - controls.data()))) {
+    for (const std::size_t index :
+         groupOf(navigationStops(controls), static_cast<std::size_t>(&radio - controls.data()))) {
         Control& member = controls[index];
         if (isAutoRadioButton(member.kind, member.style))
             static_cast<QAbstractButton*>(member.widget.data())->setChecked(&member == &radio);
@@ -91,12 +106,12 @@ QWidget* createButtonControl(const res::DialogItemTemplate& item, QWidget* clien
         return new ClassicGroupBox(client);
     QAbstractButton* button = nullptr;
     if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) {
-        auto* radio = new QRadioButton(client);
+        auto* radio = new ClassicButton<QRadioButton>(client);
         // The dialog's groups decide, not the toolkit's parent.
         radio->setAutoExclusive(false);
         button = radio;
     } else {
-        button = new QCheckBox(client);
+        button = new ClassicButton<QCheckBox>(client);
     }
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
@@ -138,8 +153,10 @@ bool groupBoxMnemonic(HWND__& handle, QChar letter) {
             !box->navigationStop().visibleAndEnabled)
             continue;
         const auto field = std::find_if(box + 1, controls.end(), [](const Control& c) { return c.isTabStop(); });
-        if (field != controls.end())
-            handle.focusControl(*field, Qt::ShortcutFocusReason);
+        if (field != controls.end()) {
+            const auto at = static_cast<std::size_t>(field - controls.begin());
+            handle.focusControl(controls[focusLandsOn(navigationStops(controls), at)], Qt::ShortcutFocusReason);
+        }
         return true;
     }
     return false;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The drop-down list (CBS_DROPDOWNLIST). The toolkit's combo box takes the
-// classic keys itself: Up, Down, Home, End and typed letters change the
-// selection, F4 and Alt+Down open the list.
+// The drop-down list (CBS_DROPDOWNLIST). Closed, it takes the classic keys
+// here: Up or Left and Down or Right move the selection by one, Home and
+// End to the ends, and a typed character to the next item that begins with
+// it, around the end; each such key sends CBN_SELCHANGE, whether or not the
+// selection moved, as the classic list does. The toolkit's combo box opens
+// the list on F4 and Alt+Down and handles the open list itself.
 #include "ControlConstants.h"
 #include "DesignControls.h"
 #include "DialogControls.h"
@@ -9,11 +12,68 @@
 #include "WindowHandle.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace fw {
 
+namespace {
+
+class ClassicComboBox final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onSelectionKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const std::optional<int> target =
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ? selectionFor(*event) : std::nullopt;
+        if (!target) {
+            QComboBox::keyPressEvent(event);
+            return;
+        }
+        if (*target >= 0) {
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(*target);
+        }
+        if (onSelectionKey)
+            onSelectionKey();
+    }
+
+private:
+    // The item the key selects (-1: none), or nothing for a key of no such use.
+    std::optional<int> selectionFor(const QKeyEvent& event) const {
+        const int last = count() - 1;
+        const int current = currentIndex();
+        switch (event.key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left: return current < 0 ? std::min(0, last) : std::max(current - 1, 0);
+            case Qt::Key_Down:
+            case Qt::Key_Right: return current < 0 ? std::min(0, last) : std::min(current + 1, last);
+            case Qt::Key_Home: return std::min(0, last);
+            case Qt::Key_End: return last;
+            default: break;
+        }
+        const QString typed = event.text();
+        if (typed.size() != 1 || !typed[0].isPrint())
+            return std::nullopt;
+        for (int step = 1; step <= count(); ++step) {
+            const int index = (current + step + count()) % count();
+            if (itemText(index).startsWith(typed, Qt::CaseInsensitive))
+                return index;
+        }
+        return current;
+    }
+};
+
+}  // namespace
+
 QWidget* createDropDownList(const res::DialogItemTemplate&, QWidget* client) {
-    auto* combo = new QComboBox(client);
+    auto* combo = new ClassicComboBox(client);
     combo->setEditable(false);
     combo->setFocusPolicy(Qt::StrongFocus);
     // The list keeps the system's colours, as edit fields do.
@@ -24,11 +84,13 @@ QWidget* createDropDownList(const res::DialogItemTemplate&, QWidget* client) {
 // The font's character height and the edges and margins around the text.
 int dropDownListHeight(BaseUnits units) { return units.cy + 8; }
 
-// CBN_SELCHANGE for a change the user makes; CComboBox::SetCurSel blocks
-// the signal, as CB_SETCURSEL sends nothing.
+// CBN_SELCHANGE for a selection key, or a change made in the open list;
+// CComboBox::SetCurSel blocks the signal, as CB_SETCURSEL sends nothing.
 void connectDropDownList(HWND__& handle, Control& control) {
     const int id = control.id;
-    QObject::connect(static_cast<QComboBox*>(control.widget.data()), &QComboBox::currentIndexChanged, control.widget,
+    auto* combo = static_cast<ClassicComboBox*>(control.widget.data());
+    combo->onSelectionKey = [&handle, id] { handle.sendCommand(id, CBN_SELCHANGE); };
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
                      [&handle, id] { handle.sendCommand(id, CBN_SELCHANGE); });
 }
 

@@ -279,7 +279,18 @@ bool Control::hasId(int other) const {
 }
 
 NavigationStop Control::navigationStop() const {
-    return {style, widget && widget->isVisibleTo(widget->parentWidget()) && widget->isEnabled()};
+    NavigationStop stop{style, widget && widget->isVisibleTo(widget->parentWidget()) && widget->isEnabled()};
+    stop.radio = kind == ControlKind::RadioButton;
+    stop.checked = stop.radio && static_cast<const QAbstractButton*>(widget.data())->isChecked();
+    return stop;
+}
+
+std::vector<NavigationStop> navigationStops(const std::vector<Control>& controls) {
+    std::vector<NavigationStop> stops;
+    stops.reserve(controls.size());
+    for (const Control& control : controls)
+        stops.push_back(control.navigationStop());
+    return stops;
 }
 
 bool Control::isDefaultButtonStyle() const {

@@ -33,14 +33,6 @@ bool DialogKeyboard::eventFilter(QObject*, QEvent* event) {
 
 namespace {
 
-std::vector<NavigationStop> navigationStops(const std::vector<Control>& controls) {
-    std::vector<NavigationStop> stops;
-    stops.reserve(controls.size());
-    for (const Control& control : controls)
-        stops.push_back(control.navigationStop());
-    return stops;
-}
-
 Qt::FocusReason focusReason(bool forward) { return forward ? Qt::TabFocusReason : Qt::BacktabFocusReason; }
 
 }  // namespace
@@ -50,8 +42,9 @@ void DialogKeyboard::moveFocus(bool forward) {
     const Control* current = m_handle.focusedControl();
     const std::optional<std::size_t> from =
         current ? std::optional(static_cast<std::size_t>(current - controls.data())) : std::nullopt;
-    if (const std::optional<std::size_t> next = nextTabStop(navigationStops(controls), from, forward))
-        m_handle.focusControl(controls[*next], focusReason(forward));
+    const std::vector<NavigationStop> stops = navigationStops(controls);
+    if (const std::optional<std::size_t> next = nextTabStop(stops, from, forward))
+        m_handle.focusControl(controls[focusLandsOn(stops, *next)], focusReason(forward));
 }
 
 void DialogKeyboard::moveInGroup(const Control& current, bool forward) {

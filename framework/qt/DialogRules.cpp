@@ -138,6 +138,16 @@ std::optional<std::size_t> nextInGroup(std::span<const NavigationStop> controls,
     return std::nullopt;
 }
 
+std::size_t focusLandsOn(std::span<const NavigationStop> controls, std::size_t target) {
+    if (!controls[target].radio)
+        return target;
+    for (const std::size_t member : groupOf(controls, target)) {
+        if (controls[member].radio && controls[member].checked && controls[member].visibleAndEnabled)
+            return member;
+    }
+    return target;
+}
+
 std::optional<int> nextTab(int current, int count, bool forward) {
     if (count <= 0)
         return std::nullopt;

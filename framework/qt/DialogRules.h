@@ -52,6 +52,8 @@ struct NavigationStop {
     DWORD style = 0;
     bool visibleAndEnabled = false;
     bool isTabStop() const;  // WS_TABSTOP, visible and enabled
+    bool radio = false;      // a radio button
+    bool checked = false;    // a radio button that is checked
 };
 
 // The tab stop Tab (forward) or Shift+Tab moves to from the control at
@@ -59,6 +61,10 @@ struct NavigationStop {
 // of the template; nothing when no other control qualifies.
 std::optional<std::size_t> nextTabStop(std::span<const NavigationStop> controls, std::optional<std::size_t> current,
                                        bool forward);
+// Where the focus lands when Tab or a mnemonic moves it to target: on a
+// radio button, the checked radio button of its group, if one is visible
+// and enabled, takes it instead.
+std::size_t focusLandsOn(std::span<const NavigationStop> controls, std::size_t target);
 // The control an arrow key moves to within current's group: from the nearest
 // control with WS_GROUP at or before it (searching back around the end of
 // the template) to the one before the next such control, around again, over

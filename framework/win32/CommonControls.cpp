@@ -23,17 +23,19 @@ bool namesCommonControl(const res::DialogTemplate& dialog) {
     });
 }
 
-HWND firstTabControl(HWND dialog) {
+// The first tab control of the dialog; with `usable`, the first one that
+// is visible and enabled.
+HWND firstTabControl(HWND dialog, bool usable) {
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         char name[32] = {};
         GetClassNameA(child, name, sizeof name);
-        if (lstrcmpiA(name, WC_TABCONTROLA) == 0 && IsWindowVisible(child) && IsWindowEnabled(child))
+        if (lstrcmpiA(name, WC_TABCONTROLA) == 0 && (!usable || (IsWindowVisible(child) && IsWindowEnabled(child))))
             return child;
     }
     return nullptr;
 }
 
-// The dialogs watched, and the thread's message filter while there are any.
+// The dialogs watched, and the thread's message hook while there are any.
 std::vector<HWND> watched;
 HHOOK filter = nullptr;
 
@@ -48,16 +50,18 @@ void selectNextTab(HWND dialog, HWND tabs, bool forward) {
     SendMessageA(dialog, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
-// The dialog manager's loop offers each message here before it handles it.
+// Each message the thread takes from its queue passes here before the
+// dialog manager sees it; Ctrl+Tab in a watched dialog is handled and
+// becomes WM_NULL, which nothing acts on.
 LRESULT CALLBACK filterDialogKeys(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* message = reinterpret_cast<const MSG*>(lParam);
-    if (code == MSGF_DIALOGBOX && message && message->message == WM_KEYDOWN && message->wParam == VK_TAB &&
-        GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
-        const HWND dialog = GetAncestor(message->hwnd, GA_ROOT);
+    auto* message = reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message && message->message == WM_KEYDOWN &&
+        message->wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+        const HWND dialog = message->hwnd ? GetAncestor(message->hwnd, GA_ROOT) : nullptr;
         if (std::find(watched.begin(), watched.end(), dialog) != watched.end()) {
-            if (const HWND tabs = firstTabControl(dialog)) {
+            if (const HWND tabs = firstTabControl(dialog, true)) {
                 selectNextTab(dialog, tabs, GetKeyState(VK_SHIFT) >= 0);
-                return TRUE;
+                message->message = WM_NULL;
             }
         }
     }
@@ -81,12 +85,13 @@ void registerCommonControlsFor(UINT templateId) {
     }
 }
 
+// While WM_INITDIALOG runs the dialog is not shown yet: any tab control counts.
 void watchTabKeys(HWND dialog) {
-    if (firstTabControl(dialog) == nullptr)
+    if (firstTabControl(dialog, false) == nullptr)
         return;
     watched.push_back(dialog);
     if (filter == nullptr)
-        filter = SetWindowsHookExA(WH_MSGFILTER, filterDialogKeys, nullptr, GetCurrentThreadId());
+        filter = SetWindowsHookExA(WH_GETMESSAGE, filterDialogKeys, nullptr, GetCurrentThreadId());
 }
 
 void forgetTabKeys(HWND dialog) {

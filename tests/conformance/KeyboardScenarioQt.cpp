@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Plays the keyboard scenario on the calculator window in this process, on
-// the Qt layer, with real key events, and reports what it sees after every
+// Plays a program's keyboard scenario (ScenarioTarget.h) on its window in
+// this process, on the Qt layer, with real key events, and reports what it sees after every
 // key; with a folder given, it also saves the client area before each run's
 // last key there, as RUN.ppm.
 //
 //     keyboard_scenario [CAPTURE_FOLDER]
-#include "BrenlocDlg.h"
 #include "FrameworkTesting.h"
-#include "KeyboardScenario.h"
+#include "ScenarioTarget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
@@ -47,6 +48,22 @@ void sendKey(Key key) {
         case Key::Digit6: QTest::keyClick(target, Qt::Key_6); break;
         case Key::Digit0: QTest::keyClick(target, Qt::Key_0); break;
         case Key::LetterA: QTest::keyClick(target, Qt::Key_A); break;
+        case Key::LetterE: QTest::keyClick(target, Qt::Key_E); break;
+        case Key::Home: QTest::keyClick(target, Qt::Key_Home); break;
+        case Key::End: QTest::keyClick(target, Qt::Key_End); break;
+        case Key::PageUp: QTest::keyClick(target, Qt::Key_PageUp); break;
+        case Key::PageDown: QTest::keyClick(target, Qt::Key_PageDown); break;
+        case Key::F4: QTest::keyClick(target, Qt::Key_F4); break;
+        case Key::AltDown: QTest::keyClick(target, Qt::Key_Down, Qt::AltModifier); break;
+        case Key::CtrlTab: QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier); break;
+        case Key::CtrlShiftTab:
+            QTest::keyClick(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case Key::AltA: QTest::keyClick(target, Qt::Key_A, Qt::AltModifier); break;
+        case Key::AltE: QTest::keyClick(target, Qt::Key_E, Qt::AltModifier); break;
+        case Key::AltR: QTest::keyClick(target, Qt::Key_R, Qt::AltModifier); break;
+        case Key::AltS: QTest::keyClick(target, Qt::Key_S, Qt::AltModifier); break;
+        case Key::AltT: QTest::keyClick(target, Qt::Key_T, Qt::AltModifier); break;
     }
 }
 
@@ -65,6 +82,17 @@ Observation observe() {
                 continue;
             const std::vector<std::string> items = fwtest::menuItems(menu);
             seen.menu.insert(seen.menu.end(), items.begin(), items.end());
+        }
+        CWnd* window = modals.front();
+        for (int id : notedFields()) {
+            char text[256];
+            window->GetDlgItemText(id, text, sizeof text);
+            seen.notes.emplace_back(text);
+        }
+        for (int id : droppedLists()) {
+            const auto* combo = qobject_cast<const QComboBox*>(fwtest::controlOf(window, id));
+            if (combo && combo->view()->isVisible())
+                seen.notes.push_back("list " + std::to_string(id) + " open");
         }
     }
     return seen;
@@ -119,7 +147,7 @@ int main(int argc, char** argv) {
         captureDir = QString::fromLocal8Bit(argv[1]);
     for (const KeyRun& run : keyboardScenario()) {
         reportRun(run.name);
-        CBrenlocDlg dialog;
+        ScenarioDialog dialog;
         AfxGetApp()->m_pMainWnd = &dialog;
         bool ended = true;
         fwtest::whenModal([&](CWnd& window) {

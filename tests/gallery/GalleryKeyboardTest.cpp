@@ -73,25 +73,28 @@ TEST(GalleryKeyboard, ArrowsCheckTheRadioButtonsOfTheirGroupAndSpaceTogglesTheCh
                       {Qt::Key_Up, kNone, IDC_GALLERY_TEE, "E24, T, unbalanced, row -1, view 0, 5 told"},
                       {Qt::Key_Tab, kNone, IDC_GALLERY_BALANCED, "E24, T, unbalanced, row -1, view 0, 5 told"},
                       {Qt::Key_Space, kNone, IDC_GALLERY_BALANCED, "E24, T, balanced, row -1, view 0, 6 told"},
-                      // Back to the group's tab stop, which checks itself.
-                      {Qt::Key_Backtab, Qt::ShiftModifier, IDC_GALLERY_PI, "E24, Pi, balanced, row -1, view 0, 7 told"},
+                      // Back into the group: its checked button takes the focus.
+                      {Qt::Key_Backtab, Qt::ShiftModifier, IDC_GALLERY_TEE, "E24, T, balanced, row -1, view 0, 6 told"},
+                      {Qt::Key_Down, kNone, IDC_GALLERY_PI, "E24, Pi, balanced, row -1, view 0, 7 told"},
                       {Qt::Key_Down, kNone, IDC_GALLERY_TEE, "E24, T, balanced, row -1, view 0, 8 told"},
-                      {Qt::Key_Down, kNone, IDC_GALLERY_PI, "E24, Pi, balanced, row -1, view 0, 9 told"},
                   });
         EXPECT_FALSE(control(wnd, IDC_GALLERY_BRIDGED)->isEnabled());
     });
 }
 
+// Each selection key tells the program, whether or not the selection moved;
+// a typed letter goes to the next item that begins with it.
 TEST(GalleryKeyboard, KeysChangeTheDropDownListsSelectionAndF4OrAltDownOpenIt) {
     CGalleryDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
         play(wnd, {
                       {Qt::Key_Down, kNone, IDC_GALLERY_SERIES, "E48, Pi, unbalanced, row -1, view 0, 1 told"},
                       {Qt::Key_End, kNone, IDC_GALLERY_SERIES, "E192, Pi, unbalanced, row -1, view 0, 2 told"},
-                      {Qt::Key_Down, kNone, IDC_GALLERY_SERIES, "E192, Pi, unbalanced, row -1, view 0, 2 told"},
-                      {Qt::Key_Home, kNone, IDC_GALLERY_SERIES, "E6, Pi, unbalanced, row -1, view 0, 3 told"},
-                      {Qt::Key_Up, kNone, IDC_GALLERY_SERIES, "E6, Pi, unbalanced, row -1, view 0, 3 told"},
-                      {Qt::Key_E, kNone, IDC_GALLERY_SERIES, "E12, Pi, unbalanced, row -1, view 0, 4 told"},
+                      {Qt::Key_Down, kNone, IDC_GALLERY_SERIES, "E192, Pi, unbalanced, row -1, view 0, 3 told"},
+                      {Qt::Key_Home, kNone, IDC_GALLERY_SERIES, "E6, Pi, unbalanced, row -1, view 0, 4 told"},
+                      {Qt::Key_Left, kNone, IDC_GALLERY_SERIES, "E6, Pi, unbalanced, row -1, view 0, 5 told"},
+                      {Qt::Key_E, kNone, IDC_GALLERY_SERIES, "E12, Pi, unbalanced, row -1, view 0, 6 told"},
+                      {Qt::Key_E, kNone, IDC_GALLERY_SERIES, "E24, Pi, unbalanced, row -1, view 0, 7 told"},
                   });
         auto* combo = static_cast<QComboBox*>(control(wnd, IDC_GALLERY_SERIES));
         for (const Qt::KeyboardModifiers modifiers :
@@ -102,7 +105,7 @@ TEST(GalleryKeyboard, KeysChangeTheDropDownListsSelectionAndF4OrAltDownOpenIt) {
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             EXPECT_FALSE(combo->view()->isVisible());
         }
-        EXPECT_EQ(state(wnd), "E12, Pi, unbalanced, row -1, view 0, 4 told");
+        EXPECT_EQ(state(wnd), "E24, Pi, unbalanced, row -1, view 0, 7 told");
     });
 }
 
@@ -151,8 +154,8 @@ TEST(GalleryKeyboard, CtrlTabAndArrowsOnTheTabsChangeTheView) {
     });
 }
 
-// A label's mnemonic goes to the next tab stop, a group box's too (an auto
-// radio button reached so checks itself), a check box's toggles it.
+// A label's mnemonic goes to the next tab stop, a group box's too (into a
+// radio group, its checked button), a check box's toggles it at once.
 TEST(GalleryKeyboard, MnemonicsReachTheirControls) {
     CGalleryDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
@@ -161,12 +164,9 @@ TEST(GalleryKeyboard, MnemonicsReachTheirControls) {
         play(wnd, {
                       {Qt::Key_R, Qt::AltModifier, IDC_GALLERY_RESULTS, "E24, T, unbalanced, row -1, view 0, 1 told"},
                       {Qt::Key_S, Qt::AltModifier, IDC_GALLERY_SERIES, "E24, T, unbalanced, row -1, view 0, 1 told"},
-                      {Qt::Key_T, Qt::AltModifier, IDC_GALLERY_PI, "E24, Pi, unbalanced, row -1, view 0, 2 told"},
+                      {Qt::Key_T, Qt::AltModifier, IDC_GALLERY_TEE, "E24, T, unbalanced, row -1, view 0, 1 told"},
+                      {Qt::Key_A, Qt::AltModifier, IDC_GALLERY_BALANCED, "E24, T, balanced, row -1, view 0, 2 told"},
                   });
-        press(Qt::Key_A, Qt::AltModifier);
-        QTest::qWait(200);  // the button's own press shows for a moment
-        EXPECT_EQ(focusedId(wnd), IDC_GALLERY_BALANCED);
-        EXPECT_EQ(state(wnd), "E24, Pi, balanced, row -1, view 0, 3 told");
     });
 }
 
