@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Check boxes, radio buttons and group boxes.
+#include "ClassicGlyphs.h"
 #include "ControlConstants.h"
 #include "DesignControls.h"
 #include "DialogControls.h"
@@ -9,10 +10,14 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 namespace fw {
 
@@ -47,14 +52,40 @@ QChar mnemonicOf(const QString& text) {
     return {};
 }
 
-// A check box's or radio button's mnemonic focuses and clicks it at once,
-// as the dialog manager does, without the toolkit's animated press.
+// Between a check box's or radio button's picture and its text.
+constexpr int kTextGap = 4;
+
+// A check box or radio button with the classic picture at the top of its
+// first line and its text beside it. Its mnemonic focuses and clicks it at
+// once, as the dialog manager does, without the toolkit's animated press.
 template <typename Button>
 class ClassicButton final : public Button {
 public:
     using Button::Button;
 
 protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        constexpr int kLineHeight = 16;
+        const QPoint glyph(0, std::max(0, (this->height() - kLineHeight) / 2));
+        if constexpr (std::is_same_v<Button, QRadioButton>)
+            drawRadioGlyph(painter, glyph, this->isChecked(), this->isEnabled());
+        else
+            drawCheckBoxGlyph(painter, glyph, this->isChecked(), this->isEnabled());
+        const QRect area = this->rect().adjusted(kButtonGlyphSize + kTextGap, 0, 0, 0);
+        constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        this->style()->drawItemText(&painter, area, kFlags, this->palette(), this->isEnabled(), this->text(),
+                                    QPalette::WindowText);
+        if (this->hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = this->style()
+                             ->itemTextRect(this->fontMetrics(), area, kFlags, this->isEnabled(), this->text())
+                             .adjusted(-1, 0, 1, 0);
+            this->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
     bool event(QEvent* event) override {
         if (event->type() != QEvent::Shortcut)
             return Button::event(event);

@@ -5,6 +5,7 @@
 // it, around the end; each such key sends CBN_SELCHANGE, whether or not the
 // selection moved, as the classic list does. The toolkit's combo box opens
 // the list on F4 and Alt+Down and handles the open list itself.
+#include "ClassicGlyphs.h"
 #include "ControlConstants.h"
 #include "DesignControls.h"
 #include "DialogControls.h"
@@ -13,7 +14,11 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <functional>
@@ -29,6 +34,28 @@ public:
     std::function<void()> onSelectionKey;
 
 protected:
+    // The classic field: white in its sunken edge, the button at its right,
+    // and while it has the focus and is closed, its text selected.
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawSunkenField(painter, rect());
+        const bool open = view()->isVisible();
+        const QRect button(width() - 2 - kDropDownButtonWidth, 2, kDropDownButtonWidth, height() - 4);
+        drawDropDownButton(painter, button, open, isEnabled());
+        const QRect field(3, 3, button.left() - 4, height() - 6);
+        const bool selected = hasFocus() && !open;
+        if (selected)
+            painter.fillRect(field, palette().brush(QPalette::Highlight));
+        style()->drawItemText(&painter, field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                              isEnabled(), currentText(), selected ? QPalette::HighlightedText : QPalette::Text);
+        if (selected) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = field;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const std::optional<int> target =
             (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ? selectionFor(*event) : std::nullopt;
