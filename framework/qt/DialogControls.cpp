@@ -267,8 +267,12 @@ void linkMnemonicsToTheirFields(std::vector<Control>& controls) {
             continue;
         const auto field = std::find_if(controls.begin() + static_cast<std::ptrdiff_t>(i) + 1, controls.end(),
                                         [](const Control& c) { return (c.style & WS_TABSTOP) != 0; });
-        if (field != controls.end())
-            static_cast<QLabel*>(controls[i].widget.data())->setBuddy(field->widget);
+        if (field == controls.end())
+            continue;
+        static_cast<QLabel*>(controls[i].widget.data())->setBuddy(field->widget);
+        // The toolkit's lists do not take their label's name as other fields do.
+        if (field->kind == ControlKind::ListView || field->kind == ControlKind::DropDownList)
+            field->widget->setAccessibleName(withoutPrefixes(controls[i].text));
     }
 }
 

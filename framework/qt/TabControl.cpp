@@ -24,6 +24,9 @@ QWidget* createTabControl(const res::DialogItemTemplate&, QWidget* client) {
 // the signal, as TCM_SETCURSEL sends nothing.
 void connectTabControl(HWND__& handle, Control& control) {
     const int id = control.id;
+    // A screen reader meets the row of tabs, not the widget around it.
+    auto* tabWidget = static_cast<QTabWidget*>(control.widget.data());
+    tabWidget->tabBar()->setAccessibleName(tabWidget->accessibleName());
     QObject::connect(static_cast<QTabWidget*>(control.widget.data()), &QTabWidget::currentChanged, control.widget,
                      [&handle, id] {
                          NMHDR header{&handle, static_cast<UINT_PTR>(id), TCN_SELCHANGE};

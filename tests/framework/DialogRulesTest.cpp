@@ -100,6 +100,30 @@ TEST(DialogRules, GroupOfAControlRunsBetweenGroupMarks) {
     EXPECT_EQ(fw::groupOf(controls, 0), (std::vector<std::size_t>{0}));
 }
 
+// Tab or a mnemonic that reaches a radio button gives the focus to the
+// checked button of its group instead, unless that one cannot take it.
+TEST(DialogRules, FocusLandsOnTheCheckedRadioButtonOfAGroup) {
+    const auto radio = [](DWORD style, bool checked, bool usable = true) {
+        NavigationStop stop{style, usable};
+        stop.radio = true;
+        stop.checked = checked;
+        return stop;
+    };
+    const std::vector<NavigationStop> controls = {
+        radio(WS_GROUP | WS_TABSTOP, false),  // 0
+        radio(0, true),                       // 1
+        {WS_GROUP | WS_TABSTOP, true},        // 2 check box
+        radio(WS_GROUP | WS_TABSTOP, false),  // 3
+        radio(0, true, false),                // 4 checked but disabled
+        {WS_GROUP | WS_TABSTOP, true},        // 5 push button
+    };
+    EXPECT_EQ(fw::focusLandsOn(controls, 0), 1u);
+    EXPECT_EQ(fw::focusLandsOn(controls, 1), 1u);
+    EXPECT_EQ(fw::focusLandsOn(controls, 2), 2u);
+    EXPECT_EQ(fw::focusLandsOn(controls, 3), 3u);
+    EXPECT_EQ(fw::focusLandsOn(controls, 5), 5u);
+}
+
 // A static label, an edit, a disabled button, a hidden edit, two buttons.
 const std::vector<NavigationStop> kTabStops = {
     {WS_GROUP, true},               // 0 static, no tab stop
