@@ -12,7 +12,6 @@ alone greys the radio button the gallery greys for it.
 """
 
 import os
-import subprocess
 import sys
 
 import pyatspi
@@ -69,16 +68,9 @@ def check(window):
 
 def main(program, res_file):
     caption = dialog_template.caption(dialog_template.dialog(res_file, GALLERY_TEMPLATE))
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    app = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-    try:
+    with reader.running(program) as app:
         check(reader.wait_for("gallery window", lambda: reader.application_window(app.pid, caption)))
         print("PASS (screen reader)")
-    finally:
-        app.kill()
-        app.wait()
-        bus.terminate()
-        bus.wait()
 
 
 if __name__ == "__main__":
