@@ -74,8 +74,8 @@ public:
     int AddString(LPCTSTR lpszString);  // the new item's index
     int GetCount() const;
     int GetCurSel() const;
-    // Selects the item (-1: none) without CBN_SELCHANGE; CB_ERR when out
-    // of range.
+    // Selects the item without CBN_SELCHANGE; -1 selects none and returns
+    // CB_ERR, as does an index past the end, which changes nothing.
     int SetCurSel(int nSelect);
     void GetLBText(int nIndex, CString& rString) const;
 };

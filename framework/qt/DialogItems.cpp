@@ -107,10 +107,12 @@ int CComboBox::SetCurSel(int nSelect) {
     auto* combo = widgetOf<QComboBox>(m_hWndDlg, m_nID);
     if (combo == nullptr)
         return CB_ERR;
+    // -1 clears the selection; an index past the end leaves it as it is.
     const QSignalBlocker quiet(combo);
-    const bool inRange = nSelect >= 0 && nSelect < combo->count();
-    combo->setCurrentIndex(inRange ? nSelect : -1);
-    return inRange ? nSelect : CB_ERR;
+    if (nSelect >= combo->count())
+        return CB_ERR;
+    combo->setCurrentIndex(nSelect < 0 ? -1 : nSelect);
+    return nSelect < 0 ? CB_ERR : nSelect;
 }
 
 void CComboBox::GetLBText(int nIndex, CString& rString) const {

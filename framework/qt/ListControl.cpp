@@ -119,8 +119,12 @@ bool ReportList::setItemState(int row, UINT state, UINT mask) {
         return false;
     for (int at = row < 0 ? 0 : row; at < (row < 0 ? topLevelItemCount() : row + 1); ++at) {
         QTreeWidgetItem* item = topLevelItem(at);
-        if (mask & LVIS_SELECTED)
-            item->setSelected((state & LVIS_SELECTED) != 0);
+        // One row at a time: selecting a row leaves the others (LVS_SINGLESEL).
+        if ((mask & LVIS_SELECTED) && (state & LVIS_SELECTED))
+            selectionModel()->select(indexFromItem(item),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        else if (mask & LVIS_SELECTED)
+            item->setSelected(false);
         if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED))
             setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
     }

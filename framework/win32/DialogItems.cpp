@@ -9,6 +9,7 @@ namespace {
 
 HWND itemOf(HWND dialog, int id) { return dialog ? GetDlgItem(dialog, id) : nullptr; }
 
+// -1 (CB_ERR, no item) when there is no such control.
 LRESULT send(HWND dialog, int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     const HWND item = itemOf(dialog, id);
     return item ? SendMessageA(item, message, wParam, lParam) : -1;
@@ -54,7 +55,9 @@ void CDialogItem::SetFocus() {
         SendMessageA(m_hWndDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
 }
 
-int CButton::GetCheck() const { return static_cast<int>(send(m_hWndDlg, m_nID, BM_GETCHECK)); }
+int CButton::GetCheck() const {
+    return itemOf(m_hWndDlg, m_nID) ? static_cast<int>(send(m_hWndDlg, m_nID, BM_GETCHECK)) : BST_UNCHECKED;
+}
 
 void CButton::SetCheck(int nCheck) { send(m_hWndDlg, m_nID, BM_SETCHECK, static_cast<WPARAM>(nCheck)); }
 
