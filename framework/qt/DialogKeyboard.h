@@ -5,7 +5,8 @@
 // Enter for the default command or the focused push button, Escape for
 // IDCANCEL, Alt+Space for the system menu, Alt+F4 to close and F1 for help.
 // Space on a push button presses it through the button itself; the arrow
-// keys, except in an edit field, move the focus within the control's group.
+// keys, except in edit fields, drop-down lists, lists and tab controls, which
+// take them, move the focus within the control's group.
 #ifndef FRAMEWORK_DIALOGKEYBOARD_H
 #define FRAMEWORK_DIALOGKEYBOARD_H
 

@@ -154,6 +154,22 @@ TEST(GalleryKeyboard, CtrlTabAndArrowsOnTheTabsChangeTheView) {
     });
 }
 
+// A click checks an auto radio button and unchecks the rest of its group;
+// clicked again it stays checked, and tells the program each time.
+TEST(GalleryMouse, ClicksCheckAutoRadioButtonsWithinTheirGroup) {
+    CGalleryDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        click(wnd, IDC_GALLERY_BRIDGED);
+        EXPECT_EQ(state(wnd), "E24, Bridged T, unbalanced, row -1, view 0, 1 told");
+        click(wnd, IDC_GALLERY_BRIDGED);
+        EXPECT_EQ(state(wnd), "E24, Bridged T, unbalanced, row -1, view 0, 2 told");
+        click(wnd, IDC_GALLERY_BALANCED);
+        EXPECT_EQ(state(wnd), "E24, Bridged T, balanced, row -1, view 0, 3 told");
+        // The mouse focuses the button without checking it first.
+        EXPECT_EQ(focusedId(wnd), IDC_GALLERY_BALANCED);
+    });
+}
+
 // A label's mnemonic goes to the next tab stop, a group box's too (into a
 // radio group, its checked button), a check box's toggles it at once.
 TEST(GalleryKeyboard, MnemonicsReachTheirControls) {
