@@ -40,18 +40,6 @@ protected:
     }
 };
 
-// The character after the first single '&', or none.
-QChar mnemonicOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (text[i + 1] != QLatin1Char('&'))
-                return text[i + 1].toUpper();
-            ++i;
-        }
-    }
-    return {};
-}
-
 // Between a check box's or radio button's picture and its text.
 constexpr int kTextGap = 4;
 
@@ -106,28 +94,50 @@ void checkInGroup(HWND__& handle, Control& radio) {
     }
 }
 
+// The control made from a widget: ids need not be unique (IDC_STATIC).
+Control* controlOf(HWND__& handle, const QObject* widget) {
+    std::vector<Control>& controls = handle.controls();
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [widget](const Control& c) { return c.widget == widget; });
+    return found == controls.end() ? nullptr : &*found;
+}
+
 // An unchecked auto radio button that the keyboard (not the mouse) gives
 // the focus to checks itself and says so, as the classic button does.
 class RadioFocus final : public QObject {
 public:
-    RadioFocus(HWND__& handle, int id, QObject* parent) : QObject(parent), m_handle(handle), m_id(id) {}
+    RadioFocus(HWND__& handle, QObject* parent) : QObject(parent), m_handle(handle) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::FocusIn || static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
             return false;
-        Control* radio = m_handle.control(m_id);
-        if (radio && watched == radio->widget && !static_cast<QAbstractButton*>(watched)->isChecked()) {
+        Control* radio = controlOf(m_handle, watched);
+        if (radio && !static_cast<QAbstractButton*>(watched)->isChecked()) {
             checkInGroup(m_handle, *radio);
-            m_handle.sendCommand(m_id, BN_CLICKED);
+            m_handle.sendCommand(radio->id, BN_CLICKED);
         }
         return false;
     }
 
 private:
     HWND__& m_handle;
-    int m_id;
 };
+
+// A group box's mnemonic: the focus moves to the next tab stop after the
+// box, as a label's does.
+void focusAfterGroupBox(HWND__& handle, const QWidget* box) {
+    std::vector<Control>& controls = handle.controls();
+    Control* at = controlOf(handle, box);
+    if (at == nullptr)
+        return;
+    const auto field = std::find_if(controls.begin() + (at - controls.data()) + 1, controls.end(),
+                                    [](const Control& c) { return c.isTabStop(); });
+    if (field != controls.end()) {
+        const auto index = static_cast<std::size_t>(field - controls.begin());
+        handle.focusControl(controls[focusLandsOn(navigationStops(controls), index)], Qt::ShortcutFocusReason);
+    }
+}
 
 }  // namespace
 
@@ -152,7 +162,7 @@ void connectButtonControl(HWND__& handle, Control& control) {
     const int id = control.id;
     if (control.kind == ControlKind::GroupBox) {
         auto* box = static_cast<ClassicGroupBox*>(control.widget.data());
-        box->onMnemonic = [&handle, box] { groupBoxMnemonic(handle, mnemonicOf(box->title())); };
+        box->onMnemonic = [&handle, box] { focusAfterGroupBox(handle, box); };
         return;
     }
     auto* button = static_cast<QAbstractButton*>(control.widget.data());
@@ -165,32 +175,12 @@ void connectButtonControl(HWND__& handle, Control& control) {
         if (!automatic)
             button->setChecked(!checked);
         else if (radio)
-            checkInGroup(handle, *handle.control(id));
+            checkInGroup(handle, *controlOf(handle, button));
         handle.sendCommand(id, BN_CLICKED);
     });
     button->setCheckable(true);
     if (isAutoRadioButton(control.kind, control.style))
-        button->installEventFilter(new RadioFocus(handle, id, button));
-}
-
-}  // namespace fw
-
-namespace fw {
-
-bool groupBoxMnemonic(HWND__& handle, QChar letter) {
-    std::vector<Control>& controls = handle.controls();
-    for (auto box = controls.begin(); box != controls.end(); ++box) {
-        if (box->kind != ControlKind::GroupBox || mnemonicOf(box->text) != letter.toUpper() ||
-            !box->navigationStop().visibleAndEnabled)
-            continue;
-        const auto field = std::find_if(box + 1, controls.end(), [](const Control& c) { return c.isTabStop(); });
-        if (field != controls.end()) {
-            const auto at = static_cast<std::size_t>(field - controls.begin());
-            handle.focusControl(controls[focusLandsOn(navigationStops(controls), at)], Qt::ShortcutFocusReason);
-        }
-        return true;
-    }
-    return false;
+        button->installEventFilter(new RadioFocus(handle, button));
 }
 
 }  // namespace fw

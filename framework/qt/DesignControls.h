@@ -9,7 +9,6 @@
 #include "DialogFont.h"
 #include "ResourceFile.h"
 
-#include <QChar>
 #include <QWidget>
 
 struct HWND__;
@@ -37,10 +36,6 @@ void connectButtonControl(HWND__& handle, Control& control);
 void connectDropDownList(HWND__& handle, Control& control);
 void connectReportList(HWND__& handle, Control& control);
 void connectTabControl(HWND__& handle, Control& control);
-
-// A group box's mnemonic: the focus moves to the next tab stop after the
-// box with it, as a label's does; FALSE when none has it.
-bool groupBoxMnemonic(HWND__& handle, QChar letter);
 
 // Ctrl+Tab: the next (or previous) tab of the dialog's first tab control,
 // notified as a click on it would be; FALSE when the dialog has none.
