@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The drop-down list (CBS_DROPDOWNLIST). Closed, it takes the classic keys
-// here: Up or Left and Down or Right move the selection by one, Home and
+// The drop-down list (CBS_DROPDOWNLIST). Open or closed, it takes the
+// classic keys here: Up or Left and Down or Right move the selection by one, Home and
 // End to the ends, and a typed character to the next item that begins with
 // it, around the end; each such key sends CBN_SELCHANGE, whether or not the
 // selection moved, as the classic list does. The toolkit's combo box opens
-// the list on F4 and Alt+Down and handles the open list itself.
+// the list on F4 and Alt+Down.
 #include "ClassicGlyphs.h"
 #include "ControlConstants.h"
 #include "DesignControls.h"
@@ -33,7 +33,36 @@ public:
     using QComboBox::QComboBox;
     std::function<void()> onSelectionKey;
 
+    // The open list takes the selection keys as the closed one does: each
+    // moves the selection itself, and says so. Enter and Escape close it,
+    // keeping what was selected.
+    void showPopup() override {
+        QComboBox::showPopup();
+        for (QObject* part : {static_cast<QObject*>(view()), static_cast<QObject*>(view()->window())}) {
+            part->removeEventFilter(this);
+            part->installEventFilter(this);
+        }
+    }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !view()->isVisible())
+            return QComboBox::eventFilter(watched, event);
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier &&
+            (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape)) {
+            hidePopup();
+            return true;
+        }
+        const std::optional<int> target = modifiers == Qt::NoModifier ? selectionFor(key) : std::nullopt;
+        if (!target)
+            return QComboBox::eventFilter(watched, event);
+        select(*target);
+        view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+        return true;
+    }
+
     // The classic field: white in its sunken edge, the button at its right,
     // and while it has the focus and is closed, its text selected.
     void paintEvent(QPaintEvent*) override {
@@ -63,15 +92,20 @@ protected:
             QComboBox::keyPressEvent(event);
             return;
         }
-        if (*target >= 0) {
+        select(*target);
+    }
+
+private:
+    // Selects the item (-1: leaves the selection) and tells the program.
+    void select(int item) {
+        if (item >= 0) {
             const QSignalBlocker quiet(this);
-            setCurrentIndex(*target);
+            setCurrentIndex(item);
         }
         if (onSelectionKey)
             onSelectionKey();
     }
 
-private:
     // The item the key selects (-1: none), or nothing for a key of no such use.
     std::optional<int> selectionFor(const QKeyEvent& event) const {
         const int last = count() - 1;

@@ -3,7 +3,8 @@
 // manager's keyboard and each control's own keys. Tab and Shift+Tab over the
 // tab stops; the arrows in the radio group, which check what they reach,
 // and Space on the check box, whose notification greys a radio button; the
-// drop-down list's Up, Down, Home, End, a typed letter, F4 and Alt+Down;
+// drop-down list's Up, Down, Home, End, a typed letter, F4 and Alt+Down,
+// and its keys while open;
 // the list's Up, Down, Home, End and Page keys; Ctrl+Tab and the arrows on
 // the tabs; the labels', group box's, check box's and radio button's
 // mnemonics; and Enter on the default button. After every key the gallery's
@@ -30,6 +31,7 @@ inline std::vector<KeyRun> keyboardScenario() {
         {"drop-down",
          {K::Down, K::End, K::Down, K::Home, K::Up, K::LetterE, K::LetterE, K::F4, K::Escape, K::AltDown, K::Escape,
           K::Escape}},
+        {"open-list", {K::F4, K::Down, K::Down, K::Enter, K::AltDown, K::Up, K::Escape, K::Escape}},
         {"list", {K::AltR, K::Down, K::Down, K::End, K::Down, K::Home, K::PageDown, K::PageUp, K::Up, K::Escape}},
         {"tabs",
          {K::CtrlTab, K::CtrlTab, K::CtrlTab, K::CtrlShiftTab, K::Tab, K::Tab, K::Tab, K::Tab, K::Left, K::Right,
