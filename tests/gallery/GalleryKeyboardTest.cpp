@@ -101,11 +101,13 @@ TEST(GalleryKeyboard, KeysChangeTheDropDownListsSelectionAndF4OrAltDownOpenIt) {
              {Qt::KeyboardModifiers(kNone), Qt::KeyboardModifiers(Qt::AltModifier)}) {
             press(modifiers == kNone ? Qt::Key_F4 : Qt::Key_Down, modifiers);
             EXPECT_TRUE(combo->view()->isVisible());
-            // Escape closes the list, not the dialog.
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            // Open, each key selects at once; Enter or Escape (not the
+            // dialog's) closes the list and keeps the selection.
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::activePopupWidget(), modifiers == kNone ? Qt::Key_Escape : Qt::Key_Return);
             EXPECT_FALSE(combo->view()->isVisible());
         }
-        EXPECT_EQ(state(wnd), "E24, Pi, unbalanced, row -1, view 0, 7 told");
+        EXPECT_EQ(state(wnd), "E96, Pi, unbalanced, row -1, view 0, 9 told");
     });
 }
 
