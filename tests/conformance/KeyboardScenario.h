@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The keyboard scenarios that both realisations of the class library play
 // on a program's window, run by run (the program's runs are in its
-// ScenarioTarget.h: the calculator's, the gallery's). After every key a
-// driver reports, in one form for both, where the focus is, which windows
-// are open, while it is open the system menu, and what the program's noted
-// fields say and which of its drop-down lists are open; at the end the
-// reported fields' texts and whether the window has ended.
+// ScenarioTarget.h: the calculator's, the gallery's), some keys typed ahead
+// of the windows they open. After every key a driver reports, in one form for
+// both, where the focus is, which windows are open, while it is open the
+// system menu, and what the program's noted fields say and which of its
+// drop-down lists are open; at the end the reported fields' texts and
+// whether the window has ended.
 #ifndef TESTS_CONFORMANCE_KEYBOARDSCENARIO_H
 #define TESTS_CONFORMANCE_KEYBOARDSCENARIO_H
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -45,10 +47,25 @@ enum class Key {
     AltT
 };
 
+// typedAhead: the keys, by index, typed 1 ms after the key before them, as a
+// quick typist does, with no look at the windows in between: a key typed
+// while the window the last one opens is not yet up belongs to that window.
 struct KeyRun {
     const char* name;
     std::vector<Key> keys;
+    std::vector<std::size_t> typedAhead = {};
 };
+
+inline bool isTypedAhead(const KeyRun& run, std::size_t at) {
+    for (std::size_t index : run.typedAhead) {
+        if (index == at)
+            return true;
+    }
+    return false;
+}
+
+// The pause between a key and one typed ahead of it.
+inline constexpr int kTypeAheadMs = 1;
 
 inline const char* keyName(Key key) {
     static const char* const names[] = {"Tab",    "Shift+Tab", "Up",     "Down",      "Left",     "Right",

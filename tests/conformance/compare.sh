@@ -5,9 +5,9 @@
 # framework gallery: the client size and every control's rectangle of the
 # calculator window (102), the About box (100) and the gallery (200), and
 # each program's keyboard scenario: focus, windows, system menu, noted
-# fields and open lists after every key, field texts and endings, and the
-# client area before each run's last key, pixel by pixel outside the text
-# (compare_pixels.py).
+# fields and open lists after every key (keys typed ahead included), field
+# texts and endings, and the client area before each run's last key, pixel
+# by pixel outside the text (compare_pixels.py).
 # Needs the X server and Wine prefix the Windows test run sets up.
 #
 #     compare.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR
@@ -40,7 +40,11 @@ compare_program() {
 
     rm -rf "$tmp/qt" "$tmp/win"
     mkdir "$tmp/qt" "$tmp/win"
-    "$linux/$scenario" "$tmp/qt" 2>/dev/null >"$tmp/keys-qt"
+    # The runs with keys typed ahead come last, played through the X server.
+    {
+        "$linux/$scenario" "$tmp/qt" 2>/dev/null
+        "$linux/$scenario" --x11 "$tmp/qt" 2>/dev/null
+    } >"$tmp/keys-qt"
     runs=$(grep -c '^run ' "$tmp/keys-qt")
     for ((run = 0; run < runs; run++)); do
         timeout 60 wine "$windows/$scenario.exe" "$run" "$(winepath -w "$tmp/win")" 2>/dev/null | tr -d '\r' || true

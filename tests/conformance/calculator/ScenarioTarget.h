@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The calculator's keyboard scenario: Tab and Shift+Tab through the whole
 // window, arrows on the buttons, typing, Space and Enter on buttons and in a
-// field, the About box, the system menu and its items' grey states, and each
-// way to end the window.
+// field, the About box, the system menu and its items' grey states, each way
+// to end the window, and a key typed ahead while the About box opens.
 #ifndef TESTS_CONFORMANCE_CALCULATOR_SCENARIOTARGET_H
 #define TESTS_CONFORMANCE_CALCULATOR_SCENARIOTARGET_H
 
@@ -32,6 +32,8 @@ inline std::vector<KeyRun> keyboardScenario() {
           K::Enter, K::AltF4}},
         {"enter-in-a-field", {K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Digit6, K::Enter}},
         {"enter-on-exit", {K::Enter}},
+        // Escape typed while About opens closes the box, not the window.
+        {"typed-ahead", {K::Tab, K::Enter, K::Escape, K::Escape}, {2}},
     };
 }
 
