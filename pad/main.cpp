@@ -4,6 +4,7 @@
 #include "PadCommands.h"
 #include "PadOptions.h"
 #include "Report.h"
+#include "StandardStreams.h"
 #include "StepsReport.h"
 #include "TopologyCommands.h"
 
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -25,15 +25,25 @@ class StandardOutput : public Output {
 public:
     void Write(std::string_view text) override {
         errno = 0;
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        if (!m_stdout.Write(text))
             throw WriteFailure{errno};
     }
     void Finish() {
         errno = 0;
-        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        if (!m_stdout.Flush())
             throw WriteFailure{errno};
     }
+
+private:
+    StandardStream m_stdout{stdout};
 };
+
+// One line on standard error naming the problem.
+void Complain(const std::string& problem) {
+    StandardStream err(stderr);
+    err.Write("brenloc-pad: " + problem + "\n");
+    err.Flush();
+}
 
 void Run(const PadOptions& o, const std::optional<Report>& steps, StandardOutput& out) {
     if (o.spice && (o.command == Command::Design || o.command == Command::Analyse)) {
@@ -58,9 +68,9 @@ constexpr int kWriteFailed = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
-    const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const ParsedOptions parsed = ParseOptions(ProgramArguments(argc, argv));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "brenloc-pad: %s\n", parsed.error.c_str());
+        Complain(parsed.error);
         return kBadArgument;
     }
     const PadOptions& o = parsed.options;
@@ -69,13 +79,13 @@ int main(int argc, char** argv) {
     if (o.command == Command::Steps) {
         StepsOutcome outcome = StepsReport(o);
         if (!outcome.error.empty()) {
-            std::fprintf(stderr, "brenloc-pad: %s\n", outcome.error.c_str());
+            Complain(outcome.error);
             return kBadArgument;
         }
         steps = std::move(outcome.report);
     }
     if (const std::string failure = WriteRequestedFiles(o); !failure.empty()) {
-        std::fprintf(stderr, "brenloc-pad: %s\n", failure.c_str());
+        Complain(failure);
         return kWriteFailed;
     }
     StandardOutput out;
@@ -83,7 +93,7 @@ int main(int argc, char** argv) {
         Run(o, steps, out);
     } catch (const WriteFailure& failure) {
         const char* cause = failure.error != 0 ? std::strerror(failure.error) : "unknown error";
-        std::fprintf(stderr, "brenloc-pad: cannot write the output: %s\n", cause);
+        Complain(std::string("cannot write the output: ") + cause);
         return kWriteFailed;
     }
     return 0;

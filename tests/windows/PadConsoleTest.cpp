@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// brenloc-pad on a console: a file named in Greek and Chinese reaches the
+// program whole through its wide command line, and the line naming it
+// reads as typed on the console, whatever the console's code page.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The console's text, row by row from the top, trailing blanks kept.
+std::wstring consoleText(HANDLE console) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(console, &info))
+        return {};
+    std::wstring text(static_cast<std::size_t>(info.dwSize.X) * (info.dwCursorPosition.Y + 1), L' ');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(console, text.data(), static_cast<DWORD>(text.size()), COORD{0, 0}, &read);
+    text.resize(read);
+    return text;
+}
+
+TEST(PadConsole, FileNameInAnyScriptReadsAsTyped) {
+    FreeConsole();
+    ASSERT_TRUE(AllocConsole());
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       &inherited, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(console, INVALID_HANDLE_VALUE);
+    // The code page of a Western console, where neither script has a place.
+    SetConsoleOutputCP(850);
+
+    const std::wstring file = L"C:\\nowhere\\\u03A9 \u6E2C\u8A66\\pad.s2p";
+    std::wstring command = L"\"" BRENLOC_PAD_EXE_W L"\" design 10 --touchstone \"" + file + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = console;
+    startup.hStdError = console;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process));
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+
+    const std::wstring shown = consoleText(console);
+    CloseHandle(console);
+    FreeConsole();
+    EXPECT_EQ(status, 1u);
+    EXPECT_NE(shown.find(L"brenloc-pad: --touchstone: cannot write '" + file + L"'"), std::wstring::npos)
+        << "the console shows " << shown.size() << " characters";
+}
+
+}  // namespace
