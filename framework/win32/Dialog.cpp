@@ -3,6 +3,7 @@
 
 #include "DialogProcedure.h"
 #include "Startup.h"
+#include "StartupTrace.h"
 
 // The dialog manager builds the window from the template linked into the
 // executable and runs the modal loop; the dialog procedure routes messages.
@@ -10,6 +11,7 @@ INT_PTR CDialog::DoModal() {
     if (m_hWnd != nullptr || m_nIDTemplate > 0xFFFF)
         return -1;
     fw::DialogProcedure::Creation creation{this, m_nIDTemplate};
+    fw::traceStartup("DialogBoxParam");
     const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate),
                                            fw::dialogOwner(*this, m_pParentWnd), &fw::DialogProcedure::run,
                                            reinterpret_cast<LPARAM>(&creation));
