@@ -59,9 +59,10 @@ time_start() {  # exe caption
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
+# The baselines from the build of what ships: the same thread model and flags.
 programs=("$build/release/brenloc.exe|$caption"
-          "$build/bench/windows/startup_baseline.exe|Startup baseline"
-          "$build/bench/windows/startup_template.exe|$caption")
+          "$build/release/build/bench/windows/startup_baseline.exe|Startup baseline"
+          "$build/release/build/bench/windows/startup_template.exe|$caption")
 names=(brenloc.exe empty-dialog template-dialog)
 if [ -n "${3:-}" ]; then
     programs+=("$(realpath "$3")|$caption")
@@ -95,8 +96,14 @@ for name in "${names[@]}"; do
     done
     echo
 done
+# The ratio of the medians, then the median of each round's ratio: the
+# programs of a round ran one after the other, under the same load.
 ratio() {  # column a b
+    local c
+    for c in "${!columns[@]}"; do [ "${columns[c]}" = "$1" ] && break; done
     awk -v a="${medians[$2.$1]}" -v b="${medians[$3.$1]}" 'BEGIN {if (a != "" && b > 0) printf "%.3f", a / b; else printf "-"}'
+    printf ' (rounds %s)' "$(paste -d' ' "$tmp/$2.ms" "$tmp/$3.ms" | awk -v c=$((c + 1)) -v n=${#columns[@]} '
+        $c != "-" && $(c + n) > 0 { printf "%.3f\n", $c / $(c + n) }' | median)"
 }
 for column in mapped WM_PAINT; do
     echo "$column: ratio brenloc.exe / empty dialog $(ratio $column brenloc.exe empty-dialog)," \
