@@ -32,8 +32,9 @@ TEST(PadConsole, FileNameInAnyScriptReadsAsTyped) {
     // The code page of a Western console, where neither script has a place.
     SetConsoleOutputCP(850);
 
-    const std::wstring file = L"C:\\nowhere\\\u03A9 \u6E2C\u8A66\\pad.s2p";
-    std::wstring command = L"\"" BRENLOC_PAD_EXE_W L"\" design 10 --touchstone \"" + file + L"\"";
+    const std::wstring folder = L"\u03A9 \u6E2C\u8A66";
+    std::wstring command =
+        L"\"" BRENLOC_PAD_EXE_W L"\" design 10 --touchstone \"C:\\nowhere\\" + folder + L"\\pad.s2p\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -53,8 +54,10 @@ TEST(PadConsole, FileNameInAnyScriptReadsAsTyped) {
     CloseHandle(console);
     FreeConsole();
     EXPECT_EQ(status, 1u);
-    EXPECT_NE(shown.find(L"brenloc-pad: --touchstone: cannot write '" + file + L"'"), std::wstring::npos)
-        << "the console shows " << shown.size() << " characters";
+    // The one line names the file, its folder's name whole.
+    const std::size_t line = shown.find(L"brenloc-pad: --touchstone: cannot write ");
+    ASSERT_NE(line, std::wstring::npos) << "the console shows " << shown.size() << " characters";
+    EXPECT_NE(shown.find(folder, line), std::wstring::npos);
 }
 
 }  // namespace

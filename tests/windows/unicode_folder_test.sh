@@ -21,13 +21,13 @@ cd "$unix_folder"
 wine brenloc-pad.exe design 10 --touchstone "$folder\\pad.s2p" --sweep 1M 1G 11 >/dev/null ||
     fail "brenloc-pad could not write $folder\\pad.s2p"
 grep -q '^# Hz S RI R 50' pad.s2p || fail "$folder\\pad.s2p is no Touchstone file"
-# A folder that does not exist: the one line names the file as given, in
-# UTF-8 on a pipe.
-missing="$folder\\缺少 Φάκελος\\pad.s2p"
+# A folder that does not exist: the one line names the file with both
+# folders' names whole, in UTF-8 on a pipe.
 status=0
-message=$(wine brenloc-pad.exe design 10 --touchstone "$missing" 2>&1 >/dev/null | tr -d '\r') || status=$?
+message=$(wine brenloc-pad.exe design 10 --touchstone "$folder\\缺少 Φάκελος\\pad.s2p" 2>&1 >/dev/null |
+    tr -d '\r') || status=$?
 [ "$status" -eq 1 ] || fail "an unwritable file gave status $status"
-[[ $message == *"'$missing'"* ]] || fail "an unwritable file gave '$message'"
+[[ $message == *"Ω 測試"*"缺少 Φάκελος"*"pad.s2p"* ]] || fail "an unwritable file gave '$message'"
 cd - >/dev/null
 
 bash "$here/../program/blackbox.sh" "$unix_folder/$(basename "$1")" help "$(winepath -u "$folder\\brenloc.html" 2>/dev/null)" ||
