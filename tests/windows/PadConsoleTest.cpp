@@ -4,6 +4,8 @@
 // reads as typed on the console, whatever the console's code page.
 #include <windows.h>
 
+#include "StandardStreams.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,15 +24,22 @@ std::wstring consoleText(HANDLE console) {
     return text;
 }
 
-TEST(PadConsole, FileNameInAnyScriptReadsAsTyped) {
+// A console of the test's own, in the code page of a Western console,
+// where neither script has a place; its handle may be inherited.
+HANDLE freshConsole() {
     FreeConsole();
-    ASSERT_TRUE(AllocConsole());
+    if (!AllocConsole())
+        return INVALID_HANDLE_VALUE;
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
     const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                        &inherited, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(console, INVALID_HANDLE_VALUE);
-    // The code page of a Western console, where neither script has a place.
     SetConsoleOutputCP(850);
+    return console;
+}
+
+TEST(PadConsole, FileNameInAnyScriptReadsAsTyped) {
+    const HANDLE console = freshConsole();
+    ASSERT_NE(console, INVALID_HANDLE_VALUE);
 
     const std::wstring folder = L"\u03A9 \u6E2C\u8A66";
     std::wstring command =
@@ -58,6 +67,29 @@ TEST(PadConsole, FileNameInAnyScriptReadsAsTyped) {
     const std::size_t line = shown.find(L"brenloc-pad: --touchstone: cannot write ");
     ASSERT_NE(line, std::wstring::npos) << "the console shows " << shown.size() << " characters";
     EXPECT_NE(shown.find(folder, line), std::wstring::npos);
+}
+
+// Text reaches the console in pieces that may split a character: each
+// character is shown whole once its last byte has come, and one cut short
+// at the end as U+FFFD.
+TEST(PadConsole, CharactersSplitBetweenWritesShowWhole) {
+    const HANDLE console = freshConsole();
+    ASSERT_NE(console, INVALID_HANDLE_VALUE);
+    const HANDLE saved = GetStdHandle(STD_OUTPUT_HANDLE);
+    SetStdHandle(STD_OUTPUT_HANDLE, console);
+    {
+        StandardStream out(stdout);
+        // Ω (2 bytes), 測 (3) and 😀 (4, a surrogate pair) cut after each
+        // of their first bytes, then a lead byte with nothing after it.
+        for (const char* piece : {"a\xCE", "\xA9\xE6", "\xB8", "\xAC\xF0\x9F", "\x98\x80z", "\xE8"})
+            ASSERT_TRUE(out.Write(piece));
+        ASSERT_TRUE(out.Flush());
+    }
+    SetStdHandle(STD_OUTPUT_HANDLE, saved);
+    const std::wstring shown = consoleText(console);
+    CloseHandle(console);
+    FreeConsole();
+    EXPECT_EQ(shown.substr(0, shown.find_last_not_of(L' ') + 1), L"a\u03A9\u6E2C\U0001F600z\uFFFD");
 }
 
 }  // namespace
