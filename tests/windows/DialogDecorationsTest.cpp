@@ -36,7 +36,7 @@ protected:
 
     BOOL OnInitDialog() override {
         CBrenlocDlg::OnInitDialog();
-        SetTimer(m_hWnd, kLookTimer, USER_TIMER_MINIMUM, nullptr);
+        ::SetTimer(m_hWnd, kLookTimer, USER_TIMER_MINIMUM, nullptr);
         return TRUE;
     }
 
@@ -45,7 +45,7 @@ protected:
             return CBrenlocDlg::WindowProc(message, wParam, lParam);
         if (!m_ready(m_hWnd) && ++m_checks < kMostChecks)
             return 0;
-        KillTimer(m_hWnd, kLookTimer);
+        ::KillTimer(m_hWnd, kLookTimer);
         m_look(m_hWnd);
         EndDialog(IDOK);
         return 0;
