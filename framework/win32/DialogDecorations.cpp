@@ -14,7 +14,7 @@ DialogDecorations::DialogDecorations(HWND dialog, UINT templateId) {
         return;
     m_pictures.apply(dialog, *m_template);
     // A timer's message comes only once every window has been painted.
-    SetTimer(dialog, nameControlsTimer(), USER_TIMER_MINIMUM, nullptr);
+    ::SetTimer(dialog, nameControlsTimer(), USER_TIMER_MINIMUM, nullptr);
 }
 
 UINT_PTR DialogDecorations::nameControlsTimer() {

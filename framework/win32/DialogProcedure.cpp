@@ -91,7 +91,7 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
         return FALSE;
     }
     if (message == WM_TIMER && wParam == DialogDecorations::nameControlsTimer()) {
-        KillTimer(hwnd, wParam);
+        ::KillTimer(hwnd, wParam);
         if (const auto found = decorations.find(hwnd); found != decorations.end())
             found->second->nameControls(hwnd);
         return TRUE;
