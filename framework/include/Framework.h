@@ -10,6 +10,7 @@
 #include "AfxString.h"
 #include "MessageMap.h"
 #include "Wnd.h"
+#include "Drawing.h"
 #include "Dialog.h"
 #include "WinApp.h"
 

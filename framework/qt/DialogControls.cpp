@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "ClassicEdit.h"
 #include "CrispPicture.h"
+#include "OwnerDrawnStatic.h"
 #include "ResourceImages.h"
 #include "ToolkitSetup.h"
 #include "WinApp.h"
@@ -187,6 +188,7 @@ QWidget* createWidget(const Control& control, const res::DialogItemTemplate& ite
         case ControlKind::Edit: return createEdit(item, client);
         case ControlKind::StaticText: return createStaticText(item, client);
         case ControlKind::StaticImage: return createStaticImage(item, client);
+        case ControlKind::OwnerDrawn: return new OwnerDrawnStatic(client);
         case ControlKind::Other: break;
     }
     return new QWidget(client);
@@ -206,8 +208,9 @@ void placeWidget(const Control& control, const res::DialogItemTemplate& item, Ba
     applyEdges(item, widget);
     // Controls paint the dialog's background behind them unless they
     // are transparent, so that what lies beneath shows through.
+    // An owner-drawn control paints all of itself.
     widget->setAutoFillBackground(control.kind != ControlKind::Edit && control.kind != ControlKind::PushButton &&
-                                  !(item.exStyle & WS_EX_TRANSPARENT));
+                                  control.kind != ControlKind::OwnerDrawn && !(item.exStyle & WS_EX_TRANSPARENT));
     widget->setEnabled(!(item.style & WS_DISABLED));
     widget->setVisible(item.style & WS_VISIBLE);
 }
@@ -298,6 +301,7 @@ void setControlText(Control& control, const QString& text) {
         }
         case ControlKind::StaticText: applyStaticText(control, static_cast<QLabel*>(widget)); break;
         case ControlKind::StaticImage:
+        case ControlKind::OwnerDrawn:
         case ControlKind::Other: break;
     }
 }

@@ -30,6 +30,7 @@ ControlKind staticKind(DWORD style) {
         case SS_LEFTNOWORDWRAP: return ControlKind::StaticText;
         case SS_ICON:
         case SS_BITMAP: return ControlKind::StaticImage;
+        case SS_OWNERDRAW: return ControlKind::OwnerDrawn;
         default: return ControlKind::Other;
     }
 }
@@ -48,7 +49,9 @@ ControlKind controlKind(std::uint16_t predefinedClass, DWORD style) {
     }
 }
 
-bool isStaticKind(ControlKind kind) { return kind == ControlKind::StaticText || kind == ControlKind::StaticImage; }
+bool isStaticKind(ControlKind kind) {
+    return kind == ControlKind::StaticText || kind == ControlKind::StaticImage || kind == ControlKind::OwnerDrawn;
+}
 
 bool NavigationStop::isTabStop() const { return (style & WS_TABSTOP) && visibleAndEnabled; }
 

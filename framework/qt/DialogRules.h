@@ -18,7 +18,7 @@ class CMenu;
 
 namespace fw {
 
-enum class ControlKind { PushButton, Edit, StaticText, StaticImage, Other };
+enum class ControlKind { PushButton, Edit, StaticText, StaticImage, OwnerDrawn, Other };
 
 // The kind of control an item of a predefined class (0x80 button, 0x81
 // edit, ...; 0 for any other class) with the given style makes.

@@ -18,6 +18,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
 }
 
 CPaintDC::~CPaintDC() {
+    restoreSelections();
     if (m_pWnd && m_pWnd->m_hWnd)
         m_pWnd->m_hWnd->painting().end(m_hDC);
 }

@@ -107,6 +107,7 @@ std::vector<ControlGeometry> controlGeometry(const CWnd* wnd) {
             case fw::ControlKind::Edit: kind = "edit"; break;
             case fw::ControlKind::StaticText: kind = "static"; break;
             case fw::ControlKind::StaticImage: kind = "picture"; break;
+            case fw::ControlKind::OwnerDrawn: kind = "drawn"; break;
             case fw::ControlKind::Other: break;
         }
         QWidget* widget = control.widget.data();

@@ -11,6 +11,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
 }
 
 CPaintDC::~CPaintDC() {
+    restoreSelections();
     if (m_hDC)
         EndPaint(m_pWnd->m_hWnd, &m_ps);
 }

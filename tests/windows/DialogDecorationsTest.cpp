@@ -32,7 +32,7 @@ protected:
 
     BOOL OnInitDialog() override {
         CBrenlocDlg::OnInitDialog();
-        PostMessageA(m_hWnd, kLook, 0, 0);
+        ::PostMessageA(m_hWnd, kLook, 0, 0);
         return TRUE;
     }
 
