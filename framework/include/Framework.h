@@ -11,6 +11,7 @@
 #include "MessageMap.h"
 #include "Wnd.h"
 #include "Drawing.h"
+#include "CommonDialogs.h"
 #include "Dialog.h"
 #include "WinApp.h"
 

@@ -101,11 +101,13 @@ void appendRuns(int y, const std::set<int>& xs, std::vector<Span>& spans) {
 }
 
 // Between the rightmost outline pixel left of the centre and the leftmost
-// right of it.
+// right of it; none where the outline runs through the centre.
 Span insideOfRow(int y, const std::set<int>& xs, int centreX2) {
     int from = *xs.begin();
     int to = *xs.rbegin();
     for (const int x : xs) {
+        if (2 * x == centreX2)
+            return {y, 0, 0};
         if (2 * x < centreX2)
             from = std::max(from, x);
         if (2 * x > centreX2)
