@@ -146,28 +146,6 @@ BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2) {
     return TRUE;
 }
 
-CDC::~CDC() { restoreSelections(); }
-
-void CDC::Attach(HDC hDC) { m_hDC = hDC; }
-
-HDC CDC::Detach() {
-    restoreSelections();
-    HDC dc = m_hDC;
-    m_hDC = nullptr;
-    return dc;
-}
-
-void CDC::restoreSelections() {
-    if (m_hDC == nullptr)
-        return;
-    if (m_pPen)
-        SelectObject(static_cast<CPen*>(nullptr));
-    if (m_pBrush)
-        SelectObject(static_cast<CBrush*>(nullptr));
-    if (m_pFont)
-        SelectObject(static_cast<CFont*>(nullptr));
-}
-
 CPen* CDC::SelectObject(CPen* pPen) {
     CPen* previous = m_pPen;
     if (m_hDC == nullptr)

@@ -90,28 +90,6 @@ BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2) {
     return m_hObject != nullptr;
 }
 
-CDC::~CDC() { restoreSelections(); }
-
-void CDC::Attach(HDC hDC) { m_hDC = hDC; }
-
-HDC CDC::Detach() {
-    restoreSelections();
-    return std::exchange(m_hDC, nullptr);
-}
-
-void CDC::restoreSelections() {
-    if (m_hDC == nullptr)
-        return;
-    for (HGDIOBJ* original : {&m_hOriginalPen, &m_hOriginalBrush, &m_hOriginalFont}) {
-        if (*original)
-            ::SelectObject(m_hDC, *original);
-        *original = nullptr;
-    }
-    m_pPen = nullptr;
-    m_pBrush = nullptr;
-    m_pFont = nullptr;
-}
-
 CPen* CDC::SelectObject(CPen* pPen) {
     if (m_hDC)
         selectInto(m_hDC, pPen ? pPen->m_hObject : nullptr, m_hOriginalPen);

@@ -22,6 +22,12 @@ CDrawingDialog::~CDrawingDialog() {
         m_worker.join();
 }
 
+BOOL CDrawingDialog::OnInitDialog() {
+    if (tickOnStart != 0)
+        startTicking(tickOnStart);
+    return CDialog::OnInitDialog();
+}
+
 void CDrawingDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     CDC dc;
     dc.Attach(lpDrawItemStruct->hDC);

@@ -39,8 +39,12 @@ public:
     // Starts a thread that posts count messages and ends.
     void startWorker(int count);
     void startTicking(UINT elapse) { SetTimer(kTickTimer, elapse); }
+    // Non-zero: ticks of this many milliseconds from WM_INITDIALOG on.
+    UINT tickOnStart = 0;
     // What Save offers as the file's name, in UTF-8.
     std::string offeredName;
+
+    BOOL OnInitDialog() override;
 
 protected:
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);

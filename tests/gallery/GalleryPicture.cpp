@@ -13,13 +13,16 @@ constexpr COLORREF kTrace = RGB(0, 128, 0);
 constexpr COLORREF kTitle = RGB(128, 0, 128);
 constexpr COLORREF kNote = RGB(0, 96, 160);
 constexpr int kMargin = 6;
-constexpr int kTextHeight = 14;
+
+// A line of text takes an eighth of the picture, which grows with the
+// dialog's font: 14 pixels at 96 DPI.
+int textHeight(const CRect& rc) { return std::max(rc.Height() / 8, 1); }
 
 // The title across the top, centred; the note at the bottom left, longer
 // than the picture is wide.
-CRect titleRect(const CRect& rc) { return {rc.left + 1, rc.top + 1, rc.right - 1, rc.top + 1 + kTextHeight}; }
+CRect titleRect(const CRect& rc) { return {rc.left + 1, rc.top + 1, rc.right - 1, rc.top + 1 + textHeight(rc)}; }
 CRect noteRect(const CRect& rc) {
-    return {rc.left + kMargin, rc.bottom - 1 - kTextHeight, rc.right - 1, rc.bottom - 1};
+    return {rc.left + kMargin, rc.bottom - 1 - textHeight(rc), rc.right - 1, rc.bottom - 1};
 }
 
 }  // namespace
@@ -34,8 +37,8 @@ void DrawGalleryPicture(CDC& dc, const CRect& rc) {
     dc.Rectangle(&rc);
 
     // The shapes share the band between the two lines of text.
-    const int top = rc.top + kTextHeight + 2;
-    const int bottom = rc.bottom - kTextHeight - 2;
+    const int top = rc.top + textHeight(rc) + 2;
+    const int bottom = rc.bottom - textHeight(rc) - 2;
     const int width = rc.Width();
     CPen outline(PS_SOLID, 1, RGB(0, 0, 0));
     dc.SelectObject(&outline);
