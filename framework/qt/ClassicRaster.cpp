@@ -21,22 +21,23 @@ Wide floorDiv(Wide n, Wide d) { return n / d - ((n % d != 0) && ((n < 0) != (d <
 // n / d (d > 0) to the nearest whole number, a half going down.
 int nearestHalfDown(Wide n, Wide d) { return static_cast<int>(-floorDiv(d - 2 * n, 2 * d)); }
 
-// The number of the given parity nearest to sqrt(num / den), a tie going
-// to the smaller: the curve of an ellipse, in half pixels.
+// The number of the given parity whose square is nearest to num / den, a
+// tie going to the smaller: the curve of an ellipse, in half pixels.
 int nearestRootOfParity(Wide num, Wide den, int parity) {
     int n = static_cast<int>(std::sqrt(static_cast<double>(num) / static_cast<double>(den))) - 3;
     n = std::max(n, 0);
     if ((n & 1) != parity)
         ++n;
-    // Up while the midpoint to the next candidate lies below the curve.
-    while (Wide{n + 1} * (n + 1) * den < num)
+    // Up while the next candidate's square lies nearer: the curve's
+    // equation, not its distance, decides.
+    while ((Wide{n} * n + Wide{n + 2} * (n + 2)) * den < 2 * num)
         n += 2;
     return n;
 }
 
 // The ellipse's outline in half pixels from its centre, one quadrant: the
-// nearest row for each column where the curve is flat (up to the diagonal
-// of the pixels it takes), the nearest column for each row where it is
+// nearest row for each column where the curve is flat (its slope at the
+// pixel taken at most one), the nearest column for each row where it is
 // steep.
 std::vector<std::pair<int, int>> quadrant(int a2, int b2) {
     const Wide a = a2;
@@ -45,18 +46,33 @@ std::vector<std::pair<int, int>> quadrant(int a2, int b2) {
     // A box one pixel wide or high is all steep or all flat.
     for (int x = a2 & 1; a2 > 0 && x <= a2; x += 2) {
         const int y = nearestRootOfParity(b * b * (a * a - Wide{x} * x), a * a, b2 & 1);
-        if (Wide{x} * b > Wide{y} * a)
+        if (Wide{x} * b * b > Wide{y} * a * a)
             break;
         points.emplace_back(x, y);
     }
     for (int y = b2 & 1; b2 > 0 && y <= b2; y += 2) {
         const int x = nearestRootOfParity(a * a * (b * b - Wide{y} * y), b * b, a2 & 1);
-        if (Wide{y} * a > Wide{x} * b)
+        if (Wide{y} * a * a > Wide{x} * b * b)
             break;
         points.emplace_back(x, y);
     }
     if (a2 == 0 || b2 == 0)
         points.emplace_back(0, 0);
+    // Where the curve steps more than a pixel sideways from one row to the
+    // next, the row runs on towards the row beyond it, so that the outline
+    // has no gap.
+    std::map<int, std::pair<int, int>> rows;  // y: least and greatest x
+    for (const auto& [x, y] : points) {
+        auto [it, added] = rows.try_emplace(y, x, x);
+        it->second = {std::min(it->second.first, x), std::max(it->second.second, x)};
+    }
+    for (const auto& [y, extent] : rows) {
+        const auto beyond = rows.find(y + 2);
+        if (beyond == rows.end())
+            continue;
+        for (int x = beyond->second.second + 2; x < extent.first; x += 2)
+            points.emplace_back(x, y);
+    }
     return points;
 }
 

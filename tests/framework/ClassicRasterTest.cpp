@@ -77,8 +77,10 @@ TEST(ClassicRaster, LinesLeaveOutTheirLastPointAndTieToTheLowerPixel) {
     EXPECT_TRUE(fw::raster::line(3, 3, 3, 3).empty());
 }
 
-// Circles and ellipses of moderate eccentricity; the window system trims
-// the ends of much flatter ones by a pixel here and there.
+// The window system takes, for each column (or row), the pixel where the
+// ellipse's equation comes nearest to zero, not the one nearest to the
+// curve: the flat 8 x 3 box shows it. The tips of boxes a few pixels wide
+// and many high still differ by a pixel.
 TEST(ClassicRaster, EllipsesFillTheBoxThatLeavesOutTheRightAndBottomEdges) {
     struct Case {
         int right, bottom;  // the box from 0, 0
@@ -96,6 +98,7 @@ TEST(ClassicRaster, EllipsesFillTheBoxThatLeavesOutTheRightAndBottomEdges) {
                 "#..........#", "#..........#", ".#........#.", ".#........#.", "..##....##..", "....####...."}),
          lines({"............", "....####....", "..########..", "..########..", ".##########.", ".##########.",
                 ".##########.", ".##########.", "..########..", "..########..", "....####....", "............"})},
+        {8, 3, lines({"..####..", "##....##", "..####.."}), lines({"........", "..####..", "........"})},
         {9, 1, lines({"#########"}), lines({"........."})},
     };
     for (const Case& c : cases) {

@@ -17,12 +17,9 @@ void DrawSampler(CDC& dc, const CRect& rc) {
     dc.FillSolidRect(&rc, RGB(255, 255, 224));
     const int middle = rc.top + rc.Height() / 2;
 
-    // The upper half: stripes seen through an ellipse a little wider than high.
-    const int high = middle - rc.top - 4;
-    const int across = high * 5 / 4;
-    const int centre = rc.left + rc.Width() / 2;
+    // The upper half: stripes seen through an ellipse.
     CRgn ellipse;
-    ellipse.CreateEllipticRgn(centre - across / 2, rc.top + 4, centre - across / 2 + across, middle);
+    ellipse.CreateEllipticRgn(rc.left + 4, rc.top + 4, rc.right - 4, middle);
     dc.SelectClipRgn(&ellipse);
     stripe(dc, rc, RGB(255, 128, 0), RGB(0, 160, 160));
     CPen diagonal(PS_SOLID, 1, RGB(0, 0, 0));

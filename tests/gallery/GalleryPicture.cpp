@@ -48,9 +48,7 @@ void DrawGalleryPicture(CDC& dc, const CRect& rc) {
 
     CBrush disc(kDisc);
     dc.SelectObject(&disc);
-    const int diameter = std::min(bottom - top, width / 3);
-    const int discLeft = rc.left + width / 2 - diameter / 2;
-    dc.Ellipse(discLeft, top, discLeft + diameter, top + diameter);
+    dc.Ellipse(rc.left + 2 * width / 5, top, rc.left + 4 * width / 5, bottom);
 
     CPen trace(PS_SOLID, 1, kTrace);
     dc.SelectObject(&trace);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The gallery's drawn picture: a white ground in a grey frame, a filled
-// rectangle, an ellipse, a diagonal polyline over them, a centred title and
-// a line of text that runs past the right edge and is clipped there.
+// rectangle, an ellipse wider than high, a diagonal polyline over them, a
+// centred title and a line of text that runs past the right edge and is
+// clipped there.
 #ifndef TESTS_GALLERY_GALLERYPICTURE_H
 #define TESTS_GALLERY_GALLERYPICTURE_H
 
