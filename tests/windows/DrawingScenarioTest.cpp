@@ -123,6 +123,40 @@ TEST(DrawingOnWindows, SavesToAGreekNameThroughTheSaveDialogAndPastesTheClipboar
     DeleteFileW(saved.c_str());
 }
 
+void mouseTo(POINT screen, DWORD buttons) {
+    SetCursorPos(screen.x, screen.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | buttons;
+    SendInput(1, &input, sizeof input);
+}
+
+TEST(DrawingOnWindows, ADragFromThePictureIsFollowedOutsideTheDialogUntilTheButtonComesUp) {
+    CDrawingDialog dialog;
+    POINT start{};
+    POINT end{};
+    runDriven(dialog, [&](HWND window) {
+        RECT picture;
+        GetWindowRect(GetDlgItem(window, IDC_DRAWN_GALLERY), &picture);
+        RECT frame;
+        GetWindowRect(window, &frame);
+        start = {picture.left + 10, picture.top + 12};
+        end = {frame.left - 20, frame.top + 40};  // outside the dialog, left of it
+        SetForegroundWindow(window);
+        mouseTo(start, 0);
+        mouseTo(start, MOUSEEVENTF_LEFTDOWN);
+        mouseTo({start.x + 30, start.y + 4}, 0);
+        mouseTo(end, 0);
+        mouseTo(end, MOUSEEVENTF_LEFTUP);
+        EXPECT_TRUE(waitFor([&] { return itemText(window, IDC_STATUS).rfind("drag ", 0) == 0; }));
+        ScreenToClient(window, &start);
+        ScreenToClient(window, &end);
+    });
+    EXPECT_EQ(dialog.pressedAt, CPoint(start.x, start.y));
+    EXPECT_GE(dialog.movesWhilePressed, 1);
+    EXPECT_EQ(dialog.releasedAt, CPoint(end.x, end.y));
+}
+
 TEST(DrawingOnWindows, PostedMessagesAndTimerTicksArriveThroughTheMessageMap) {
     CDrawingDialog dialog;
     dialog.tickOnStart = 5;
