@@ -35,7 +35,8 @@ void fillPixels(HDC dc, const std::vector<fw::raster::Pixel>& pixels, COLORREF c
         dc->painter.fillRect(QRect(pixel.x, pixel.y, 1, 1), fill);
 }
 
-// Dashes and dots of a one-pixel pen, counted along the line.
+// Dashes (18 pixels on, 6 off) and dots (3 and 3) of a one-pixel pen,
+// counted from the start of each segment.
 bool penDrawsStep(int style, int step) {
     switch (style) {
         case PS_DASH: return step % 24 < 18;
@@ -54,11 +55,13 @@ void strokeSegment(HDC dc, int x0, int y0, int x1, int y1) {
     }
     std::vector<fw::raster::Pixel> pixels = fw::raster::line(x0, y0, x1, y1);
     if (dc->penStyle != PS_SOLID) {
+        // The gaps take the background colour unless the mode is transparent.
         std::vector<fw::raster::Pixel> drawn;
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            if (penDrawsStep(dc->penStyle, static_cast<int>(i)))
-                drawn.push_back(pixels[i]);
-        }
+        std::vector<fw::raster::Pixel> gaps;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            (penDrawsStep(dc->penStyle, static_cast<int>(i)) ? drawn : gaps).push_back(pixels[i]);
+        if (dc->bkMode == OPAQUE)
+            fillPixels(dc, gaps, dc->bkColor);
         pixels = drawn;
     }
     fillPixels(dc, pixels, dc->penColor);
