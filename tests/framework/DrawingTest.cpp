@@ -54,6 +54,16 @@ TEST(Drawing, EachOwnerDrawnStaticIsDrawnByItsDialogInItsOwnCoordinates) {
         EXPECT_EQ(client.pixelColor(gallery.topLeft()), QColor(128, 128, 128));
         EXPECT_EQ(client.pixelColor(gallery.bottomRight()), QColor(128, 128, 128));
         EXPECT_EQ(client.pixelColor(gallery.topLeft() - QPoint(1, 1)), QColor(192, 192, 192));
+
+        // Invalidate has both drawn again, and only then: with the focus on a
+        // button no caret blinks the window into painting.
+        control(wnd, IDOK)->setFocus();
+        QTest::qWait(100);
+        const std::size_t drawn = dialog.drawnItems.size();
+        QTest::qWait(600);
+        EXPECT_EQ(dialog.drawnItems.size(), drawn);
+        wnd.Invalidate();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.drawnItems.size() >= drawn + 2; }, 1000));
         wnd.SendMessage(WM_COMMAND, IDOK);
     });
 }
@@ -88,7 +98,7 @@ TEST(Drawing, ATimerTicksUntilItIsKilled) {
     CDrawingDialog dialog;
     runModal(dialog, [&](CWnd& wnd) {
         dialog.startTicking(5);
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.ticks, 3, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.ticks == 3; }, 5000));
         QTest::qWait(60);
         EXPECT_EQ(dialog.ticks, 3);
         EXPECT_FALSE(wnd.KillTimer(kTickTimer));
@@ -101,7 +111,7 @@ TEST(Drawing, MessagesPostedFromAnotherThreadArriveInOrderOnTheWindowsThread) {
     constexpr int kCount = 200;
     runModal(dialog, [&](CWnd& wnd) {
         dialog.startWorker(kCount);
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.workerMessages.size(), std::size_t{kCount}, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.workerMessages.size() == std::size_t{kCount}; }, 5000));
         std::vector<WPARAM> expected(kCount);
         std::iota(expected.begin(), expected.end(), WPARAM{1});
         EXPECT_EQ(dialog.workerMessages, expected);
