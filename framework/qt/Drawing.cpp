@@ -179,7 +179,7 @@ CFont* CDC::SelectObject(CFont* pFont) {
     if (pFont) {
         m_hDC->font =
             fw::substituteFont(QString::fromStdU16String(fw::ansiToUtf16(static_cast<LPCTSTR>(pFont->m_face))),
-                               (pFont->m_pointSize + 5) / 10, pFont->m_bold ? 700 : 400, false, 96);
+                               (pFont->m_pointSize + 5) / 10, pFont->m_bold ? 700 : 400, false, fw::screenDpi());
     } else {
         m_hDC->font = m_hDC->ownFont;
     }
