@@ -22,6 +22,8 @@ const char* kindOf(HWND control) {
         return "edit";
     if (lstrcmpiA(name, "Static") == 0) {
         const LONG type = style & SS_TYPEMASK;
+        if (type == SS_OWNERDRAW)
+            return "drawn";
         return type == SS_BITMAP || type == SS_ICON ? "picture" : "static";
     }
     return "other";

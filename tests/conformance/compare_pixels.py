@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Compares two captures of the calculator's client area pixel by pixel,
 leaving out where text is drawn (the two builds have different fonts): the
-whole of every text static, the inside of every push button within its
-frame and bevel, and the inside of every edit field within its border.
+whole of every text static and owner-drawn picture, the inside of every
+push button within its frame and bevel, and the inside of every edit field
+within its border.
 
     compare_pixels.py QT.ppm WINDOWS.ppm CONTROL_RECTS_REPORT
 
@@ -55,8 +56,8 @@ def main():
 
     masked = bytearray(width * height)
     for _, _, kind, x, y, w, h in controls:
-        if kind == "static":
-            inset = 0
+        if kind in ("static", "drawn"):
+            inset = 0  # an owner-drawn picture is compared by compare_drawing.py
         elif kind in KEEP_BORDER:
             inset = KEEP_BORDER[kind]
         else:
