@@ -123,11 +123,15 @@ TEST(DrawingOnWindows, SavesToAGreekNameThroughTheSaveDialogAndPastesTheClipboar
     DeleteFileW(saved.c_str());
 }
 
+// The mouse to a point of the screen, in the one event that also presses
+// or releases the button, so that no event of the window system's own
+// cursor moves comes between.
 void mouseTo(POINT screen, DWORD buttons) {
-    SetCursorPos(screen.x, screen.y);
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | buttons;
+    input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
     SendInput(1, &input, sizeof input);
 }
 
@@ -143,6 +147,7 @@ TEST(DrawingOnWindows, ADragFromThePictureIsFollowedOutsideTheDialogUntilTheButt
         start = {picture.left + 10, picture.top + 12};
         end = {frame.left - 20, frame.top + 40};  // outside the dialog, left of it
         SetForegroundWindow(window);
+        ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window; }));
         mouseTo(start, 0);
         mouseTo(start, MOUSEEVENTF_LEFTDOWN);
         mouseTo({start.x + 30, start.y + 4}, 0);
