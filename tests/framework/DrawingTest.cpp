@@ -132,9 +132,11 @@ void whenFileDialog(const std::function<void(QFileDialog*)>& answer) {
     });
 }
 
-// Types the name into the save dialog and accepts it.
-void answerSaveDialog(const QString& directory, const QString& name) {
-    whenFileDialog([directory, name](QFileDialog* dialog) {
+// Types the name into the save dialog and accepts it; the filters it
+// offered go to offered.
+void answerSaveDialog(const QString& directory, const QString& name, QStringList& offered) {
+    whenFileDialog([directory, name, &offered](QFileDialog* dialog) {
+        offered = dialog->nameFilters();
         dialog->setDirectory(directory);
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(field, nullptr);
@@ -155,8 +157,10 @@ TEST(Drawing, SavesToAGreekNameThroughTheSaveDialogAndPastesTheClipboardBack) {
     runModal(dialog, [&](CWnd& wnd) {
         wnd.SetDlgItemText(IDC_PASTE, "6 dB pad, 10 dBm in");
         // No extension typed: the dialog adds the default one.
-        answerSaveDialog(directory.path(), QStringLiteral("Εξασθενητής"));
+        QStringList filters;
+        answerSaveDialog(directory.path(), QStringLiteral("Εξασθενητής"), filters);
         click(wnd, IDC_SAVE);
+        EXPECT_EQ(filters, QStringList({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")}));
         const QString expected = directory.filePath(QStringLiteral("Εξασθενητής.txt"));
         EXPECT_EQ(QString::fromStdString(dialog.savedPath), expected);
         EXPECT_EQ(statusOf(wnd), "saved");
