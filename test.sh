@@ -19,7 +19,7 @@ generate_german_locale
 jobs=$(build_jobs)
 
 echo "== code style"
-find core framework ui app pad res tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find core engine framework ui app pad res tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
 echo "== build and test"

@@ -13,6 +13,7 @@
 #include "Drawing.h"
 #include "CommonDialogs.h"
 #include "Dialog.h"
+#include "Controls.h"
 #include "WinApp.h"
 
 #endif
