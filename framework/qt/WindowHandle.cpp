@@ -8,6 +8,7 @@
 #include "DialogWindow.h"
 #include "FrameSettle.h"
 #include "IconHandle.h"
+#include "OwnerDrawnStatic.h"
 #include "WinConstants.h"
 #include "WindowManagerCheck.h"
 
@@ -38,6 +39,7 @@ HWND__::HWND__(CWnd& wnd, const fw::res::DialogTemplate& dialog, HWND owner)
 
     m_controls = fw::createControls(dialog, clientArea, units);
     connectButtons();
+    fw::connectOwnerDrawing(*this);
     watchKeyboard();
     m_menuMode = std::make_unique<fw::MenuMode>(*m_window, style, [this](UINT id) { sendSysCommand(id); });
     m_painting = std::make_unique<fw::ClientPainting>(wnd, *m_window);

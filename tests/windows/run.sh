@@ -26,6 +26,10 @@ cmake --build --preset win32 -j "$jobs"
 # ctest: test listing then need not wait for them to end.
 begin_wine_session || { echo "no X server" >&2; exit 1; }
 
+# The drawing comparison among the tests runs the Linux build's capture.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" --target drawing_capture >/dev/null
+
 echo "== Windows tests under Wine"
 ctest --preset win32 -E program_blackbox
 
