@@ -129,7 +129,7 @@ Report DesignReport(const PadOptions& o) {
         return DesignTopologyReport(o);
     const double A = o.operands[0];
     const PadResistors exact = DesignPad(A, o.z0);
-    const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
+    const auto space = OfferedParts(o);
     const bool reachable = WithinValues(*space, exact.R1) && WithinValues(*space, exact.R2);
     Report report;
     report.title = "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms, " + SeriesText(o);
@@ -211,7 +211,7 @@ Report TableReport(const PadOptions& o) {
     if (!SymmetricPi(o))
         return TableTopologyReport(o);
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
-    const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
+    const auto space = OfferedParts(o);
     Report report;
     report.title = "Pi pads in " + ShortestText(o.z0) + " ohms with the best of " + SeriesText(o);
     report.summary = {NumberField("z0_ohm", o.z0), TextField("series", std::string(o.series->name)),

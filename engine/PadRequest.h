@@ -5,6 +5,7 @@
 #define BRENLOC_ENGINE_PADREQUEST_H
 
 #include "AnalysisRequest.h"
+#include "SearchLimits.h"
 #include "StandardValues.h"
 #include "Topology.h"
 
@@ -21,6 +22,7 @@ struct PadOptions {
     const ESeries* series = FindSeries("E24");
     bool combine = false;
     int count = 5;  // pairs a design lists
+    SearchLimits search;
     std::optional<double> power_dBm;
     std::optional<double> rating_W;
     Format format = Format::Aligned;
@@ -43,6 +45,7 @@ inline bool SymmetricPi(const PadOptions& o) {
 }
 
 inline constexpr int kMaxCount = 50;
+inline constexpr long long kMaxSearchBudget = 1'000'000'000'000'000;
 // The longest table, in rows.
 inline constexpr long kMaxTableRows = 100000;
 

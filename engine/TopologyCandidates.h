@@ -5,6 +5,7 @@
 #ifndef BRENLOC_ENGINE_TOPOLOGYCANDIDATES_H
 #define BRENLOC_ENGINE_TOPOLOGYCANDIDATES_H
 
+#include "SearchLimits.h"
 #include "StandardValuesParts.h"
 #include "Topology.h"
 
@@ -32,8 +33,9 @@ PadParts WithParts(const PadSpec& spec, const PadParts& design, const std::vecto
 // fewer only when the space holds fewer. An arm the design leaves open or
 // shorted (infinite or 0 ohms) stays so, with a value index of -1. A
 // reflection pad's parts stay in its form: at or below Z0 for the low one,
-// at or above it for the high one.
+// at or above it for the high one. Throws SearchBudgetExceeded.
 std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
-                                                      const PartSpace& space, int count);
+                                                      const PartSpace& space, int count,
+                                                      const SearchLimits& limits = {});
 
 #endif

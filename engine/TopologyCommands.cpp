@@ -136,6 +136,11 @@ std::string SeriesText(const PadOptions& o) {
     return std::string(o.series->name) + (o.combine ? " values and pairs of them" : " values");
 }
 
+std::shared_ptr<const PartSpace> OfferedParts(const PadOptions& o) {
+    return std::make_shared<const PartSpace>(*o.series, o.combine, kStandardDecades,
+                                             ToleranceInForce(o.analysis, *o.series) / 100.0);
+}
+
 // FROM + i STEP to 15 digits, so that steps of 0.1 give the attenuations as typed.
 double GridPoint(double from, double step, long i) {
     const std::string text = RoundedText(from + static_cast<double>(i) * step, 15);
@@ -147,7 +152,7 @@ double GridPoint(double from, double step, long i) {
 Report DesignTopologyReport(const PadOptions& o) {
     const double A = AttenuationOf(o);
     const PadParts design = DesignOf(o);
-    const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
+    const auto space = OfferedParts(o);
     Report report;
     report.title = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + ", " + SeriesText(o);
     report.summary = PadSummary(o);
@@ -189,7 +194,7 @@ Report DesignTopologyReport(const PadOptions& o) {
     // The sets are built once, their Monte Carlo runs among them: the aligned
     // table reads the rows once for each block.
     const std::vector<std::string> names = PositionNames(o.pad);
-    const auto ranked = BestTopologyCandidates(o.pad, A, design, *space, o.count);
+    const auto ranked = BestTopologyCandidates(o.pad, A, design, *space, o.count, o.search);
     std::vector<Record> rows;
     for (std::size_t i = 0; i < ranked.size(); ++i) {
         Record& row = rows.emplace_back(Record{IntegerField("set", static_cast<long>(i + 1)).Shown("set", "")});
@@ -257,7 +262,7 @@ Report AnalyseTopologyReport(const PadOptions& o) {
 
 Report TableTopologyReport(const PadOptions& o) {
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
-    const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
+    const auto space = OfferedParts(o);
     Report report;
     report.title = PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + " with the best of " + SeriesText(o);
     report.summary = PadSummary(o);
@@ -276,7 +281,7 @@ Report TableTopologyReport(const PadOptions& o) {
             for (const std::string& name : names)
                 row.push_back(
                     ResistanceField("exact_" + name + "_ohm", ValueOf(design, name)).Shown("exact " + name, "ohms", 9));
-            const TopologyCandidate best = BestTopologyCandidates(o.pad, A, design, *space, 1).front();
+            const TopologyCandidate best = BestTopologyCandidates(o.pad, A, design, *space, 1, o.search).front();
             for (std::size_t p = 0; p < names.size(); ++p)
                 row.push_back(
                     TextField(names[p] + "_parts", PartTextOf(*space, best.parts[p])).Shown(names[p], "", 12));

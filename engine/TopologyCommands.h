@@ -7,7 +7,9 @@
 
 #include "PadRequest.h"
 #include "Report.h"
+#include "StandardValuesParts.h"
 
+#include <memory>
 #include <string>
 
 Report DesignTopologyReport(const PadOptions& options);
@@ -20,6 +22,10 @@ std::string SpiceText(const PadOptions& options);
 // Shared with the symmetric Pi's commands: the series as a title says it
 // ("E24 values and pairs of them"), and a table's i-th attenuation.
 std::string SeriesText(const PadOptions& options);
+// The parts a search offers: the series' values, and with --combine the
+// pairs whose second value moves the first by a hundredth of the tolerance
+// in use or more.
+std::shared_ptr<const PartSpace> OfferedParts(const PadOptions& options);
 double GridPoint(double from, double step, long i);
 
 // What --help --topology NAME prints: the diagram and what the topology takes.

@@ -54,6 +54,10 @@ constexpr std::array kOptions = {
            [](PadOptions& o, std::string_view n, const std::string& v) {
                o.count = static_cast<int>(WholeNumber(n, v, 1, kMaxCount));
            }},
+    Option{"--search-budget", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               o.search.budget = WholeNumber(n, v, 1, kMaxSearchBudget);
+           }},
     Option{"--power", true,
            [](PadOptions& o, std::string_view n, const std::string& v) { o.power_dBm = Value(n, v, kPowerRange); }},
     Option{"--rating", true,
@@ -83,14 +87,13 @@ constexpr std::array kOptions = {
                o.ways = static_cast<int>(WholeNumber(n, v, MIN_WAYS, MAX_WAYS));
            }},
     Option{"--freq", true,
-           [](PadOptions& o, std::string_view n, const std::string& v) {
-               o.frequency_Hz = Value(n, v, kFrequencyRange, ValueKind::Frequency);
-           }},
+           [](PadOptions& o, std::string_view n,
+              const std::string& v) { o.frequency_Hz = Value(n, v, kFrequencyRange, ValueKind::Frequency); }},
     Option{"--lumped", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.lumped = true; }},
     Option{"--min-loss", false, [](PadOptions& o, std::string_view, const std::string&) { o.minimumLoss = true; }},
 };
 
-constexpr std::size_t kTopologyOption = 9;  // --topology in kOptions
+constexpr std::size_t kTopologyOption = 10;  // --topology in kOptions
 static_assert(kOptions[kTopologyOption].name == "--topology");
 
 std::string NumberText(double value, int digits = 15) {
@@ -289,6 +292,7 @@ constexpr Refusal kRefusals[] = {
     {Command::Analyse, "--count", "analyse lists the one pad given"},
     {Command::Analyse, "--rank-by", "ranks the pairs of design and table"},
     {Command::Analyse, "--min-loss", kOnlyDesign},
+    {Command::Analyse, "--search-budget", "analyse takes the values given and searches for none"},
     {Command::Analyse, "--summary", kForStepsOnly},
     {Command::Table, "--count", "a table gives the best set of each attenuation"},
     {Command::Table, "--spice", "writes the netlist of one pad; give it to design or analyse"},
@@ -297,6 +301,7 @@ constexpr Refusal kRefusals[] = {
     {Command::Table, "--summary", kForStepsOnly},
     {Command::Steps, "--combine", "steps take single values so far"},
     {Command::Steps, "--count", "steps design the one best attenuator so far"},
+    {Command::Steps, "--search-budget", "steps take single values, whose search is always small"},
     {Command::Steps, "--power", kNoStepDissipation},
     {Command::Steps, "--rating", kNoStepDissipation},
     {Command::Steps, "--spice", "steps write no netlist"},

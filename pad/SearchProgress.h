@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// How far a long search has come, on standard error when it is a terminal:
+// one line, rewritten in place from the first second on and cleared when
+// the search ends. Nothing at all goes to a file or a pipe.
+#ifndef PAD_SEARCHPROGRESS_H
+#define PAD_SEARCHPROGRESS_H
+
+#include <chrono>
+#include <functional>
+
+class SearchProgress {
+public:
+    SearchProgress();
+    ~SearchProgress();  // clears the line, if one was shown
+    SearchProgress(const SearchProgress&) = delete;
+    SearchProgress& operator=(const SearchProgress&) = delete;
+
+    // What a search calls with its work so far; empty off a terminal.
+    std::function<void(long long weighed)> Reporter();
+
+private:
+    void Show(long long weighed);
+
+    bool m_terminal;
+    bool m_shown = false;
+    std::chrono::steady_clock::time_point m_start, m_last;
+};
+
+#endif
