@@ -94,12 +94,10 @@ private:
     }
 
     Signed Corner(const Box& box, unsigned corner) {
-        if (++m_weighed % kReportEvery == 0) {
-            if (m_weighed > m_limits.budget)
-                throw SearchBudgetExceeded(m_limits.budget);
-            if (m_limits.progress)
-                m_limits.progress(m_weighed);
-        }
+        if (++m_weighed > m_limits.budget)
+            throw SearchBudgetExceeded(m_limits.budget);
+        if (m_weighed % kReportEvery == 0 && m_limits.progress)
+            m_limits.progress(m_weighed);
         for (std::size_t i = 0; i < m_n; ++i)
             m_resistors[m_searched[i]] = Ohms(box, i, (corner >> i) & 1u);
         const PadScattering s = ScatteringOf(m_spec, m_design, m_resistors);

@@ -296,6 +296,26 @@ for heading in ("R1", "R2", "return"):
     for line in lines[header + 2:header + 8]:
         expect(line[end - 1].isdigit() or line[end - 1] == "f", f"{heading} not aligned in {line!r}")
 
+# Searches that once ran the machine out of memory list their sets; one
+# stopped at its budget says so in one line, status 1, and writes no file.
+for args in (["design", "11.106", "--topology", "pi", "--zin", "101.6", "--zout", "348.8", "--series", "E192",
+              "--count", "3", "--combine"],
+             ["design", "1.678", "--topology", "t", "--z0", "10.5", "--series", "E96", "--count", "3", "--combine"],
+             ["design", "5.8", "--topology", "pi", "--zin", "50", "--zout", "75", "--combine", "--series", "E24",
+              "--count", "1"],
+             ["design", "6", "--topology", "pi", "--zin", "50", "--zout", "75", "--combine"]):
+    r = run([*args, "--json"])
+    expect(r.returncode == 0 and len(json.loads(r.stdout)["sets"]) == int(args[args.index("--count") + 1])
+           if "--count" in args else r.returncode == 0 and len(json.loads(r.stdout)["sets"]) == 5,
+           f"{args}: status {r.returncode}, {r.stderr!r}")
+with tempfile.TemporaryDirectory() as scratch:
+    r = run(["design", "6", "--topology", "t", "--zin", "50", "--zout", "75", "--combine", "--search-budget", "1000",
+             "--touchstone", "pad.s2p"], cwd=scratch)
+    expect(r.returncode == 1 and r.stdout == "" and r.stderr ==
+           "brenloc-pad: the search for standard parts needs more than 1000 sets weighed "
+           "(--search-budget N allows more)\n", f"search budget: status {r.returncode}, {r.stderr!r}")
+    expect(os.listdir(scratch) == [], f"a search stopped at its budget wrote {os.listdir(scratch)}")
+
 # A failed write says why in one line, with its own status; a broken pipe
 # with SIGPIPE at its default ends the program quietly, as for any filter.
 if not UNDER_WINE:
