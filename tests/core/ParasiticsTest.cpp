@@ -141,8 +141,8 @@ TEST(Parasitics, TouchstoneDataAgreesWithNgspice) {
                           Case{"high", PiNetwork(4990.0, 75.0, 75.0, 75.0), "1206"}}) {
         const Network real = WithParasitics(c.network, ParseParasitics(c.parasitics).model);
         const double reference = c.network.ports[0].impedance;
-        const TouchstoneData file =
-            ReadTouchstone(TouchstoneText(real, frequencies, reference, c.name), static_cast<int>(real.ports.size()));
+        const TouchstoneData file = ReadTouchstone(TouchstoneText(real, frequencies, TouchstoneVersion::V1_1, c.name),
+                                                   static_cast<int>(real.ports.size()));
         NgspiceRun ngspice(c.name);
         const auto spice = ngspice.Scattering(real, frequencies, reference);
         for (std::size_t k = 0; k < frequencies.size(); ++k)
