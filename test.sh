@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 
 install_packages "${BUILD_PACKAGES[@]}" locales clang-format \
     xvfb xauth xdotool xclip x11-utils openbox icewm imagemagick weston \
-    dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
+    dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi \
+    python3-scikit-rf
 install_packages "$(clang_runtime_package)"
 
 # The core's tests run once under a comma-decimal locale.
