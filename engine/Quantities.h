@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The quantities a pad is asked for in: their units, how a value and a
-// range of them read, and the ranges within which every figure stays finite.
+// The quantities a pad is asked for in: their units and the ranges within
+// which every figure stays finite. How a value and a range of them read is
+// the value reader's.
 #ifndef BRENLOC_ENGINE_QUANTITIES_H
 #define BRENLOC_ENGINE_QUANTITIES_H
 

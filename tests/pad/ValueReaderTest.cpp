@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -48,11 +47,13 @@ TEST(ValueReader, ReadsEveryNotationOfItsKind) {
         EXPECT_EQ(read.problem, "") << c.text;
         EXPECT_DOUBLE_EQ(read.value, c.value) << c.text;
     }
-    // A value alone is the double its digits name, not one a join's arithmetic rounded.
-    for (auto [text, value] : {std::pair{"15.8", 15.8}, {"1.1", 1.1}, {"4R7", 4.7}})
-        EXPECT_EQ(ReadValue(text, ValueKind::Resistance, {0.0, 1e9, true, {"ohm", RangeUnit::Prefixes::Words}}).value,
-                  value)
-            << text;
+}
+
+// Reports print every digit, so that a resistance of one part must be the
+// very double its decimal names, not one rounding away.
+TEST(ValueReader, AResistanceOfOnePartIsExactlyItsDecimal) {
+    for (const char* text : {"15.8", "0.3", "33.2", "+15.8"})
+        EXPECT_EQ(ReadValue(text, ValueKind::Resistance, kAnyOhms).value, std::stod(text)) << text;
 }
 
 TEST(ValueReader, RefusesWhatIsNoValueOfItsKindInOneLine) {

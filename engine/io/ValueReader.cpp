@@ -156,19 +156,19 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 Parsed Joined(std::string_view text) {
     double total = 0.0;
     for (std::string_view inSeries : Split(text, "+", true)) {
-        const std::vector<std::string_view> inParallel = Split(inSeries, "||", false);
-        double conductance = 0.0, alone = 0.0;
+        const std::vector<std::string_view> parallel = Split(inSeries, "||", false);
+        double conductance = 0.0, only = 0.0;
         bool shorted = false;
-        for (std::string_view text : inParallel) {
-            const Parsed part = Single(text, ValueKind::Resistance);
+        for (std::string_view inParallel : parallel) {
+            const Parsed part = Single(inParallel, ValueKind::Resistance);
             if (part.outcome != Outcome::Good)
                 return part;
+            only = part.value;
             shorted = shorted || part.value == 0.0;
             conductance += shorted ? 0.0 : 1.0 / part.value;
-            alone = part.value;
         }
-        // A part alone keeps the value typed: 1 / (1 / 15.8) is not 15.8.
-        total += inParallel.size() == 1 ? alone : shorted ? 0.0 : 1.0 / conductance;
+        // A part alone keeps its value as written: 1 / (1 / 15.8) is not 15.8.
+        total += parallel.size() == 1 ? only : shorted ? 0.0 : 1.0 / conductance;
     }
     return {total, std::isfinite(total) ? Outcome::Good : Outcome::OutOfRange};
 }

@@ -6,8 +6,8 @@
 // /dev/stdout) is written in place. Whatever fails, the old file is left as
 // it was, no temporary stays behind, and the problem is one line naming the
 // file and the system's reason. Paths are UTF-8 on every system.
-#ifndef BRENLOC_CORE_OUTPUTFILE_H
-#define BRENLOC_CORE_OUTPUTFILE_H
+#ifndef BRENLOC_ENGINE_OUTPUTFILE_H
+#define BRENLOC_ENGINE_OUTPUTFILE_H
 
 #include <cstdint>
 #include <string>

@@ -5,8 +5,8 @@
 // parts lists (4.7k, 2k2, 220R, 4.7k+220, 10k||10k) and for frequencies an
 // optional Hz (2.4G, 2.4GHz). It gives a value or one line saying what is
 // wrong and what is allowed; whoever asked names the field.
-#ifndef BRENLOC_CORE_VALUEREADER_H
-#define BRENLOC_CORE_VALUEREADER_H
+#ifndef BRENLOC_ENGINE_VALUEREADER_H
+#define BRENLOC_ENGINE_VALUEREADER_H
 
 #include <string>
 #include <string_view>
