@@ -8,8 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
 
-install_packages "${BUILD_PACKAGES[@]}" locales clang-format \
-    xvfb xauth xdotool xclip x11-utils openbox icewm imagemagick weston \
+# Every package, the Windows build's too, in one install.
+enable_i386_packages
+install_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" clang-format \
+    x11-utils openbox icewm weston \
     dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
 install_packages "$(clang_runtime_package)"
 
@@ -17,33 +19,47 @@ install_packages "$(clang_runtime_package)"
 generate_german_locale
 
 jobs=$(build_jobs)
+started=$SECONDS
+# Each part's heading says when it starts, so that a slow part shows.
+part() {
+    echo "== $* (at $((SECONDS - started)) s)"
+}
 
-echo "== code style"
+# The searches that try whole spaces run before the rest, so that no
+# window test's timeout is spent waiting for the processors they hold.
+run_tests() {  # preset
+    ctest --preset "$1" -j "$jobs" -L search
+    ctest --preset "$1" -j "$jobs" -LE search
+}
+
+part "code style"
 find core framework ui app pad res tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
-echo "== build and test"
+part "build and test"
 cmake --preset default >/dev/null
 cmake --build build -j "$jobs"
-ctest --preset default -j "$jobs"
+run_tests default
 
-echo "== Debian package"
+part "Debian package"
 bash tests/desktop/package_test.sh build
 
-echo "== sanitizer build and test"
+part "sanitizer build and test"
 cmake --preset asan >/dev/null
 cmake --build build-asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+run_tests asan
 
-echo "== soaking the sanitizer build"
+part "soaking the sanitizer build"
 bash tools/soak.sh build-asan/app/brenloc 60
 
-echo "== fuzzing the resource reader and the two commands"
+part "fuzzing the resource reader and the two commands"
 cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands
 ctest --preset fuzz
 
-# The 32-bit Windows build, cross-built and run under Wine.
-bash tests/windows/run.sh
+# The 32-bit Windows build, cross-built and run under Wine, on what has been
+# installed and built above.
+part "Windows"
+BRENLOC_PREPARED=1 bash tests/windows/run.sh
 
-echo "== all tests passed"
+part "all tests passed"

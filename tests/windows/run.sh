@@ -3,19 +3,23 @@
 # The Windows build: installs MinGW-w64, Wine and NSIS, cross-builds
 # brenloc.exe and its tests (build-win32) and the shipped programs with the
 # installer and zip, and runs the tests under Wine in a private 32-bit
-# prefix on an X server of its own. Run by test.sh; runs alone as well.
+# prefix on an X server of its own. Run by test.sh, which has installed
+# and built what it needs; runs alone as well.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . ./deps.sh
 . tools/own-xvfb.sh
 . tests/windows/wine-prefix.sh
 
-# Wine's 32-bit half comes from the i386 architecture.
-dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
-# The Linux build too: the conformance comparison runs its reports.
-install_packages "${BUILD_PACKAGES[@]}" locales googletest g++-mingw-w64-i686 \
-    wine wine32:i386 fonts-wine xvfb xauth xdotool xclip imagemagick binutils-mingw-w64-i686 nsis unzip
-generate_german_locale
+# test.sh installs every package and builds the default preset before it
+# runs this script (BRENLOC_PREPARED=1); run alone, the script does both.
+prepared=${BRENLOC_PREPARED:-}
+if [ -z "$prepared" ]; then
+    enable_i386_packages
+    # The Linux build too: the conformance comparison runs its reports.
+    install_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    generate_german_locale
+fi
 
 jobs=$(build_jobs)
 echo "== Windows build"
@@ -30,8 +34,10 @@ echo "== Windows tests under Wine"
 ctest --preset win32 -E program_blackbox
 
 echo "== the Qt layer against the dialog manager"
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario >/dev/null
+if [ -z "$prepared" ]; then
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario >/dev/null
+fi
 bash tests/conformance/compare.sh build build-win32
 wineserver -k
 
