@@ -30,8 +30,10 @@ cmake --build --preset win32 -j "$jobs"
 # ctest: test listing then need not wait for them to end.
 begin_wine_session || { echo "no X server" >&2; exit 1; }
 
+# In parallel: the tests that put windows on the session's screen take
+# turns (RESOURCE_LOCK), the others run in prefixes of their own or show none.
 echo "== Windows tests under Wine"
-ctest --preset win32 -E program_blackbox
+ctest --preset win32 -j "$jobs" -E program_blackbox
 
 echo "== the Qt layer against the dialog manager"
 if [ -z "$prepared" ]; then
