@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth
 
 cmake --preset default >/dev/null
-cmake --build build -j "$(build_jobs)" --target brenloc
+cmake --build build -j "$(build_jobs)" --target brenloc brenloc-pad brenloc_pad_files
 
 # Without a display the program says so in one line, and how to start it under Xvfb.
 exec build/app/brenloc
