@@ -49,13 +49,34 @@ cmake --preset asan >/dev/null
 cmake --build build-asan -j "$jobs"
 run_tests asan
 
-part "soaking the sanitizer build"
-bash tools/soak.sh build-asan/app/brenloc 60
+fuzz() {
+    cmake --preset fuzz >/dev/null
+    cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands
+    ctest --preset fuzz
+}
 
-part "fuzzing the resource reader and the two commands"
-cmake --preset fuzz >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands
-ctest --preset fuzz
+# The soak and the fuzzers each run for a fixed time on about two
+# processors: where the build's jobs leave four to spare, at the same time
+# (the fuzzers' output follows the soak's).
+if [ "$(nproc)" -ge $((jobs + 4)) ]; then
+    part "soaking the sanitizer build while fuzzing the resource reader and the two commands"
+    fuzz_log=$(mktemp)
+    fuzz >"$fuzz_log" 2>&1 &
+    fuzz_pid=$!
+    soak_status=0
+    bash tools/soak.sh build-asan/app/brenloc 60 || soak_status=$?
+    fuzz_status=0
+    wait "$fuzz_pid" || fuzz_status=$?
+    cat "$fuzz_log"
+    rm -f "$fuzz_log"
+    [ "$soak_status" -eq 0 ] || exit "$soak_status"
+    [ "$fuzz_status" -eq 0 ] || exit "$fuzz_status"
+else
+    part "soaking the sanitizer build"
+    bash tools/soak.sh build-asan/app/brenloc 60
+    part "fuzzing the resource reader and the two commands"
+    fuzz
+fi
 
 # The 32-bit Windows build, cross-built and run under Wine, on what has been
 # installed and built above.
