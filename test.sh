@@ -55,22 +55,40 @@ fuzz() {
     ctest --preset fuzz
 }
 
+# Commands started in the background, each with its output kept apart.
+background_pids=()
+background_logs=()
+start_in_background() {  # command...
+    local log
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 &
+    background_pids+=($!)
+    background_logs+=("$log")
+}
+# Waits for them all, shows each one's output, and fails if one failed.
+wait_for_background() {
+    local i status=0
+    for i in "${!background_pids[@]}"; do
+        wait "${background_pids[$i]}" || status=$?
+        cat "${background_logs[$i]}"
+        rm -f "${background_logs[$i]}"
+    done
+    background_pids=()
+    background_logs=()
+    return "$status"
+}
+
 # The soak and the fuzzers each run for a fixed time on about two
-# processors: where the build's jobs leave four to spare, at the same time
-# (the fuzzers' output follows the soak's).
+# processors. Where the build's jobs leave four to spare, the fuzzers and
+# the Windows build run during the soak; elsewhere one after the other.
 if [ "$(nproc)" -ge $((jobs + 4)) ]; then
-    part "soaking the sanitizer build while fuzzing the resource reader and the two commands"
-    fuzz_log=$(mktemp)
-    fuzz >"$fuzz_log" 2>&1 &
-    fuzz_pid=$!
+    part "soaking the sanitizer build; fuzzing and the Windows build beside it"
+    start_in_background fuzz
+    start_in_background env BRENLOC_PREPARED=1 bash tests/windows/run.sh --build-only
     soak_status=0
     bash tools/soak.sh build-asan/app/brenloc 60 || soak_status=$?
-    fuzz_status=0
-    wait "$fuzz_pid" || fuzz_status=$?
-    cat "$fuzz_log"
-    rm -f "$fuzz_log"
+    wait_for_background
     [ "$soak_status" -eq 0 ] || exit "$soak_status"
-    [ "$fuzz_status" -eq 0 ] || exit "$fuzz_status"
 else
     part "soaking the sanitizer build"
     bash tools/soak.sh build-asan/app/brenloc 60

@@ -5,6 +5,8 @@
 # installer and zip, and runs the tests under Wine in a private 32-bit
 # prefix on an X server of its own. Run by test.sh, which has installed
 # and built what it needs; runs alone as well.
+#
+#     run.sh [--build-only]    --build-only: install and build, run nothing
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . ./deps.sh
@@ -25,6 +27,7 @@ jobs=$(build_jobs)
 echo "== Windows build"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
+[ "${1:-}" = --build-only ] && exit 0
 
 # One Wine server and its services for the whole run, started apart from
 # ctest: test listing then need not wait for them to end.
