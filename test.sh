@@ -51,7 +51,7 @@ run_tests asan
 
 fuzz() {
     cmake --preset fuzz >/dev/null
-    cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands
+    cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands fuzz_pad_command
     ctest --preset fuzz
 }
 
@@ -78,10 +78,11 @@ wait_for_background() {
     return "$status"
 }
 
-# The soak and the fuzzers each run for a fixed time on about two
-# processors. Where the build's jobs leave four to spare, the fuzzers and
-# the Windows build run during the soak; elsewhere one after the other.
-if [ "$(nproc)" -ge $((jobs + 4)) ]; then
+# The soak (on about two processors) and the fuzzers (one each) run for a
+# fixed time. Where the build's jobs leave five processors to spare, the
+# fuzzers and the Windows build run during the soak; elsewhere one after
+# the other.
+if [ "$(nproc)" -ge $((jobs + 5)) ]; then
     part "soaking the sanitizer build; fuzzing and the Windows build beside it"
     start_in_background fuzz
     start_in_background env BRENLOC_PREPARED=1 bash tests/windows/run.sh --build-only
@@ -92,7 +93,7 @@ if [ "$(nproc)" -ge $((jobs + 4)) ]; then
 else
     part "soaking the sanitizer build"
     bash tools/soak.sh build-asan/app/brenloc 60
-    part "fuzzing the resource reader and the two commands"
+    part "fuzzing the resource reader, the two commands and brenloc-pad's command line"
     fuzz
 fi
 

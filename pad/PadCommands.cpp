@@ -380,6 +380,9 @@ std::string HelpText() {
            "0.1 ohm to the series' largest below 1 gigaohm; a symmetric Pi whose exact\n"
            "R1 or R2 lies outside them gets no pairs. Parts read 4.7k, 100k, 1M, 0.1;\n"
            "4.7k+220 in series, 10k||10k in parallel.\n"
+           "Every number may take a sign and a prefix: f p n u m k M G T or meg (2.5k,\n"
+           "10m); resistances also 2k2, 4R7, 220R and parts joined as above, and\n"
+           "frequencies Hz (2.4G or 2.4GHz).\n"
            "Attenuations lie " +
            RangeText(kAttenuationRange) + ", and above the pad's minimum loss\n" +
            "between unequal impedances; analysed resistors from " + RangeText(kResistorRange) + ".\n" +

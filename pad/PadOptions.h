@@ -7,6 +7,7 @@
 #include "AnalysisOptions.h"
 #include "StandardValues.h"
 #include "Topology.h"
+#include "ValueReader.h"
 
 #include <optional>
 #include <string>
@@ -44,28 +45,6 @@ inline bool SymmetricPi(const PadOptions& o) {
     return o.pad.topology == Topology::Pi && o.pad.zin == o.pad.zout && !o.pad.balanced && !o.minimumLoss;
 }
 
-// The unit a range is written in, and how its prefixes read: as words
-// (milliohm, megawatt), as symbols (PHz), or not at all (dB).
-struct RangeUnit {
-    std::string_view name;
-    enum class Prefixes { None, Words, Symbols } prefixes;
-};
-
-// What a number may be: the range, its unit, and whether the low end itself
-// is allowed.
-struct NumberRange {
-    double low;
-    double high;
-    bool lowIncluded;
-    RangeUnit unit;
-};
-
-// The range as messages and the help write it: "1 milliohm to 1 gigaohm",
-// "above 0 and up to 3000 dB".
-std::string RangeText(const NumberRange& range);
-// One value with its prefix and unit, to `digits` significant digits:
-// "1 GHz", "2.65635 nH".
-std::string QuantityText(double value, const RangeUnit& unit, int digits = 15);
 // The topologies' names as --topology spells them, the default marked
 // "(default)" when asked.
 std::string TopologyNames(bool markDefault);
@@ -99,9 +78,5 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
-
-// An argument as a message shows it: control characters and the backslash
-// escaped, so that a message stays on one line.
-std::string EscapedText(std::string_view text);
 
 #endif

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -126,11 +127,11 @@ QIcon systemIcon(const res::NameOrOrdinal& name) {
     }
 }
 
-QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize) {
+QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize, qreal ratio) {
     const res::NameOrOrdinal& name = item.text;
     if ((item.style & SS_TYPEMASK) == SS_BITMAP)
         return QPixmap::fromImage(res::loadBitmap(res::embeddedResources(), name));
-    QIcon icon = res::loadIcon(res::embeddedResources(), name);
+    QIcon icon = res::loadIcon(res::embeddedResources(), name, qCeil(iconSize * ratio));
     if (icon.isNull())
         icon = systemIcon(name);
     if (icon.isNull())
@@ -145,7 +146,7 @@ QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize) {
 
 QWidget* createStaticImage(const res::DialogItemTemplate& item, QWidget* client) {
     auto* label = new QLabel(client);
-    QPixmap image = staticImage(item, GetSystemMetrics(SM_CXICON));
+    QPixmap image = staticImage(item, GetSystemMetrics(SM_CXICON), client->devicePixelRatioF());
     if ((item.style & SS_TYPEMASK) == SS_BITMAP)
         image = crispForRatio(image, client->devicePixelRatioF());
     label->setPixmap(image);

@@ -2,15 +2,16 @@
 // The keyboard scenario that both realisations of the class library play on
 // the calculator window: Tab and Shift+Tab through the whole window, arrows
 // on the buttons, typing, Space and Enter on buttons and in a field, the
-// About box, the system menu and its items' grey states, and each way to end
-// the window. After every key a driver reports, in one form for both, where
-// the focus is, which windows are open and, while it is open, the system
-// menu; at the end the fields' texts and whether the window has ended.
+// About box, the system menu and its items' grey states, each way to end
+// the window, and a key typed ahead while the About box opens. After every key a driver reports, in one form for both,
+// where the focus is, which windows are open and, while it is open, the system menu; at the end the fields' texts and
+// whether the window has ended.
 #ifndef TESTS_CONFORMANCE_KEYBOARDSCENARIO_H
 #define TESTS_CONFORMANCE_KEYBOARDSCENARIO_H
 
 #include "resource.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,10 +34,25 @@ enum class Key {
     LetterA
 };
 
+// typedAhead: the keys, by index, typed 1 ms after the key before them, as a
+// quick typist does, with no look at the windows in between: a key typed
+// while the window the last one opens is not yet up belongs to that window.
 struct KeyRun {
     const char* name;
     std::vector<Key> keys;
+    std::vector<std::size_t> typedAhead = {};
 };
+
+inline bool isTypedAhead(const KeyRun& run, std::size_t at) {
+    for (std::size_t index : run.typedAhead) {
+        if (index == at)
+            return true;
+    }
+    return false;
+}
+
+// The pause between a key and one typed ahead of it.
+inline constexpr int kTypeAheadMs = 1;
 
 // Each run starts the calculator afresh; the focus starts on Exit, and the
 // window's 15 tab stops go Exit, About, Atten > Res Values, the fields
@@ -58,6 +74,8 @@ inline std::vector<KeyRun> keyboardScenario() {
           K::Enter, K::AltF4}},
         {"enter-in-a-field", {K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Tab, K::Digit6, K::Enter}},
         {"enter-on-exit", {K::Enter}},
+        // Escape typed while About opens closes the box, not the window.
+        {"typed-ahead", {K::Tab, K::Enter, K::Escape, K::Escape}, {2}},
     };
 }
 

@@ -203,6 +203,10 @@ DWORD WINAPI playRun(LPVOID) {
             }
         }
         sendKey(run.keys[at]);
+        if (isTypedAhead(run, at + 1)) {
+            Sleep(kTypeAheadMs);
+            continue;
+        }
         Sleep(kSettleMs);
         if (at + 1 < run.keys.size())
             reportStep(keyName(run.keys[at]), observe());

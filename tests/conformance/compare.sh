@@ -3,7 +3,8 @@
 # The Qt layer against the real dialog manager, on the reports both builds
 # give in one form (tests/conformance): the client size and every control's
 # rectangle of the calculator window (102) and the About box (100), and the
-# keyboard scenario's focus, windows, system menu, field texts and endings,
+# keyboard scenario's focus, windows, system menu, field texts and endings
+# (a key typed ahead included),
 # and the client area before each run's last key, pixel by pixel outside the
 # text (compare_pixels.py).
 # Needs the X server and Wine prefix the Windows test run sets up.
@@ -31,7 +32,11 @@ wine "$windows/control_rects.exe" 102 100 2>/dev/null | tr -d '\r' >"$tmp/rects-
 compare "control rectangles" "$tmp/rects-qt" "$tmp/rects-win"
 
 mkdir "$tmp/qt" "$tmp/win"
-"$linux/keyboard_scenario" "$tmp/qt" 2>/dev/null >"$tmp/keys-qt"
+# The runs with keys typed ahead come last, played through the X server.
+{
+    "$linux/keyboard_scenario" "$tmp/qt" 2>/dev/null
+    "$linux/keyboard_scenario" --x11 "$tmp/qt" 2>/dev/null
+} >"$tmp/keys-qt"
 runs=$(grep -c '^run ' "$tmp/keys-qt")
 for ((run = 0; run < runs; run++)); do
     timeout 60 wine "$windows/keyboard_scenario.exe" "$run" "$(winepath -w "$tmp/win")" 2>/dev/null | tr -d '\r' || true
