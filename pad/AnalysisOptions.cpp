@@ -2,7 +2,7 @@
 #include "AnalysisOptions.h"
 
 #include "OptionValues.h"
-#include "PadOptions.h"
+#include "Quantities.h"
 
 #include <limits>
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "PadOptions.h"
 
+#include "AnalysisOptions.h"
 #include "OptionValues.h"
+#include "Quantities.h"
 #include "StepAttenuator.h"
 
 #include <algorithm>

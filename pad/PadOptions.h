@@ -4,73 +4,16 @@
 #ifndef BRENLOC_PAD_PADOPTIONS_H
 #define BRENLOC_PAD_PADOPTIONS_H
 
-#include "AnalysisOptions.h"
-#include "StandardValues.h"
-#include "Topology.h"
-#include "ValueReader.h"
+#include "PadRequest.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
-
-enum class Command { Design, Analyse, Table, Steps, Help, Version };
-enum class Format { Aligned, Json, Csv };
-
-struct PadOptions {
-    Command command = Command::Help;
-    std::vector<double> operands;  // DB; R1 R2; FROM TO STEP
-    double z0 = 50.0;
-    const ESeries* series = FindSeries("E24");
-    bool combine = false;
-    int count = 5;  // pairs a design lists
-    std::optional<double> power_dBm;
-    std::optional<double> rating_W;
-    Format format = Format::Aligned;
-    // The pad: its topology, impedances (--zin and --zout, else --z0) and
-    // the options only some topologies take, checked against it.
-    PadSpec pad;
-    bool spice = false;          // the pad's netlist instead of the report
-    bool minimumLoss = false;    // design the minimum-loss pad: no DB
-    bool topologyGiven = false;  // --topology NAME, for --help
-    // As given, before they are checked against the topology.
-    std::optional<double> zin, zout, frequency_Hz;
-    std::optional<int> ways;
-    AnalysisOptions analysis;  // tolerance, Monte Carlo, Touchstone
-};
-
-// Whether the options ask for the symmetric Pi the first commands designed,
-// with its one shunt value R2 for both sides.
-inline bool SymmetricPi(const PadOptions& o) {
-    return o.pad.topology == Topology::Pi && o.pad.zin == o.pad.zout && !o.pad.balanced && !o.minimumLoss;
-}
 
 // The topologies' names as --topology spells them, the default marked
 // "(default)" when asked.
 std::string TopologyNames(bool markDefault);
 // The series' names as a list: "E3, E6, ... or E192".
 std::string SeriesNames();
-
-inline constexpr RangeUnit kDecibels{"dB", RangeUnit::Prefixes::None};
-inline constexpr RangeUnit kOhms{"ohm", RangeUnit::Prefixes::Words};
-inline constexpr RangeUnit kHertz{"Hz", RangeUnit::Prefixes::Symbols};
-
-// Every figure stays finite within these.
-inline constexpr NumberRange kAttenuationRange{0.0, 3000.0, false, kDecibels};
-inline constexpr NumberRange kZ0Range{1e-3, 1e9, true, kOhms};
-inline constexpr NumberRange kResistorRange{1e-3, 1e12, true, kOhms};
-inline constexpr NumberRange kPowerRange{-200.0, 200.0, true, {"dBm", RangeUnit::Prefixes::None}};
-inline constexpr NumberRange kRatingRange{0.0, 1e6, false, {"watt", RangeUnit::Prefixes::Words}};
-inline constexpr NumberRange kStepRange{0.0, 3000.0, false, kDecibels};
-inline constexpr NumberRange kFrequencyRange{0.0, 1e15, false, kHertz};
-inline constexpr int kMaxCount = 50;
-// The longest table, in rows.
-inline constexpr long kMaxTableRows = 100000;
-
-// The steps a table takes from FROM towards TO, before rounding down: its
-// rows are FROM + i STEP for i from 0 to the whole steps, TO itself taken
-// when it lies on the grid to within roundings.
-inline double TableSteps(double from, double to, double step) { return (to - from) / step * (1.0 + 1e-12) + 1e-9; }
 
 struct ParsedOptions {
     PadOptions options;

@@ -12,12 +12,12 @@ namespace {
 
 const std::vector<double> kSteps{0.5, 1.0, 2.0, 4.0, 8.0, 16.0};
 
-void Search(benchmark::State& state, StageTopology topology, const char* series) {
+void Search(benchmark::State& state, Topology topology, const char* series) {
     for (auto _ : state)
         benchmark::DoNotOptimize(DesignSteps(kSteps, topology, *FindSeries(series), 50.0));
 }
 
-void TwoNearestPerStage(benchmark::State& state, StageTopology topology, const char* series) {
+void TwoNearestPerStage(benchmark::State& state, Topology topology, const char* series) {
     for (auto _ : state) {
         std::vector<std::vector<StageParts>> nearest;
         for (double step : kSteps) {
@@ -38,12 +38,12 @@ void TwoNearestPerStage(benchmark::State& state, StageTopology topology, const c
     }
 }
 
-BENCHMARK_CAPTURE(Search, pi_E96, StageTopology::Pi, "E96")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, t_E96, StageTopology::Tee, "E96")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, pi_E192, StageTopology::Pi, "E192")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, pi_E24, StageTopology::Pi, "E24")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TwoNearestPerStage, pi_E96, StageTopology::Pi, "E96")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TwoNearestPerStage, t_E96, StageTopology::Tee, "E96")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, pi_E96, Topology::Pi, "E96")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, t_E96, Topology::T, "E96")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, pi_E192, Topology::Pi, "E192")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, pi_E24, Topology::Pi, "E24")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TwoNearestPerStage, pi_E96, Topology::Pi, "E96")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TwoNearestPerStage, t_E96, Topology::T, "E96")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "MessageMap.h"
 #include "Wnd.h"
 #include "Dialog.h"
+#include "Controls.h"
 #include "WinApp.h"
 
 #endif

@@ -17,9 +17,9 @@ class CCmdTarget;
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;  // window message, e.g. WM_PAINT or WM_COMMAND
-    UINT nCode;     // WM_COMMAND only: notification code (0 for commands)
-    UINT nID;       // WM_COMMAND only: first id of the range
-    UINT nLastID;   // WM_COMMAND only: last id of the range
+    UINT nCode;     // WM_COMMAND and WM_NOTIFY only: notification code (0 for commands)
+    UINT nID;       // WM_COMMAND and WM_NOTIFY only: first id of the range
+    UINT nLastID;   // WM_COMMAND and WM_NOTIFY only: last id of the range
     LRESULT (*pfn)(CCmdTarget& target, WPARAM wParam, LPARAM lParam);  // nullptr ends the table
 };
 

@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "CaptionBar.h"
+#include "DesignControls.h"
 #include "DialogKeyboard.h"
 #include "DialogWindow.h"
 #include "FrameSettle.h"
@@ -51,6 +52,7 @@ void HWND__::connectButtons() {
         }
         if (control.isDefaultButtonStyle() && m_defaultId == 0)
             m_defaultId = control.id;
+        fw::connectDesignControl(*this, control);
     }
 }
 
@@ -58,8 +60,12 @@ void HWND__::watchKeyboard() {
     auto* keyboard = new fw::DialogKeyboard(*this);
     keyboard->watch(m_window.get());
     keyboard->watch(client());
-    for (fw::Control& control : m_controls)
+    // A control's keys may go to a part of it: a tab control's bar.
+    for (fw::Control& control : m_controls) {
         keyboard->watch(control.widget);
+        for (QWidget* part : control.widget->findChildren<QWidget*>())
+            keyboard->watch(part);
+    }
 }
 
 HWND__::~HWND__() {
@@ -87,7 +93,7 @@ fw::Control* HWND__::control(int id) {
 fw::Control* HWND__::focusedControl() {
     const QWidget* focus = m_window->focusWidget();
     for (fw::Control& control : m_controls) {
-        if (control.widget && control.widget == focus)
+        if (control.widget && focus && (control.widget == focus || control.widget->isAncestorOf(focus)))
             return &control;
     }
     return nullptr;

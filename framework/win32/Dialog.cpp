@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Dialog.h"
 
+#include "CommonControls.h"
 #include "DialogProcedure.h"
 #include "Startup.h"
 
@@ -9,6 +10,7 @@
 INT_PTR CDialog::DoModal() {
     if (m_hWnd != nullptr || m_nIDTemplate > 0xFFFF)
         return -1;
+    fw::registerCommonControlsFor(m_nIDTemplate);
     fw::DialogProcedure::Creation creation{this, m_nIDTemplate};
     const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate),
                                            fw::dialogOwner(*this, m_pParentWnd), &fw::DialogProcedure::run,

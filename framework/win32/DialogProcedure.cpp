@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DialogProcedure.h"
 
+#include "CommonControls.h"
 #include "DialogColours.h"
 #include "DialogDecorations.h"
 
@@ -71,6 +72,7 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
         wnd->m_hWnd = hwnd;
         centre(hwnd);
         decorations[hwnd] = std::make_unique<DialogDecorations>(hwnd, creation.templateId);
+        watchTabKeys(hwnd);
         lParam = reinterpret_cast<LPARAM>(wnd);
     } else {
         wnd = reinterpret_cast<CWnd*>(GetWindowLongPtrA(hwnd, DWLP_USER));
@@ -84,6 +86,7 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
     }
     if (message == WM_NCDESTROY) {
         decorations.erase(hwnd);
+        forgetTabKeys(hwnd);
         SetWindowLongPtrA(hwnd, DWLP_USER, 0);
         wnd->m_hWnd = nullptr;
         return FALSE;

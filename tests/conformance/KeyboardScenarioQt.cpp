@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Plays the keyboard scenario on the calculator window in this process, on
-// the Qt layer, with real key events, and reports what it sees after every
-// key; with a folder given, it also saves the client area before each run's
+// Plays a program's keyboard scenario (ScenarioTarget.h) on its window in
+// this process, on the Qt layer, with real key events, and reports what it
+// sees after every key; with a folder given, it also saves the client area before each run's
 // last key there, as RUN.ppm.
 //
 //     keyboard_scenario [--x11] [CAPTURE_FOLDER]
@@ -11,11 +11,12 @@
 // with keys typed ahead instead, on the X server of DISPLAY, every key typed
 // through the server (xdotool), which gives it to the window with the input
 // focus when it is typed, as it does a user's.
-#include "BrenlocDlg.h"
 #include "FrameworkTesting.h"
-#include "KeyboardScenario.h"
+#include "ScenarioTarget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QProcess>
@@ -38,8 +39,11 @@ bool onX11 = false;
 int settleMs() { return onX11 ? kX11SettleMs : kSettleMs; }
 
 const char* xdotoolName(Key key) {
-    static const char* const names[] = {"Tab",    "shift+Tab", "Up",     "Down", "Left", "Right", "Return", "space",
-                                        "Escape", "alt+space", "alt+F4", "1",    "6",    "0",     "a"};
+    static const char* const names[] = {"Tab",    "shift+Tab", "Up",     "Down",      "Left",     "Right",
+                                        "Return", "space",     "Escape", "alt+space", "alt+F4",   "1",
+                                        "6",      "0",         "a",      "e",         "Home",     "End",
+                                        "Prior",  "Next",      "F4",     "alt+Down",  "ctrl+Tab", "ctrl+shift+Tab",
+                                        "alt+a",  "alt+e",     "alt+r",  "alt+s",     "alt+t"};
     return names[static_cast<int>(key)];
 }
 
@@ -67,6 +71,22 @@ void sendKey(Key key) {
         case Key::Digit6: QTest::keyClick(target, Qt::Key_6); break;
         case Key::Digit0: QTest::keyClick(target, Qt::Key_0); break;
         case Key::LetterA: QTest::keyClick(target, Qt::Key_A); break;
+        case Key::LetterE: QTest::keyClick(target, Qt::Key_E); break;
+        case Key::Home: QTest::keyClick(target, Qt::Key_Home); break;
+        case Key::End: QTest::keyClick(target, Qt::Key_End); break;
+        case Key::PageUp: QTest::keyClick(target, Qt::Key_PageUp); break;
+        case Key::PageDown: QTest::keyClick(target, Qt::Key_PageDown); break;
+        case Key::F4: QTest::keyClick(target, Qt::Key_F4); break;
+        case Key::AltDown: QTest::keyClick(target, Qt::Key_Down, Qt::AltModifier); break;
+        case Key::CtrlTab: QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier); break;
+        case Key::CtrlShiftTab:
+            QTest::keyClick(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case Key::AltA: QTest::keyClick(target, Qt::Key_A, Qt::AltModifier); break;
+        case Key::AltE: QTest::keyClick(target, Qt::Key_E, Qt::AltModifier); break;
+        case Key::AltR: QTest::keyClick(target, Qt::Key_R, Qt::AltModifier); break;
+        case Key::AltS: QTest::keyClick(target, Qt::Key_S, Qt::AltModifier); break;
+        case Key::AltT: QTest::keyClick(target, Qt::Key_T, Qt::AltModifier); break;
     }
 }
 
@@ -85,6 +105,17 @@ Observation observe() {
                 continue;
             const std::vector<std::string> items = fwtest::menuItems(menu);
             seen.menu.insert(seen.menu.end(), items.begin(), items.end());
+        }
+        CWnd* window = modals.front();
+        for (int id : notedFields()) {
+            char text[256];
+            window->GetDlgItemText(id, text, sizeof text);
+            seen.notes.emplace_back(text);
+        }
+        for (int id : droppedLists()) {
+            const auto* combo = qobject_cast<const QComboBox*>(fwtest::controlOf(window, id));
+            if (combo && combo->view()->isVisible())
+                seen.notes.push_back("list " + std::to_string(id) + " open");
         }
     }
     return seen;
@@ -162,7 +193,7 @@ int main(int argc, char** argv) {
         if (run.typedAhead.empty() == onX11)
             continue;
         reportRun(run.name);
-        CBrenlocDlg dialog;
+        ScenarioDialog dialog;
         AfxGetApp()->m_pMainWnd = &dialog;
         bool ended = true;
         fwtest::whenModal([&](CWnd& window) {

@@ -15,7 +15,7 @@ using K = Element::Kind;
 double Loss(double magnitude) { return -20.0 * std::log10(magnitude); }
 
 // The stages switched in, one after another, as a network of nodes.
-Network Cascade(const std::vector<StageParts>& stages, unsigned mask, StageTopology topology, double Z0) {
+Network Cascade(const std::vector<StageParts>& stages, unsigned mask, Topology topology, double Z0) {
     Network network{2, {}, {}};
     int input = 1;
     for (std::size_t i = 0; i < stages.size(); ++i) {
@@ -23,7 +23,7 @@ Network Cascade(const std::vector<StageParts>& stages, unsigned mask, StageTopol
             continue;
         const StageParts& p = stages[i];
         const int output = network.nodeCount++;
-        if (topology == StageTopology::Pi) {
+        if (topology == Topology::Pi) {
             network.elements.insert(network.elements.end(), {{K::Resistor, "Ra", input, 0, p.shunt},
                                                              {K::Resistor, "Rs", input, output, p.series},
                                                              {K::Resistor, "Rb", output, 0, p.shunt}});
@@ -40,7 +40,7 @@ Network Cascade(const std::vector<StageParts>& stages, unsigned mask, StageTopol
 }
 
 TEST(StepAttenuator, ExactStagesMatchAndAttenuateAsAsked) {
-    for (StageTopology topology : {StageTopology::Pi, StageTopology::Tee})
+    for (Topology topology : {Topology::Pi, Topology::T})
         for (double A : {0.01, 0.5, 6.0, 20.0, 60.0}) {
             const StageParts exact = ExactStage(A, topology, 75.0);
             const StepState state = StepStates(std::vector{exact}, std::vector{A}, topology, 75.0)[1];
@@ -51,11 +51,11 @@ TEST(StepAttenuator, ExactStagesMatchAndAttenuateAsAsked) {
 
 TEST(StepAttenuator, EveryStateIsTheWholeCascadeSolvedAsOneNetwork) {
     const std::vector<double> steps{0.5, 4.0, 16.0};
-    for (StageTopology topology : {StageTopology::Pi, StageTopology::Tee}) {
+    for (Topology topology : {Topology::Pi, Topology::T}) {
         // Parts well off their exact values, so that the stages load each other.
         const std::vector<StageParts> stages =
-            topology == StageTopology::Pi ? std::vector<StageParts>{{3.3, 1800.0}, {27.0, 200.0}, {150.0, 62.0}}
-                                          : std::vector<StageParts>{{1.5, 820.0}, {12.0, 100.0}, {39.0, 18.0}};
+            topology == Topology::Pi ? std::vector<StageParts>{{3.3, 1800.0}, {27.0, 200.0}, {150.0, 62.0}}
+                                     : std::vector<StageParts>{{1.5, 820.0}, {12.0, 100.0}, {39.0, 18.0}};
         const std::vector<StepState> states = StepStates(stages, steps, topology, 50.0);
         ASSERT_EQ(states.size(), 8u);
         double sumOfStageErrors = 0.0, cascadeError = states[7].error_dB;
@@ -76,7 +76,7 @@ TEST(StepAttenuator, EveryStateIsTheWholeCascadeSolvedAsOneNetwork) {
 }
 
 // The worst |error| of every combination of the given sets per stage.
-double BruteForceWorst(const std::vector<double>& steps, StageTopology topology, double Z0,
+double BruteForceWorst(const std::vector<double>& steps, Topology topology, double Z0,
                        const std::vector<std::vector<StageParts>>& choices) {
     std::vector<std::size_t> pick(steps.size(), 0);
     double best = INFINITY;
@@ -100,13 +100,12 @@ TEST(StepAttenuator, TheSearchFindsTheExhaustiveOptimumOfItsSpace) {
     struct Case {
         std::vector<double> steps;
         const char* series;
-        StageTopology topology;
+        Topology topology;
         double Z0;
     };
-    for (const Case& c : {Case{{1.0, 2.0, 4.0}, "E24", StageTopology::Pi, 50.0},
-                          Case{{0.5, 8.0, 16.0}, "E96", StageTopology::Tee, 50.0},
-                          Case{{3.0, 10.0, 20.0}, "E12", StageTopology::Pi, 600.0},
-                          Case{{0.25, 0.5, 1.0}, "E6", StageTopology::Tee, 75.0}}) {
+    for (const Case& c :
+         {Case{{1.0, 2.0, 4.0}, "E24", Topology::Pi, 50.0}, Case{{0.5, 8.0, 16.0}, "E96", Topology::T, 50.0},
+          Case{{3.0, 10.0, 20.0}, "E12", Topology::Pi, 600.0}, Case{{0.25, 0.5, 1.0}, "E6", Topology::T, 75.0}}) {
         const ESeries& series = *FindSeries(c.series);
         std::vector<std::vector<StageParts>> all;
         for (double step : c.steps)
@@ -118,7 +117,7 @@ TEST(StepAttenuator, TheSearchFindsTheExhaustiveOptimumOfItsSpace) {
 
 TEST(StepAttenuator, SixStagesBeatTheBestOfTheTwoNearestSetsPerStage) {
     const std::vector<double> steps{0.5, 1.0, 2.0, 4.0, 8.0, 16.0};
-    for (StageTopology topology : {StageTopology::Pi, StageTopology::Tee}) {
+    for (Topology topology : {Topology::Pi, Topology::T}) {
         const ESeries& series = *FindSeries("E96");
         std::vector<std::vector<StageParts>> nearest;
         for (double step : steps) {
@@ -132,7 +131,7 @@ TEST(StepAttenuator, SixStagesBeatTheBestOfTheTwoNearestSetsPerStage) {
 }
 
 TEST(StepAttenuator, RefusesAStageNoStandardValueReaches) {
-    EXPECT_THROW(DesignSteps(std::vector{1e-9}, StageTopology::Pi, *FindSeries("E24"), 50.0), std::invalid_argument);
+    EXPECT_THROW(DesignSteps(std::vector{1e-9}, Topology::Pi, *FindSeries("E24"), 50.0), std::invalid_argument);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ExhaustiveSize.h"
 #include "TopologyCandidates.h"
 #include "TopologyScattering.h"
+#include "TopologyShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -61,18 +62,9 @@ std::vector<TopologyCandidate> Exhaustive(const PadSpec& spec, double A, const P
 // The chain-matrix figures that bound the search against the nodal solve,
 // for every topology with parts off their exact values.
 TEST(TopologySearch, ChainMatrixAgreesWithTheNetwork) {
-    const PadSpec shapes[] = {
-        {Topology::Pi, 50, 75},        {Topology::Pi, 75, 50, true},
-        {Topology::T, 600, 50},        {Topology::T, 50, 50, true},
-        {Topology::BridgedT},          {Topology::LSeriesFirst},
-        {Topology::LShuntFirst},       {Topology::Series, 50, 300},
-        {Topology::Shunt, 75, 50},     {Topology::Splitter, 50, 50, false, 4},
-        {Topology::ReflectionLow},     {Topology::ReflectionHigh},
-        {Topology::QuarterWaveSeries}, {Topology::QuarterWaveShunt, 50, 50, false, 2, 1e8, true},
-    };
     const double nudges[] = {1.013, 0.981, 1.027, 0.994};
-    for (const PadSpec& spec : shapes) {
-        PadParts parts = DesignTopology(spec, 20);
+    for (const PadSpec& spec : Shapes()) {
+        PadParts parts = DesignTopology(spec, std::max(20.0, MinimumLoss_dB(spec) + 6.0));
         std::vector<double> resistors;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (parts[i].kind == Element::Kind::Resistor) {
@@ -83,7 +75,7 @@ TEST(TopologySearch, ChainMatrixAgreesWithTheNetwork) {
         const PadScattering quick = ScatteringOf(spec, parts, resistors);
         const auto s =
             ScatteringMatrix(BuildTopology(spec, parts), InfoOf(spec.topology).frequency ? spec.frequency_Hz : 0);
-        const std::string where = InfoOf(spec.topology).name;
+        const std::string where = Describe(spec);
         EXPECT_NEAR(std::abs(quick.s11), std::abs(s[0][0]), 1e-12) << where;
         EXPECT_NEAR(std::abs(quick.s21), std::abs(s[1][0]), 1e-12) << where;
         EXPECT_NEAR(std::abs(quick.s22), std::abs(s[1][1]), 1e-12) << where;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PadDesign.h"
 #include "Topology.h"
+#include "TopologyShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,30 +10,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Every topology in the shapes it comes in.
-std::vector<PadSpec> Shapes() {
-    std::vector<PadSpec> shapes;
-    for (const TopologyInfo& info : Topologies()) {
-        shapes.push_back({info.topology});
-        if (info.unequalImpedances) {
-            shapes.push_back({info.topology, 50, 75});
-            shapes.push_back({info.topology, 600, 1});
-        }
-        if (info.balancedForm)
-            shapes.push_back({info.topology, 75, 50, true});
-        if (info.ways)
-            shapes.push_back({info.topology, 75, 75, false, 5});
-        if (info.topology == Topology::QuarterWaveSeries || info.topology == Topology::QuarterWaveShunt)
-            shapes.push_back({info.topology, 50, 50, false, 2, 2.4e9, true});
-    }
-    return shapes;
-}
-
-std::string Describe(const PadSpec& spec) {
-    return std::string(InfoOf(spec.topology).name) + " " + std::to_string(spec.zin) + "/" + std::to_string(spec.zout) +
-           (spec.balanced ? " balanced" : "") + " ways " + std::to_string(spec.ways) + (spec.lumped ? " lumped" : "");
-}
 
 TEST(Topology, ExactDesignGivesItsLossAndMatchesWhereTheTopologyMatches) {
     for (const PadSpec& spec : Shapes()) {

@@ -49,6 +49,13 @@ TEST(ValueReader, ReadsEveryNotationOfItsKind) {
     }
 }
 
+// Reports print every digit, so that a resistance of one part must be the
+// very double its decimal names, not one rounding away.
+TEST(ValueReader, AResistanceOfOnePartIsExactlyItsDecimal) {
+    for (const char* text : {"15.8", "0.3", "33.2", "+15.8"})
+        EXPECT_EQ(ReadValue(text, ValueKind::Resistance, kAnyOhms).value, std::stod(text)) << text;
+}
+
 TEST(ValueReader, RefusesWhatIsNoValueOfItsKindInOneLine) {
     const struct {
         const char* text;

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # brenloc-pad's bash completion offers the commands first, then the options,
-# and the series after --series.
+# and the series after --series; after --topology every topology the
+# program knows, no more and no fewer.
 #
-#     completion_test.sh COMPLETION_FILE
+#     completion_test.sh COMPLETION_FILE PROGRAM
 set -euo pipefail
 . "$1"
+program=$2
 fail=0
 complete_line() {  # the words typed, the last one being completed
     COMP_WORDS=("$@")
@@ -37,4 +39,10 @@ expect "normal" brenloc-pad design 6 --monte-carlo 9 --distribution n
 expect "0805" brenloc-pad design 6 --touchstone x.s2p --parasitic 08
 expect "worst-case" brenloc-pad design 6 --rank-by w
 expect "--topology --tolerance --touchstone" brenloc-pad design 6 --to
+# The program's topologies as its help lists them, from "--topology NAME" to
+# the next option, in its order.
+topologies=$("$program" --help | sed -n '/^  --topology NAME/,/^  --z0/p' | sed '$d' |
+    sed 's/^  --topology NAME//' | tr -d '\n' | sed 's/ (default)//; s/, */ /g; s/^ *//; s/ *$//')
+[ -n "$topologies" ] || { echo "FAIL: no topologies in $program --help" >&2; fail=1; }
+expect "$topologies" brenloc-pad design 6 --topology ""
 exit $fail

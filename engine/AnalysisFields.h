@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// What the tolerance and Touchstone options add to a Pi pad's report: the
+// worst-case ranges and percentiles of its figures, and its S-parameter file.
+#ifndef BRENLOC_ENGINE_ANALYSISFIELDS_H
+#define BRENLOC_ENGINE_ANALYSISFIELDS_H
+
+#include "AnalysisRequest.h"
+#include "Network.h"
+#include "PadCandidates.h"
+#include "Report.h"
+
+#include <optional>
+#include <string>
+
+// The tolerance in force: the one given, or the series' own.
+double ToleranceInForce(const AnalysisOptions& o, const ESeries& series);
+
+// The best count pairs by the ranking asked for: nominal, or worst case
+// within the tolerance in force. `proven` is false when the worst-case
+// ranking stopped at its limit (see BestByWorstCase).
+struct RankedPairs {
+    std::vector<Candidate> pairs;
+    bool proven = true;
+    int drawn = 0;
+};
+RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count, const AnalysisOptions& o);
+
+// The note a report ends with when a worst-case ranking is not proven.
+std::string UnprovenRankingNote(const RankedPairs& ranked);
+
+// The pad of a standard pair with each of its parts a resistor of its own.
+Network CandidateNetwork(const PartSpace& space, const Candidate& c, double Z0);
+
+// A topology's network with each position built of two parts made of two
+// resistors, so that each takes its own tolerance and parasitics. A
+// balanced pad's second arm ("R1b" for the position "R1a") takes the same.
+Network WithPairsSplit(const Network& network, const std::vector<std::string>& positions,
+                       const std::vector<Part>& parts, const PartSpace& space);
+
+// The tolerance, the Monte Carlo settings and what they mean, in a summary.
+void AppendToleranceSummary(Record& summary, const AnalysisOptions& o, const ESeries& series);
+// The worst-case ranges and, with --monte-carlo, the percentiles of the
+// insertion loss and both return losses of the pad; with --rank-by
+// worst-case and an attenuation to score against (a Pi's pairs), then the
+// score the pairs are ranked by, from the same worst case.
+void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOptions& o, const ESeries& series,
+                           std::optional<double> scoredAt_dB = {});
+
+// The titles of the aligned table's worst-case and percentile blocks.
+void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries& series);
+
+// Writes the pad (with the parasitics asked for) as a Touchstone file; the
+// error, empty when it is written.
+std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description);
+
+#endif

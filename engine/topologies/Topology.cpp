@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// The list of topologies' units and what every one of them shares: the
+// checks of a spec, the minimum-loss refusal and the figures from the network.
+#include "Topology.h"
+
+#include "TopologyUnits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+using topology::kDbPerNeper;
+
+// The units in the list's order, which is the enumeration's.
+const std::vector<const TopologyUnit*>& Units() {
+    static const std::vector<const TopologyUnit*> units{
+#define BRENLOC_TOPOLOGY(name, unit) &unit(),
+#include "TopologyList.h"
+#undef BRENLOC_TOPOLOGY
+    };
+    return units;
+}
+
+// Resistive pads are the same at every frequency; lines are a quarter wave at the PadSpec's.
+double FrequencyOf(const PadSpec& spec) { return InfoOf(spec.topology).frequency ? spec.frequency_Hz : 0.0; }
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// The names of the topologies with the flag, as a message lists them: "pi and t".
+std::string NamesOf(bool TopologyInfo::*flag) {
+    std::vector<std::string> names;
+    for (const TopologyInfo& info : Topologies())
+        if (info.*flag)
+            names.push_back(info.name);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+void Require(const PadSpec& spec) {
+    if (const std::string problem = SpecProblem(spec); !problem.empty())
+        throw std::invalid_argument(problem);
+}
+
+}  // namespace
+
+const std::vector<TopologyInfo>& Topologies() {
+    static const std::vector<TopologyInfo> table = [] {
+        std::vector<TopologyInfo> rows;
+        for (const TopologyUnit* unit : Units())
+            rows.push_back(unit->info);
+        return rows;
+    }();
+    return table;
+}
+
+const TopologyUnit& UnitOf(Topology topology) { return *Units().at(static_cast<std::size_t>(topology)); }
+
+const TopologyInfo& InfoOf(Topology topology) { return UnitOf(topology).info; }
+
+std::optional<Topology> TopologyNamed(std::string_view name) {
+    for (const TopologyInfo& info : Topologies())
+        if (name == info.name)
+            return info.topology;
+    return std::nullopt;
+}
+
+std::string SpecProblem(const PadSpec& spec) {
+    const TopologyInfo& info = InfoOf(spec.topology);
+    const std::string topology = std::string("--topology ") + info.name;
+    const auto positive = [](double value) { return std::isfinite(value) && value > 0.0; };
+    if (!positive(spec.zin) || !positive(spec.zout))
+        return "impedances must lie above 0 ohms";
+    if (spec.zin != spec.zout && !info.unequalImpedances)
+        return topology + " works in one impedance: give --z0, not different --zin and --zout";
+    if (spec.balanced && !info.balancedForm)
+        return topology + " has no balanced form: --balanced is for " + NamesOf(&TopologyInfo::balancedForm);
+    if (spec.ways < MIN_WAYS || spec.ways > MAX_WAYS)
+        return "--ways must be a whole number from " + std::to_string(MIN_WAYS) + " to " + std::to_string(MAX_WAYS);
+    if (!positive(spec.frequency_Hz))
+        return "--freq must lie above 0 Hz";
+    if (spec.lumped && !QuarterWave(spec.topology))
+        return topology + " has no line to replace by its lumped equivalent";
+    return {};
+}
+
+double MinimumLoss_dB(const PadSpec& spec) {
+    Require(spec);
+    return kDbPerNeper * UnitOf(spec.topology).minimumLoss_Np(spec);
+}
+
+PadParts DesignTopology(const PadSpec& spec, double A_dB) {
+    Require(spec);
+    if (!std::isfinite(A_dB) || A_dB <= 0.0)
+        throw std::invalid_argument("the attenuation must lie above 0 dB");
+    const double minimum = MinimumLoss_dB(spec);
+    if (A_dB < minimum) {
+        const TopologyInfo& info = InfoOf(spec.topology);
+        std::string where = info.ways ? "a " + std::to_string(spec.ways) + "-way splitter into each output"
+                                      : std::string("a ") + info.name + " pad from " + Format("%g", spec.zin) + " to " +
+                                            Format("%g", spec.zout) + " ohms";
+        throw std::domain_error(Format("%g dB", A_dB) + " is below the minimum loss of " + Format("%.6f dB", minimum) +
+                                " for " + where);
+    }
+    return UnitOf(spec.topology).design(spec, A_dB / kDbPerNeper);
+}
+
+PadParts DesignMinimumLoss(const PadSpec& spec) {
+    Require(spec);
+    const TopologyUnit& unit = UnitOf(spec.topology);
+    if (unit.minimumLossDesign == nullptr || unit.minimumLoss_Np(spec) == 0.0)
+        throw std::domain_error(std::string("a ") + InfoOf(spec.topology).name +
+                                " pad between these impedances has no minimum loss above 0 dB");
+    return unit.minimumLossDesign(spec);
+}
+
+std::vector<std::string> PositionNames(const PadSpec& spec) {
+    Require(spec);
+    return UnitOf(spec.topology).positions(spec);
+}
+
+Network BuildTopology(const PadSpec& spec, const PadParts& parts) {
+    Require(spec);
+    return UnitOf(spec.topology).build(spec, parts);
+}
+
+PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
+    PadFigures figures = RankingFigures(spec, parts);
+    if (InfoOf(spec.topology).imageImpedances) {
+        const auto [in, out] = ImageImpedances(BuildTopology(spec, parts), FrequencyOf(spec));
+        figures.imageIn = in.real();
+        figures.imageOut = out.real();
+    }
+    return figures;
+}
+
+PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
+    const TopologyUnit& unit = UnitOf(spec.topology);
+    if (unit.figures != nullptr) {
+        Require(spec);
+        return unit.figures(spec, parts);
+    }
+    const auto loss = ScatteringLoss_dB(BuildTopology(spec, parts), FrequencyOf(spec));
+    const auto reflection = [](double returnLoss_dB) { return std::pow(10.0, -returnLoss_dB / 20.0); };
+    return topology::FiguresOf(reflection(loss[0][0]), reflection(loss[1][1]), std::pow(10.0, -loss[1][0] / 20.0),
+                               loss[1][0], loss[0][0], loss[1][1]);
+}
+
+TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm) {
+    const Network network = BuildTopology(spec, parts);
+    const double available_mW = std::pow(10.0, available_dBm / 10.0);
+    const PowerFlow flow = Dissipation(network, 0, FrequencyOf(spec));
+    TopologyPower power{0.0, {}, {}};
+    double taken = 0.0;
+    for (std::size_t i = 0; i < network.elements.size(); ++i) {
+        if (network.elements[i].kind == Element::Kind::Resistor)
+            power.resistors.push_back({network.elements[i].name, flow.elements[i] * available_mW});
+        taken += flow.elements[i];
+    }
+    for (std::size_t port = 1; port < network.ports.size(); ++port) {
+        const std::string name = network.ports.size() == 2 ? "load" : "load" + std::to_string(port);
+        power.loads.push_back({name, flow.terminations[port] * available_mW});
+        taken += flow.terminations[port];
+    }
+    power.input_mW = taken * available_mW;
+    return power;
+}

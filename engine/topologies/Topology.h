@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// Every pad topology brenloc-pad designs: its exact parts for an
+// attenuation, its minimum loss between unequal impedances, the network it
+// is, and the figures of any set of parts.
+#ifndef BRENLOC_ENGINE_TOPOLOGY_H
+#define BRENLOC_ENGINE_TOPOLOGY_H
+
+#include "Network.h"
+#include "PadSpec.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+const std::vector<TopologyInfo>& Topologies();
+// A quarter-wave pad: the one kind whose line may be its lumped equivalent.
+inline bool QuarterWave(Topology t) { return t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt; }
+const TopologyInfo& InfoOf(Topology topology);
+std::optional<Topology> TopologyNamed(std::string_view name);
+
+inline constexpr int MIN_WAYS = 2;
+inline constexpr int MAX_WAYS = 26;  // the outputs' arms are R2a to R2z
+
+// Empty when the options suit the topology, else one line naming the first
+// that does not.
+std::string SpecProblem(const PadSpec& spec);
+
+// The least attenuation the topology reaches between the PadSpec's impedances:
+// above 0 only where Zin and Zout differ, and for a splitter.
+double MinimumLoss_dB(const PadSpec& spec);
+
+// The exact design for A_dB, matched to Zin and Zout where the topology
+// matches. Throws std::domain_error with one line naming the minimum when
+// A_dB lies below it, and std::invalid_argument for a PadSpec with a problem.
+PadParts DesignTopology(const PadSpec& spec, double A_dB);
+// The pad at exactly its minimum loss; std::domain_error where that is 0 dB.
+PadParts DesignMinimumLoss(const PadSpec& spec);
+
+// The resistor positions in diagram order.
+std::vector<std::string> PositionNames(const PadSpec& spec);
+// A quarter-wave pad's line of that impedance: TL1, or in the lumped form
+// its CLC equivalent at the design frequency (L1, C1, C2).
+PadParts QuarterWaveLine(const PadSpec& spec, double lineImpedance);
+
+// The network of a design; ports are the input, then each output, and every
+// other port of it (none today). The parts are those of DesignTopology, with
+// any resistor values in their place.
+Network BuildTopology(const PadSpec& spec, const PadParts& parts);
+
+// The figures at the PadSpec's frequency (where any lines are a quarter wave).
+PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts);
+// The same without the image impedances, which ranking does not read.
+PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts);
+
+// A source that would deliver available_dBm into a matched load, driving
+// the pad at its input with every output loaded: the power in each
+// resistor of the network (each half of a balanced arm, each output arm of
+// a splitter; for the reflection pads R1 and R2 are the hybrid's
+// terminations) and in each load, in mW.
+struct PowerShare {
+    std::string name;  // a resistor's, or "load" (for a splitter "load1", "load2", ...)
+    double mW;
+};
+struct TopologyPower {
+    double input_mW;  // what the pad takes in: the available power less what it reflects
+    std::vector<PowerShare> resistors;
+    std::vector<PowerShare> loads;
+};
+TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm);
+
+#endif
