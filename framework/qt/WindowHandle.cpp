@@ -7,6 +7,7 @@
 #include "DialogKeyboard.h"
 #include "DialogWindow.h"
 #include "FrameSettle.h"
+#include "OwnerDrawnStatic.h"
 #include "WinConstants.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ HWND__::HWND__(CWnd& wnd, const fw::res::DialogTemplate& dialog, HWND owner)
 
     m_controls = fw::createControls(dialog, clientArea, units);
     connectButtons();
+    fw::connectOwnerDrawing(*this);
     watchKeyboard();
     m_menuMode = std::make_unique<fw::MenuMode>(*m_window, style, [this](UINT id) { sendSysCommand(id); });
     m_painting = std::make_unique<fw::ClientPainting>(wnd, *m_window);

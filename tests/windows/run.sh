@@ -41,7 +41,7 @@ ctest --preset win32 -j "$jobs" -E program_blackbox
 echo "== the Qt layer against the dialog manager"
 if [ -z "$prepared" ]; then
     cmake --preset default >/dev/null
-    cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario gallery_rects gallery_scenario >/dev/null
+    cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario gallery_rects gallery_scenario drawing_capture >/dev/null
 fi
 bash tests/conformance/compare.sh build build-win32
 wineserver -k
