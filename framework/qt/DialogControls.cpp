@@ -5,6 +5,7 @@
 #include "ClassicEdit.h"
 #include "DesignControls.h"
 #include "CrispPicture.h"
+#include "OwnerDrawnStatic.h"
 #include "ResourceImages.h"
 #include "ToolkitSetup.h"
 #include "WinApp.h"
@@ -191,6 +192,7 @@ QWidget* createWidget(const Control& control, const res::DialogItemTemplate& ite
         case ControlKind::Edit: return createEdit(item, client);
         case ControlKind::StaticText: return createStaticText(item, client);
         case ControlKind::StaticImage: return createStaticImage(item, client);
+        case ControlKind::OwnerDrawn: return new OwnerDrawnStatic(client);
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
         case ControlKind::GroupBox: return createButtonControl(item, client);
@@ -208,7 +210,8 @@ bool paintsDialogBackground(ControlKind kind) {
         case ControlKind::PushButton:
         case ControlKind::GroupBox:
         case ControlKind::DropDownList:
-        case ControlKind::ListView: return false;
+        case ControlKind::ListView:
+        case ControlKind::OwnerDrawn: return false;  // it paints all of itself
         default: return true;
     }
 }

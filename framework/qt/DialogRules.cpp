@@ -31,6 +31,7 @@ ControlKind staticKind(DWORD style) {
         case SS_LEFTNOWORDWRAP: return ControlKind::StaticText;
         case SS_ICON:
         case SS_BITMAP: return ControlKind::StaticImage;
+        case SS_OWNERDRAW: return ControlKind::OwnerDrawn;
         default: return ControlKind::Other;
     }
 }
@@ -77,7 +78,9 @@ ControlKind commonControlKind(std::u16string_view className, DWORD style) {
     return ControlKind::Other;
 }
 
-bool isStaticKind(ControlKind kind) { return kind == ControlKind::StaticText || kind == ControlKind::StaticImage; }
+bool isStaticKind(ControlKind kind) {
+    return kind == ControlKind::StaticText || kind == ControlKind::StaticImage || kind == ControlKind::OwnerDrawn;
+}
 
 // Statics and group boxes paint beneath the controls that take input; a
 // group box, like a static, lets the mouse through.

@@ -31,7 +31,9 @@ enum class ControlKind {
     GroupBox,
     DropDownList,
     ListView,
-    TabControl
+    TabControl,
+    // A static the program draws (SS_OWNERDRAW).
+    OwnerDrawn
 };
 
 // The kind of control an item of a predefined class (0x80 button, 0x81

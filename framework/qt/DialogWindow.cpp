@@ -3,16 +3,19 @@
 
 #include "CaptionBar.h"
 #include "DialogRules.h"
+#include "IconHandle.h"
 #include "KeyboardMove.h"
 #include "TaskBarHint.h"
 #include "ToolkitSetup.h"
 #include "WindowHandle.h"
 #include "WinApp.h"
 #include "WinConstants.h"
+#include "WindowManagerCheck.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -24,6 +27,8 @@ namespace fw {
 ClientArea::ClientArea(HWND__& handle, QWidget* parent)
     : QWidget(parent), m_handle(handle), m_menuDelay(new QTimer(this)) {
     setPalette(dialogPalette());
+    // Moves come without a button held too, as the window system sends them.
+    setMouseTracking(true);
     m_menuDelay->setSingleShot(true);
     m_menuDelay->setInterval(QApplication::doubleClickInterval());
     connect(m_menuDelay, &QTimer::timeout, this, [this] { m_handle.menuMode().open(QCursor::pos()); });
@@ -32,12 +37,40 @@ ClientArea::ClientArea(HWND__& handle, QWidget* parent)
 void ClientArea::paintEvent(QPaintEvent*) { m_handle.painting().paint(); }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
-    if (!m_handle.window()->showsIcon())
+    if (!m_handle.window()->showsIcon()) {
+        sendMouseMessage(WM_LBUTTONDOWN, event);
         QWidget::mousePressEvent(event);
+    }
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    sendMouseMessage(WM_MOUSEMOVE, event);
+    QWidget::mouseMoveEvent(event);
+}
+
+// The left button's messages and every move, with the buttons and keys held
+// and the point in client coordinates.
+void ClientArea::sendMouseMessage(UINT message, const QMouseEvent* event) {
+    if (message != WM_MOUSEMOVE && event->button() != Qt::LeftButton)
+        return;
+    WPARAM flags = 0;
+    if (event->buttons() & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (event->buttons() & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    const QPoint at = event->position().toPoint();
+    m_handle.wnd.SendMessage(message, flags,
+                             static_cast<LPARAM>(MAKELRESULT(static_cast<unsigned>(at.x()) & 0xFFFF,
+                                                             static_cast<unsigned>(at.y()) & 0xFFFF)));
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_handle.window()->showsIcon()) {
+        sendMouseMessage(WM_LBUTTONUP, event);
         QWidget::mouseReleaseEvent(event);
         return;
     }
@@ -86,6 +119,61 @@ void DialogWindow::setClientSize(QSize size) {
 }
 
 void DialogWindow::startKeyboardMove() { m_keyboardMove->start(); }
+
+void DialogWindow::centre() {
+    QRect area;
+    if (const QWidget* owner = parentWidget(); owner && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+}
+
+void DialogWindow::systemCommand(UINT command) {
+    switch (command) {
+        case SC_MOVE: startKeyboardMove(); break;
+        case SC_MINIMIZE:
+            if (!(m_handle.style & WS_MINIMIZEBOX))
+                break;
+            if (windowManagerRunning())
+                showMinimized();
+            else
+                showAsIcon();
+            break;
+        case SC_MAXIMIZE:
+            if (m_handle.style & WS_MAXIMIZEBOX)
+                showMaximized();
+            break;
+        case SC_RESTORE:
+            if (m_showsIcon)
+                restoreFromIcon();
+            else
+                showNormal();
+            break;
+        case SC_CLOSE: m_handle.wnd.SendMessage(WM_CLOSE); break;
+        case SC_KEYMENU:
+        case SC_MOUSEMENU: {
+            const QWidget* anchor = m_caption ? static_cast<const QWidget*>(m_caption) : m_client;
+            m_handle.menuMode().open(anchor->mapToGlobal(QPoint(0, anchor->height())), command == SC_KEYMENU);
+            break;
+        }
+        default: break;
+    }
+}
+
+HICON DialogWindow::setIcon(WPARAM which, HICON icon) {
+    HICON& slot = which == ICON_BIG ? m_bigIcon : m_smallIcon;
+    HICON previous = slot;
+    slot = icon;
+    // The desktop takes the large icon for the task bar and switcher and
+    // scales it where it needs a small one.
+    setWindowIcon(iconOf(m_bigIcon ? m_bigIcon : m_smallIcon));
+    if (m_caption)
+        m_caption->setIcon(iconOf(m_smallIcon ? m_smallIcon : m_bigIcon));
+    return previous;
+}
 
 void DialogWindow::resizeEvent(QResizeEvent*) {
     const QMargins margins = frameMargins();

@@ -113,6 +113,7 @@ std::vector<ControlGeometry> controlGeometry(const CWnd* wnd) {
             case fw::ControlKind::DropDownList: kind = "combo"; break;
             case fw::ControlKind::ListView: kind = "list"; break;
             case fw::ControlKind::TabControl: kind = "tab"; break;
+            case fw::ControlKind::OwnerDrawn: kind = "drawn"; break;
             case fw::ControlKind::Other: break;
         }
         QWidget* widget = control.widget.data();

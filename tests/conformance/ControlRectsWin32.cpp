@@ -47,7 +47,8 @@ const char* kindOf(HWND control) {
             case SS_RIGHT:
             case SS_SIMPLE:
             case SS_LEFTNOWORDWRAP: return "static";
-            default: return "other";  // frames, rectangles, owner-drawn
+            case SS_OWNERDRAW: return "drawn";
+            default: return "other";  // frames, rectangles
         }
     }
     return "other";

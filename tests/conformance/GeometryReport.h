@@ -12,7 +12,8 @@ inline void reportDialog(int templateId, int clientWidth, int clientHeight) {
 }
 
 // kind: button, edit, static (text), picture (bitmap or icon), check, radio,
-// group, combo (drop-down list), list (report view), tab or other.
+// group, combo (drop-down list), list (report view), tab, drawn (owner-drawn
+// static) or other.
 inline void reportControl(int index, int id, const char* kind, int x, int y, int width, int height) {
     std::printf("  control %2d id %5d %-7s at %d,%d size %dx%d\n", index, id, kind, x, y, width, height);
 }

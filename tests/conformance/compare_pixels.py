@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Compares two captures of a window's client area pixel by pixel, leaving
 out where text is drawn (the two builds have different fonts): the whole of
-every text static, the inside of every push button within its frame and
+every text static and owner-drawn picture (compare_drawing.py compares
+those outside their text), the inside of every push button within its frame and
 bevel, of every edit field and list within its border and of a drop-down
 list's field beside its button, a check box's or radio button's text beside
 its box, a group box's title band and a tab control's row of tabs.
@@ -24,7 +25,7 @@ TAB_ROW = 22  # a tab control's row of tabs above the page's frame
 
 def masked_area(kind, x, y, w, h):
     """The part of a control where text lies, as (left, top, right, bottom)."""
-    if kind == "static":
+    if kind in ("static", "drawn"):
         return x, y, x + w, y + h
     if kind in KEEP_BORDER:
         inset = KEEP_BORDER[kind]

@@ -40,6 +40,7 @@ TEST(DialogRules, ControlKindFromClassAndStyle) {
         {CLASS_STATIC, SS_SIMPLE, ControlKind::StaticText},
         {CLASS_STATIC, SS_ICON, ControlKind::StaticImage},
         {CLASS_STATIC, SS_BITMAP | SS_CENTERIMAGE, ControlKind::StaticImage},
+        {CLASS_STATIC, SS_OWNERDRAW | SS_NOTIFY, ControlKind::OwnerDrawn},
         {CLASS_STATIC, SS_BLACKRECT, ControlKind::Other},
         {CLASS_LISTBOX, 0, ControlKind::Other},
         {0, BS_PUSHBUTTON, ControlKind::Other},
