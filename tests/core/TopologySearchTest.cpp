@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The search for any topology's standard parts against trying every set.
 #include "EveryPart.h"
+#include "ExhaustiveSize.h"
 #include "TopologyCandidates.h"
 #include "TopologyScattering.h"
 #include "TopologyShapes.h"
@@ -123,7 +124,7 @@ TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
         {{Topology::T, 10.5, 10.5}, 1.678, "E3", {0, 1}, true, 3, 0},
     };
     for (const SearchCase& c : cases) {
-        const PartSpace space(*FindSeries(c.series), c.combine, c.decades, c.leastShift);
+        const PartSpace space(*FindSeries(c.series), c.combine, ExhaustiveDecades(c.decades), c.leastShift);
         const double A = c.A > 0 ? c.A : MinimumLoss_dB(c.spec);
         const PadParts design = c.A > 0 ? DesignTopology(c.spec, A) : DesignMinimumLoss(c.spec);
         const auto want = Exhaustive(c.spec, A, design, EveryPart(space), static_cast<std::size_t>(c.count));
