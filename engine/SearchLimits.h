@@ -10,7 +10,7 @@
 #include <string>
 
 // Sets and boxes of sets weighed, each one bound or score worked out.
-inline constexpr long long kDefaultSearchBudget = 2'000'000'000;
+inline constexpr long long kDefaultSearchBudget = 500'000'000;
 
 struct SearchLimits {
     long long budget = kDefaultSearchBudget;

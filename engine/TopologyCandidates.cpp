@@ -93,11 +93,16 @@ private:
         return m_parts[static_cast<std::size_t>(high ? box[i].hi : box[i].lo)].ohms;
     }
 
-    Signed Corner(const Box& box, unsigned corner) {
+    // One more bound or score worked out.
+    void Weigh() {
         if (++m_weighed > m_limits.budget)
             throw SearchBudgetExceeded(m_limits.budget);
         if (m_weighed % kReportEvery == 0 && m_limits.progress)
             m_limits.progress(m_weighed);
+    }
+
+    Signed Corner(const Box& box, unsigned corner) {
+        Weigh();
         for (std::size_t i = 0; i < m_n; ++i)
             m_resistors[m_searched[i]] = Ohms(box, i, (corner >> i) & 1u);
         const PadScattering s = ScatteringOf(m_spec, m_design, m_resistors);
@@ -172,6 +177,7 @@ private:
     }
 
     void Leaf(const Box& box) {
+        Weigh();
         std::vector<Part> parts = m_held;
         for (std::size_t i = 0; i < m_n; ++i)
             parts[m_searched[i]] = m_parts[static_cast<std::size_t>(box[i].lo)];
