@@ -224,6 +224,8 @@ Report TableReport(const PadOptions& o) {
     const long rows = static_cast<long>(std::floor(TableSteps(from, to, step))) + 1;
     report.rows = [o, from, step, rows, space](const RowSink& sink) {
         for (long i = 0; i < rows; ++i) {
+            if (o.search.progress)
+                o.search.progress("row " + std::to_string(i + 1) + " of " + std::to_string(rows));
             const double A = GridPoint(from, step, i);
             const PadResistors exact = DesignPad(A, o.z0);
             const bool reachable = WithinValues(*space, exact.R1) && WithinValues(*space, exact.R2);

@@ -14,8 +14,9 @@ inline constexpr long long kDefaultSearchBudget = 500'000'000;
 
 struct SearchLimits {
     long long budget = kDefaultSearchBudget;
-    // Called every so often with the work done so far; may be empty.
-    std::function<void(long long weighed)> progress;
+    // Told every so often how far the run has come ("12 million sets
+    // weighed", "row 200 of 1000"); may be empty.
+    std::function<void(const std::string& status)> progress;
 };
 
 // A search stopped at its budget, before it could prove which sets rank.

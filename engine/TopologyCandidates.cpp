@@ -98,7 +98,7 @@ private:
         if (++m_weighed > m_limits.budget)
             throw SearchBudgetExceeded(m_limits.budget);
         if (m_weighed % kReportEvery == 0 && m_limits.progress)
-            m_limits.progress(m_weighed);
+            m_limits.progress(std::to_string(m_weighed / 1'000'000) + " million sets weighed");
     }
 
     Signed Corner(const Box& box, unsigned corner) {

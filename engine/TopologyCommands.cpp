@@ -275,6 +275,8 @@ Report TableTopologyReport(const PadOptions& o) {
     report.rows = [o, from, step, rows, space](const RowSink& sink) {
         const std::vector<std::string> names = PositionNames(o.pad);
         for (long i = 0; i < rows; ++i) {
+            if (o.search.progress)
+                o.search.progress("row " + std::to_string(i + 1) + " of " + std::to_string(rows));
             const double A = GridPoint(from, step, i);
             const PadParts design = DesignTopology(o.pad, A);
             Record row{NumberField("attenuation_dB", A).Shown("A", "dB", 7)};

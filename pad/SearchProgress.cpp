@@ -4,7 +4,6 @@
 #include "StandardStreams.h"
 
 #include <cstdio>
-#include <string>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -37,22 +36,20 @@ SearchProgress::~SearchProgress() {
     }
 }
 
-std::function<void(long long)> SearchProgress::Reporter() {
+std::function<void(const std::string&)> SearchProgress::Reporter() {
     if (!m_terminal)
         return {};
-    return [this](long long weighed) { Show(weighed); };
+    return [this](const std::string& status) { Show(status); };
 }
 
-void SearchProgress::Show(long long weighed) {
+void SearchProgress::Show(const std::string& status) {
     const auto now = std::chrono::steady_clock::now();
     if (now - m_start < kQuietFor || (m_shown && now - m_last < kRewriteEvery))
         return;
     m_last = now;
     m_shown = true;
-    char line[96];
-    std::snprintf(line, sizeof line, "\rbrenloc-pad: searching, %.0f million sets weighed (Ctrl+C stops) ",
-                  static_cast<double>(weighed) / 1e6);
+    // Cleared to the end, as a shorter status follows a longer one.
     StandardStream err(stderr);
-    err.Write(line);
+    err.Write("\rbrenloc-pad: working, " + status + " (Ctrl+C stops)\033[K");
     err.Flush();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// How far a long search has come, on standard error when it is a terminal:
+// How far a long search or table has come, on standard error when it is a terminal:
 // one line, rewritten in place from the first second on and cleared when
 // the search ends. Nothing at all goes to a file or a pipe.
 #ifndef PAD_SEARCHPROGRESS_H
@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 class SearchProgress {
 public:
@@ -15,11 +16,11 @@ public:
     SearchProgress(const SearchProgress&) = delete;
     SearchProgress& operator=(const SearchProgress&) = delete;
 
-    // What a search calls with its work so far; empty off a terminal.
-    std::function<void(long long weighed)> Reporter();
+    // What a run calls with how far it has come; empty off a terminal.
+    std::function<void(const std::string& status)> Reporter();
 
 private:
-    void Show(long long weighed);
+    void Show(const std::string& status);
 
     bool m_terminal;
     bool m_shown = false;
