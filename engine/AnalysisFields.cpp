@@ -12,10 +12,12 @@ double ToleranceInForce(const AnalysisOptions& o, const ESeries& series) {
     return o.tolerance.value_or(SeriesTolerance(series));
 }
 
-RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count, const AnalysisOptions& o) {
+RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count, const AnalysisOptions& o,
+                      const SearchLimits& limits) {
     if (!o.rankByWorstCase)
-        return {BestCandidates(A_dB, Z0, space, count), true, 0};
-    const WorstCaseRanking ranking = BestByWorstCase(A_dB, Z0, space, count, ToleranceInForce(o, space.series()));
+        return {BestCandidates(A_dB, Z0, space, count, limits), true, 0};
+    const WorstCaseRanking ranking =
+        BestByWorstCase(A_dB, Z0, space, count, ToleranceInForce(o, space.series()), limits);
     return {ranking.best, ranking.proven, ranking.drawn};
 }
 

@@ -23,7 +23,8 @@ struct RankedPairs {
     bool proven = true;
     int drawn = 0;
 };
-RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count, const AnalysisOptions& o);
+RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count, const AnalysisOptions& o,
+                      const SearchLimits& limits = {});
 
 // The note a report ends with when a worst-case ranking is not proven.
 std::string UnprovenRankingNote(const RankedPairs& ranked);

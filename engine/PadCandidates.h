@@ -6,6 +6,7 @@
 #define BRENLOC_ENGINE_PADCANDIDATES_H
 
 #include "PadDesign.h"
+#include "SearchLimits.h"
 #include "StandardValuesParts.h"
 
 #include <optional>
@@ -55,7 +56,8 @@ private:
 };
 
 // The best count pairs for the pad of A_dB in Z0, best first; fewer only
-// when the space holds fewer pairs.
-std::vector<Candidate> BestCandidates(double A_dB, double Z0, const PartSpace& space, int count);
+// when the space holds fewer pairs. Throws SearchBudgetExceeded.
+std::vector<Candidate> BestCandidates(double A_dB, double Z0, const PartSpace& space, int count,
+                                      const SearchLimits& limits = {});
 
 #endif

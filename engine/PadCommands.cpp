@@ -154,7 +154,7 @@ Report DesignReport(const PadOptions& o) {
     report.measureRows = true;
     // A design's few rows are built once here, its Monte Carlo runs among
     // them: the aligned table reads the rows once for each block.
-    const RankedPairs ranked = reachable ? RankPairs(A, o.z0, *space, o.count, o.analysis) : RankedPairs{};
+    const RankedPairs ranked = reachable ? RankPairs(A, o.z0, *space, o.count, o.analysis, o.search) : RankedPairs{};
     if (o.analysis.rankByWorstCase)
         report.summary.push_back(FlagField("ranking_exact", ranked.proven));
     if (const std::string note = UnprovenRankingNote(ranked); !note.empty())
@@ -234,7 +234,7 @@ Report TableReport(const PadOptions& o) {
                        OhmsField("exact_R2_ohm", exact.R2).Shown("exact R2", "ohms", 8),
                        FlagField("reachable", reachable)};
             if (reachable) {
-                const RankedPairs ranked = RankPairs(A, o.z0, *space, 1, o.analysis);
+                const RankedPairs ranked = RankPairs(A, o.z0, *space, 1, o.analysis, o.search);
                 const Candidate& best = ranked.pairs.front();
                 AppendPair(row, CandidateFigures(*space, best), A, o, Layout::Table);
                 AppendPower(row, o, best.R1.ohms, best.R2.ohms, best.analysis.insertionLoss_dB);

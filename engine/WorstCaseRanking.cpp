@@ -19,9 +19,10 @@ double WorstCaseScore(const ToleranceRanges& ranges, double A_dB) {
     return std::hypot(transmission * (std::numbers::ln10 / 20.0), reflection);
 }
 
-WorstCaseRanking BestByWorstCase(double A_dB, double Z0, const PartSpace& space, int count, double tolerance) {
+WorstCaseRanking BestByWorstCase(double A_dB, double Z0, const PartSpace& space, int count, double tolerance,
+                                 const SearchLimits& limits) {
     for (int drawn = std::max(count, 16);; drawn = std::min(2 * drawn, kMaxWorstCaseDraw)) {
-        const std::vector<Candidate> nominal = BestCandidates(A_dB, Z0, space, drawn);
+        const std::vector<Candidate> nominal = BestCandidates(A_dB, Z0, space, drawn, limits);
         std::vector<Candidate> ranked;
         for (Candidate tolerated : nominal) {
             tolerated.score =

@@ -35,6 +35,7 @@ inline constexpr int kMaxWorstCaseDraw = 8192;
 // so many pairs may score nominally below the tolerance's spread that the
 // draw stops at kMaxWorstCaseDraw unproven. Each position's part (a pair of
 // parts too) spans value * (1 +- tolerance), as one part of it would.
-WorstCaseRanking BestByWorstCase(double A_dB, double Z0, const PartSpace& space, int count, double tolerance);
+WorstCaseRanking BestByWorstCase(double A_dB, double Z0, const PartSpace& space, int count, double tolerance,
+                                 const SearchLimits& limits = {});
 
 #endif

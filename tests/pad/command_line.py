@@ -309,13 +309,13 @@ for args in (E192_PI,
     expect(r.returncode == 0 and len(json.loads(r.stdout)["sets"]) == int(args[args.index("--count") + 1])
            if "--count" in args else r.returncode == 0 and len(json.loads(r.stdout)["sets"]) == 5,
            f"{args}: status {r.returncode}, {r.stderr!r}")
-with tempfile.TemporaryDirectory() as scratch:
-    r = run(["design", "6", "--topology", "t", "--zin", "50", "--zout", "75", "--combine", "--search-budget", "1000",
-             "--touchstone", "pad.s2p"], cwd=scratch)
-    expect(r.returncode == 1 and r.stdout == "" and r.stderr ==
-           "brenloc-pad: the search for standard parts needs more than 1000 sets weighed "
-           "(--search-budget N allows more)\n", f"search budget: status {r.returncode}, {r.stderr!r}")
-    expect(os.listdir(scratch) == [], f"a search stopped at its budget wrote {os.listdir(scratch)}")
+for pad in (["--topology", "t", "--zin", "50", "--zout", "75", "--combine"], ["--rank-by", "worst-case"]):
+    with tempfile.TemporaryDirectory() as scratch:
+        r = run(["design", "6", *pad, "--search-budget", "100", "--touchstone", "pad.s2p"], cwd=scratch)
+        expect(r.returncode == 1 and r.stdout == "" and r.stderr ==
+               "brenloc-pad: the search for standard parts needs more than 100 sets weighed "
+               "(--search-budget N allows more)\n", f"{pad} search budget: status {r.returncode}, {r.stderr!r}")
+        expect(os.listdir(scratch) == [], f"a search stopped at its budget wrote {os.listdir(scratch)}")
 
 # Out of memory is one line and status 1, not an abort (the sanitizer's
 # runtime cannot start under an address-space limit).
