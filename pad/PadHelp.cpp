@@ -88,8 +88,9 @@ std::string HelpText() {
            "  --count N          sets a design lists, 1 to " +
            std::to_string(kMaxCount) + " (default " + std::to_string(defaults.count) + ")\n" +
            "  --search-budget N  sets the search may weigh before it gives up, status 1\n"
-           "                     (default " + std::to_string(defaults.search.budget) + ")\n" +
-           "  --power DBM        power a matched source delivers, " + RangeText(kPowerRange) +
+           "                     (default " +
+           std::to_string(defaults.search.budget) + ")\n" + "  --power DBM        power a matched source delivers, " +
+           RangeText(kPowerRange) +
            ";\n"
            "                     shows each resistor's dissipation and the load's power\n"
            "  --rating W         marks each resistor that dissipates more than W watts\n"
