@@ -3,9 +3,10 @@
 
 #include "StandardStreams.h"
 
+#include <algorithm>
 #include <cstdio>
 #ifdef _WIN32
-#include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -14,7 +15,8 @@ namespace {
 
 bool ErrorIsTerminal() {
 #ifdef _WIN32
-    return _isatty(_fileno(stderr)) != 0;
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
 #else
     return isatty(fileno(stderr)) != 0;
 #endif
@@ -29,9 +31,9 @@ SearchProgress::SearchProgress()
     : m_terminal(ErrorIsTerminal()), m_start(std::chrono::steady_clock::now()), m_last(m_start) {}
 
 SearchProgress::~SearchProgress() {
-    if (m_shown) {
+    if (m_width > 0) {
         StandardStream err(stderr);
-        err.Write("\r\033[K");
+        err.Write("\r" + std::string(m_width, ' ') + "\r");
         err.Flush();
     }
 }
@@ -44,12 +46,15 @@ std::function<void(const std::string&)> SearchProgress::Reporter() {
 
 void SearchProgress::Show(const std::string& status) {
     const auto now = std::chrono::steady_clock::now();
-    if (now - m_start < kQuietFor || (m_shown && now - m_last < kRewriteEvery))
+    if (now - m_start < kQuietFor || (m_width > 0 && now - m_last < kRewriteEvery))
         return;
     m_last = now;
-    m_shown = true;
-    // Cleared to the end, as a shorter status follows a longer one.
+    // Spaces cover what a longer line before left, on every terminal.
+    std::string line = "brenloc-pad: working, " + status + " (Ctrl+C stops)";
+    const std::size_t width = line.size();
+    line.resize(std::max(width, m_width), ' ');
+    m_width = width;
     StandardStream err(stderr);
-    err.Write("\rbrenloc-pad: working, " + status + " (Ctrl+C stops)\033[K");
+    err.Write("\r" + line);
     err.Flush();
 }

@@ -6,6 +6,7 @@
 #define PAD_SEARCHPROGRESS_H
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -23,7 +24,7 @@ private:
     void Show(const std::string& status);
 
     bool m_terminal;
-    bool m_shown = false;
+    std::size_t m_width = 0;  // of the line shown, 0 when none is
     std::chrono::steady_clock::time_point m_start, m_last;
 };
 
