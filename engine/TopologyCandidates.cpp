@@ -9,11 +9,11 @@
 // bound for every set inside. Boxes that cannot hold a set ranking among
 // the best are dropped; the rest are halved until they are single sets.
 //
-// Every position ranges over the space's whole list of parts, so that the
-// bound holds wherever the sets that rank lie: far out along a valley, as
-// near the least loss between unequal impedances, as well as around the
-// exact values. The search keeps the corners of the boxes on its path and
-// the best sets, nothing that grows with the work.
+// Every position ranges over the space's whole list of parts, so that boxes
+// are halved wherever the sets that rank lie: around the exact values, or
+// far out along a valley where one arm hardly matters, as near the least
+// loss between unequal impedances. The search keeps the corners of the
+// boxes on its path and the best sets, nothing that grows with the work.
 #include "TopologyCandidates.h"
 
 #include "BestSoFar.h"
@@ -25,6 +25,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
 
 namespace {
 
@@ -258,6 +259,8 @@ std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, doubl
                                  parts.begin()));
         }
     }
+    if (searched.size() > kMostPositions)
+        throw std::invalid_argument("the search takes at most four resistor positions");
     Best best(count);
     if (searched.empty()) {
         const PadFigures figures = RankingFigures(spec, WithParts(spec, design, held));
