@@ -86,7 +86,7 @@ public:
         Corners corners{};
         for (unsigned corner = 0; corner < (1u << m_n); ++corner)
             corners[corner] = Corner(box, corner);
-        Visit(box, corners);
+        Visit(box, corners, Bound(corners));
     }
 
 private:
@@ -144,10 +144,11 @@ private:
         return false;
     }
 
-    void Visit(Box& box, const Corners& corners) {
-        if (OutsideForm(box) || !MayRank(Bound(corners), m_best.Threshold()))
+    // A box whose corners, and the bound they give, are known.
+    void Visit(Box& box, const Corners& corners, double bound) {
+        if (OutsideForm(box) || !MayRank(bound, m_best.Threshold()))
             return;
-        // Halve the range widest in resistance, the half with the exact value first.
+        // Halve the range widest in resistance.
         int widest = -1;
         double widestRatio = 0.0;
         for (std::size_t i = 0; i < m_n; ++i) {
@@ -162,17 +163,25 @@ private:
         const std::size_t w = static_cast<std::size_t>(widest);
         const Range whole = box[w];
         const int middle = whole.lo + (whole.hi - whole.lo) / 2;
-        const bool upperFirst = m_exact[w] > middle;
-        for (const bool upper : {upperFirst, !upperFirst}) {
-            box[w] = upper ? Range{middle + 1, whole.hi} : Range{whole.lo, middle};
-            // The half keeps the corners on its side of the cut and weighs
-            // those on the cut.
-            Corners half = corners;
+        const Range halves[2] = {{whole.lo, middle}, {middle + 1, whole.hi}};
+        // Each half keeps the corners on its side of the cut and weighs
+        // those on the cut.
+        Corners corners2[2] = {corners, corners};
+        double bounds[2];
+        for (int upper = 0; upper < 2; ++upper) {
+            box[w] = halves[upper];
             for (unsigned corner = 0; corner < (1u << m_n); ++corner) {
                 if (((corner >> w) & 1u) != static_cast<unsigned>(upper))
-                    half[corner] = Corner(box, corner);
+                    corners2[upper][corner] = Corner(box, corner);
             }
-            Visit(box, half);
+            bounds[upper] = Bound(corners2[upper]);
+        }
+        // The half of the lower bound first, at equal bounds the one with
+        // the exact value, so that the threshold falls early.
+        const int first = bounds[0] != bounds[1] ? (bounds[1] < bounds[0] ? 1 : 0) : (m_exact[w] > middle ? 1 : 0);
+        for (const int half : {first, 1 - first}) {
+            box[w] = halves[half];
+            Visit(box, corners2[half], bounds[half]);
         }
         box[w] = whole;
     }
