@@ -30,7 +30,7 @@ NAMED = [
 SERIES = ["E3", "E6", "E12", "E24", "E48", "E96", "E192"]
 RATIOS = [1, 1.5, 3, 10]
 ABOVE_LEAST = [0.05, 1.0]  # dB above the least loss
-LOSSES = [10, 40]
+LOSSES = [10, 40, 100]
 
 
 def run(args):
