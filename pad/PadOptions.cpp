@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cctype>
 #include <span>
+#include <string>
 
 std::string TopologyNames(bool markDefault) {
     std::string names;
@@ -197,10 +198,12 @@ void CheckPad(PadOptions& o) {
         o.z0 = o.pad.zin;
 }
 
-// The least digits from six on that tell the two values apart.
+// The least digits from six on that tell the two values apart: their
+// roundings compared as numbers, as "10" and "10.00000" are the same.
 int DigitsToTellApart(double a, double b) {
+    const auto rounded = [](double value, int digits) { return std::stod(NumberText(value, digits)); };
     int digits = 6;
-    while (digits < 17 && NumberText(a, digits) == NumberText(b, digits))
+    while (digits < 17 && rounded(a, digits) == rounded(b, digits))
         ++digits;
     return digits;
 }
@@ -227,16 +230,28 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const C
             o.operands.push_back(Value("DB", text, kAttenuationRange));
         return;
     }
-    if (texts.size() != spec.operands.size()) {
+    // The unbalanced Pi takes R2 for both shunts, or R2 and R3, whatever the impedances.
+    const bool pi = o.command == Command::Analyse && o.pad.topology == Topology::Pi && !o.pad.balanced;
+    std::vector<Operand> operands = spec.operands;
+    if (pi && operands.size() == 2)
+        operands.push_back({"R3", &kResistorRange, ValueKind::Resistance});
+    const bool shuntsShared = pi && texts.size() == 2;
+    if (shuntsShared)
+        operands.pop_back();
+    if (texts.size() != operands.size()) {
         std::string names;
-        for (const Operand& operand : spec.operands)
+        for (const Operand& operand : operands)
             names += std::string(names.empty() ? "" : " ") + std::string(operand.name);
-        const std::string takes = names.empty() ? " takes none with --min-loss" : " takes " + names;
-        throw BadArgument{std::string(texts.size() < spec.operands.size() ? "missing" : "too many") +
+        const std::string takes = names.empty() ? " takes none with --min-loss"
+                                  : pi          ? " takes R1 R2 or R1 R2 R3"
+                                                : " takes " + names;
+        throw BadArgument{std::string(texts.size() < operands.size() ? "missing" : "too many") +
                           " operands: " + std::string(spec.name) + takes};
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
-        o.operands.push_back(Value(spec.operands[i].name, texts[i], *spec.operands[i].range, spec.operands[i].kind));
+        o.operands.push_back(Value(operands[i].name, texts[i], *operands[i].range, operands[i].kind));
+    if (shuntsShared && o.pad.zin != o.pad.zout)
+        o.operands.push_back(o.operands[1]);
     // An attenuation below the pad's minimum loss is refused here, in one line naming it.
     if ((o.command == Command::Design || o.command == Command::Table) && !o.operands.empty())
         CheckMinimumLoss(o, o.command == Command::Table ? "FROM" : "DB", texts[0]);

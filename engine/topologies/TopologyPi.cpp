@@ -82,7 +82,7 @@ const TopologyUnit& PiUnit() {
                                     " gnd o----+------------+----o gnd\n"
                                     "\n"
                                     " balanced: R1 split into R1a in the upper and R1b in the lower conductor\n",
-                                    "between equal impedances, unbalanced, R1 R2 with R2 for both shunts"},
+                                    "unbalanced, also R1 R2 with R2 for both shunts"},
                                    Positions,
                                    MinimumLoss,
                                    Design,
