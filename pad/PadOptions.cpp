@@ -54,6 +54,7 @@ constexpr std::array kOptions = {
     Option{"--count", true,
            [](PadOptions& o, std::string_view n, const std::string& v) {
                o.count = static_cast<int>(WholeNumber(n, v, 1, kMaxCount));
+               o.countGiven = true;
            }},
     Option{"--power", true,
            [](PadOptions& o, std::string_view n, const std::string& v) { o.power_dBm = Value(n, v, kPowerRange); }},
@@ -89,6 +90,12 @@ constexpr std::array kOptions = {
            }},
     Option{"--lumped", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.lumped = true; }},
     Option{"--min-loss", false, [](PadOptions& o, std::string_view, const std::string&) { o.minimumLoss = true; }},
+    Option{"--criterion", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               if (v != "loss" && v != "match")
+                   throw BadArgument{Quoted(n, v) + " is neither loss nor match"};
+               o.stepCriterion = v == "match" ? StepCriterion::Match : StepCriterion::Loss;
+           }},
 };
 
 constexpr std::size_t kTopologyOption = 9;  // --topology in kOptions
@@ -293,13 +300,14 @@ struct Refusal {
 
 constexpr std::string_view kForStepsOnly = "for steps only";
 constexpr std::string_view kOnlyDesign = "only design takes it";
-constexpr std::string_view kNoStepDissipation = "steps show no dissipation so far";
 constexpr std::string_view kStepsInOneImpedance = "steps work in one impedance; give --z0";
-constexpr std::string_view kNoStepTolerance = "steps take no tolerances so far";
 constexpr std::string_view kNoStepFile = "steps write no Touchstone file so far";
 
 constexpr Refusal kRefusals[] = {
     {Command::Design, "--summary", kForStepsOnly},
+    {Command::Design, "--criterion", kForStepsOnly},
+    {Command::Analyse, "--criterion", kForStepsOnly},
+    {Command::Table, "--criterion", kForStepsOnly},
     {Command::Analyse, "--combine", "analyse takes the values given and searches for none"},
     {Command::Analyse, "--count", "analyse lists the one pad given"},
     {Command::Analyse, "--rank-by", "ranks the pairs of design and table"},
@@ -310,18 +318,13 @@ constexpr Refusal kRefusals[] = {
     {Command::Table, "--touchstone", "writes a design or an analysed pad, not a table"},
     {Command::Table, "--min-loss", kOnlyDesign},
     {Command::Table, "--summary", kForStepsOnly},
-    {Command::Steps, "--combine", "steps take single values so far"},
-    {Command::Steps, "--count", "steps design the one best attenuator so far"},
-    {Command::Steps, "--power", kNoStepDissipation},
-    {Command::Steps, "--rating", kNoStepDissipation},
     {Command::Steps, "--spice", "steps write no netlist"},
     {Command::Steps, "--zin", kStepsInOneImpedance},
     {Command::Steps, "--zout", kStepsInOneImpedance},
     {Command::Steps, "--balanced", "steps are unbalanced"},
     {Command::Steps, "--min-loss", kOnlyDesign},
-    {Command::Steps, "--tolerance", kNoStepTolerance},
-    {Command::Steps, "--monte-carlo", kNoStepTolerance},
-    {Command::Steps, "--rank-by", kNoStepTolerance},
+    {Command::Steps, "--monte-carlo", "steps take --tolerance for the worst case of every state, no Monte Carlo"},
+    {Command::Steps, "--rank-by", "steps rank by --criterion"},
     {Command::Steps, "--touchstone", kNoStepFile},
     {Command::Steps, "--sweep", kNoStepFile},
     {Command::Steps, "--log", kNoStepFile},
@@ -333,6 +336,8 @@ void CheckCombinations(const PadOptions& o, const std::vector<std::string>& give
     const auto has = [&](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
     if (has("--json") && has("--csv"))
         throw BadArgument{"--json, --csv: give one output format"};
+    if (o.command == Command::Steps && has("--summary") && o.countGiven)
+        throw BadArgument{"--summary: lists the worst states of one design; --count lists designs"};
     if (has("--z0") && o.zin && o.zout)
         throw BadArgument{"--z0: --zin and --zout are both given; leave one of the three out"};
     // analyse reads the series for its default tolerance alone.

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "PartPower.h"
+
+std::vector<double> PartShares(const PartSpace& space, const Part& part, double mW) {
+    if (part.join == Part::Join::Single || part.larger < 0)
+        return {mW};
+    const double larger = space.value(part.larger), smaller = space.value(part.smaller);
+    if (part.join == Part::Join::Series)
+        return {mW * larger / (larger + smaller), mW * smaller / (larger + smaller)};
+    return {mW * part.ohms / larger, mW * part.ohms / smaller};
+}
+
+void AppendDissipation(Record& row, const std::string& name, const std::string& heading, double mW,
+                       const PartSpace& space, const std::optional<Part>& part, std::optional<double> rating_W) {
+    const std::vector<double> shares = part ? PartShares(space, *part, mW) : std::vector{mW};
+    const auto over = [&](double share) { return rating_W && share / 1000.0 > *rating_W; };
+    Field whole = NumberField("P_" + name + "_mW", mW, 4).Shown(heading, "mW", 9, 1);
+    whole.markable = rating_W.has_value();
+    for (double share : shares)
+        whole.marked = whole.marked || over(share);
+    if (shares.size() == 2) {
+        const char* join = part->join == Part::Join::Series ? "+" : "||";
+        whole.shown = RoundedText(shares[0], 4) + join + RoundedText(shares[1], 4);
+    }
+    row.push_back(whole);
+    if (!space.combine())
+        return;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string key = "P_" + name + "_" + std::to_string(i + 1) + "_mW";
+        // An absent second part keeps its CSV columns, so that every row has the same.
+        Field share = i < shares.size() ? NumberField(key, shares[i], 4) : AbsentField(key, true);
+        share.markable = rating_W.has_value();
+        share.marked = i < shares.size() && over(shares[i]);
+        row.push_back(share);
+    }
+}
