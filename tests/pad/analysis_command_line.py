@@ -80,7 +80,14 @@ BAD = [
     (["design", "10", "--topology", "quarter-wave-shunt", "--tolerance", "5"], "--tolerance: --topology quarter"),
     (["design", "10", "--topology", "t", "--rank-by", "worst-case"], "--rank-by: worst-case ranking is for"),
     (["design", "20", "--topology", "splitter", "--ways", "8", "--tolerance", "5"], "--tolerance: a splitter of up"),
-    (["steps", "1", "--tolerance", "5"], "--tolerance: steps take no tolerances"),
+    (["steps", "1", "--monte-carlo", "50"], "--monte-carlo: steps take --tolerance"),
+    (["steps", "1", "--criterion", "luck"], "--criterion: 'luck' is neither loss nor match"),
+    (["design", "6", "--criterion", "match"], "--criterion: for steps only"),
+    (["analyse", "36", "150", "160", "1", "--topology", "pi", "--zin", "50", "--zout", "75"],
+     "too many operands: analyse takes R1 R2 or R1 R2 R3"),
+    # The minimum lies 4e-8 dB above 10 dB: the message shows the digits that tell them apart.
+    (["design", "10", "--topology", "pi", "--zin", "50", "--zout", "151.2500011397797"],
+     "'10' is below the minimum loss of 10.00000004 dB"),
     (["design", "6", "--summary"], "--summary: for steps only"),
     (["steps", "1e-9"], "steps: no standard value"),
 ]
@@ -362,7 +369,7 @@ for topology in ("pi", "t"):
     expect(len(states) == 64, f"steps {topology}: {len(states)} states")
     worst = 0.0
     for state in states:
-        picked = [] if state["state"] == "through" else [STEPS.index(float(x)) for x in state["state"].split("+")]
+        picked = [] if state["state"] == "through" else [int(x) - 1 for x in state["state"].split("+")]
         il = cascade_loss([chain(*stages[i], topology) for i in picked])
         nominal = sum(STEPS[i] for i in picked)
         expect(abs(state["insertion_loss_dB"] - il) < 1e-9 and abs(state["nominal_dB"] - nominal) < 1e-12,
@@ -388,6 +395,28 @@ for topology in ("pi", "t"):
                               "--json"]).stdout)["states"]
     worst_ten = sorted(states, key=lambda s: -abs(s["error_dB"]))[:10]
     expect([s["state"] for s in summary] == [s["state"] for s in worst_ten], f"steps {topology} --summary")
+
+# Every state's dissipations and load take what the cascade takes in, each
+# part marked by the rating; and repeated steps keep their labels apart.
+report = json.loads(run(["steps", "10", "20", "10", "--power", "30", "--rating", "0.25", "--json"]).stdout)
+expect([s["state"] for s in report["states"]] == ["through", "1", "2", "1+2", "3", "1+3", "2+3", "1+2+3"],
+       f"steps labels {[s['state'] for s in report['states']]}")
+for state in report["states"]:
+    parts = {k: v for k, v in state.items() if k.startswith("P_stage") and k.endswith("_mW")}
+    taken = sum(parts.values()) + 10 ** (state["output_dBm"] / 10)
+    delivered = 1000 * (1 - 10 ** (-state["rl_in_dB"] / 10))
+    expect(len(parts) == 9 and abs(taken - delivered) < 1e-9 * delivered, f"steps power {state}")
+    expect(all(state[k + "_over_rating"] == (v > 250) for k, v in parts.items()), f"steps marks {state}")
+# The pair that analyse takes for the Pi stands for R1 R2 R2 between any impedances.
+two = json.loads(run(["analyse", "36", "150", "--topology", "pi", "--zin", "50", "--zout", "75", "--json"]).stdout)
+three = json.loads(run(["analyse", "36", "150", "150", "--topology", "pi", "--zin", "50", "--zout", "75", "--json"]).stdout)
+expect(two == three, f"analyse Pi R1 R2: {two} against R1 R2 R2: {three}")
+# The best designs of --count rank by their worst error, the first the design alone.
+designs = json.loads(run(["steps", "1", "2", "4", "--count", "4", "--json"]).stdout)["designs"]
+alone = json.loads(run(["steps", "1", "2", "4", "--json"]).stdout)
+errors = [d["worst_error_dB"] for d in designs]
+expect(len(designs) == 4 and errors == sorted(errors) and errors[0] == alone["worst_error_dB"] and
+       designs[0]["stage2_series_ohm"] == alone["stage2_series_ohm"], f"steps --count {errors}")
 
 rows = list(csv.DictReader(io.StringIO(run(["steps", "1", "2", "--csv"]).stdout)))
 expect(len(rows) == 4 and all(row["stage2_shunt_ohm"] for row in rows), f"steps CSV {rows}")
