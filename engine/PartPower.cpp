@@ -11,19 +11,20 @@ std::vector<double> PartShares(const PartSpace& space, const Part& part, double 
 }
 
 void AppendDissipation(Record& row, const std::string& name, const std::string& heading, double mW,
-                       const PartSpace& space, const std::optional<Part>& part, std::optional<double> rating_W) {
-    const std::vector<double> shares = part ? PartShares(space, *part, mW) : std::vector{mW};
+                       const PartSpace* space, const std::optional<Part>& part, std::optional<double> rating_W) {
+    const bool pairs = space != nullptr && space->combine();
+    const std::vector<double> shares = pairs && part ? PartShares(*space, *part, mW) : std::vector{mW};
     const auto over = [&](double share) { return rating_W && share / 1000.0 > *rating_W; };
     Field whole = NumberField("P_" + name + "_mW", mW, 4).Shown(heading, "mW", 9, 1);
     whole.markable = rating_W.has_value();
     for (double share : shares)
         whole.marked = whole.marked || over(share);
-    if (shares.size() == 2) {
+    if (shares.size() == 2 && mW > 0.0) {
         const char* join = part->join == Part::Join::Series ? "+" : "||";
         whole.shown = RoundedText(shares[0], 4) + join + RoundedText(shares[1], 4);
     }
     row.push_back(whole);
-    if (!space.combine())
+    if (!pairs)
         return;
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string key = "P_" + name + "_" + std::to_string(i + 1) + "_mW";

@@ -21,7 +21,8 @@ std::vector<double> PartShares(const PartSpace& space, const Part& part, double 
 // where combinations are offered, P_<name>_1_mW and P_<name>_2_mW of its
 // parts (the second absent for a single value), each marked on its own,
 // the aligned cell showing both joined as the parts are ("4.5||5.2").
+// No space: no combinations.
 void AppendDissipation(Record& row, const std::string& name, const std::string& heading, double mW,
-                       const PartSpace& space, const std::optional<Part>& part, std::optional<double> rating_W);
+                       const PartSpace* space, const std::optional<Part>& part, std::optional<double> rating_W);
 
 #endif

@@ -62,7 +62,7 @@ void AppendPower(Record& row, const StepsContext& c, const StepDesign& design, c
         for (std::size_t p = 0; p < 3; ++p) {
             const std::string name = "R" + std::to_string(p + 1);
             AppendDissipation(row, "stage" + std::to_string(k + 1) + "_" + name, std::to_string(k + 1) + " " + name,
-                              mW[k][p], c.space, PartAt(design.stages[k], c.options.pad.topology, p),
+                              mW[k][p], &c.space, PartAt(design.stages[k], c.options.pad.topology, p),
                               c.options.rating_W);
         }
 }

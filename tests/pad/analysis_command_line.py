@@ -407,6 +407,29 @@ for state in report["states"]:
     delivered = 1000 * (1 - 10 ** (-state["rl_in_dB"] / 10))
     expect(len(parts) == 9 and abs(taken - delivered) < 1e-9 * delivered, f"steps power {state}")
     expect(all(state[k + "_over_rating"] == (v > 250) for k, v in parts.items()), f"steps marks {state}")
+# A position of two parts dissipates in each: in series by their resistance,
+# in parallel by their conductance, each part marked by the rating on its own.
+def ohms(text):
+    return float(text[:-1]) * {"k": 1e3, "M": 1e6, "G": 1e9}[text[-1]] if text[-1] in "kMG" else float(text)
+
+
+for topology in ("pi", "t"):
+    report = json.loads(run(["design", "10", "--topology", topology, "--zin", "50", "--zout", "75", "--combine",
+                             "--power", "30", "--rating", "0.2", "--json"]).stdout)
+    for s in report["sets"]:
+        for name in ("R1", "R2", "R3"):
+            whole, first, second = s[f"P_{name}_mW"], s[f"P_{name}_1_mW"], s.get(f"P_{name}_2_mW")
+            text = s[f"{name}_parts"]
+            if second is None:
+                expect("+" not in text and "|" not in text and first == whole, f"{topology} {name} {text}: {s}")
+                continue
+            a, b = map(ohms, text.replace("||", "+").split("+"))
+            ratio = a / b if "+" in text and "|" not in text else b / a
+            expect(abs(first + second - whole) < 1e-9 * whole and abs(first / second - ratio) < 1e-9 * ratio,
+                   f"{topology} {name} {text}: {first} and {second} of {whole}")
+            expect(s[f"P_{name}_1_mW_over_rating"] == (first > 200) and
+                   s[f"P_{name}_mW_over_rating"] == (max(first, second) > 200), f"{topology} {name} marks: {s}")
+
 # The pair that analyse takes for the Pi stands for R1 R2 R2 between any impedances.
 two = json.loads(run(["analyse", "36", "150", "--topology", "pi", "--zin", "50", "--zout", "75", "--json"]).stdout)
 three = json.loads(run(["analyse", "36", "150", "150", "--topology", "pi", "--zin", "50", "--zout", "75", "--json"]).stdout)
