@@ -1,6 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "PartPower.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A share to four significant digits without an exponent, which would read
+// as a part of the pair ("1.2e-05+3.4").
+std::string ShareText(double mW) {
+    if (!(mW > 0.0) || !std::isfinite(mW))
+        return RoundedText(mW, 4);
+    const int decimals = std::clamp(3 - static_cast<int>(std::floor(std::log10(mW))), 0, 20);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, mW);
+    return text;
+}
+
+}  // namespace
+
 std::vector<double> PartShares(const PartSpace& space, const Part& part, double mW) {
     if (part.join == Part::Join::Single || part.larger < 0)
         return {mW};
@@ -21,7 +40,7 @@ void AppendDissipation(Record& row, const std::string& name, const std::string& 
         whole.marked = whole.marked || over(share);
     if (shares.size() == 2 && mW > 0.0) {
         const char* join = part->join == Part::Join::Series ? "+" : "||";
-        whole.shown = RoundedText(shares[0], 4) + join + RoundedText(shares[1], 4);
+        whole.shown = ShareText(shares[0]) + join + ShareText(shares[1]);
     }
     row.push_back(whole);
     if (!pairs)
