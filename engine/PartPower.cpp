@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -12,10 +13,18 @@ namespace {
 std::string ShareText(double mW) {
     if (!(mW > 0.0) || !std::isfinite(mW))
         return RoundedText(mW, 4);
-    const int decimals = std::clamp(3 - static_cast<int>(std::floor(std::log10(mW))), 0, 20);
+    const int decimals = 3 - static_cast<int>(std::floor(std::log10(mW)));
+    // Above 9999 the digits past the fourth are rounded off, not written.
+    const double rounded = decimals < 0 ? std::round(mW * std::pow(10.0, decimals)) / std::pow(10.0, decimals) : mW;
     char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, mW);
-    return text;
+    std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 20), rounded);
+    std::string shown = text;
+    if (shown.find('.') != std::string::npos) {
+        shown.erase(shown.find_last_not_of('0') + 1);
+        if (shown.back() == '.')
+            shown.pop_back();
+    }
+    return shown;
 }
 
 }  // namespace
