@@ -2,6 +2,8 @@
 #include "StepAttenuator.h"
 
 #include "PadCandidates.h"
+#include "PartNotation.h"
+#include "Report.h"
 #include "Topology.h"
 #include "TopologyUnits.h"
 
@@ -60,10 +62,13 @@ double StateError(const ResistiveChain& m, double nominal_dB, double Z0, StepCri
     return MatchScore(Measure(m, Z0), nominal_dB);
 }
 
-// The parts of the space around an exact value, in rising order.
-std::vector<Part> PartsAround(const PartSpace& space, double ohms) {
+// The parts of the space around an exact value, in rising order; `what`
+// names the value where none reaches it.
+std::vector<Part> PartsAround(const PartSpace& space, double ohms, const std::string& what) {
     if (!WithinValues(space, ohms))
-        throw std::invalid_argument("no standard value reaches " + std::to_string(ohms) + " ohms");
+        throw std::invalid_argument(what + " of " + OhmsText(ohms, 6) + " ohms lies beyond the " +
+                                    std::string(space.series().name) + " values, " + OhmsText(space.lowestValue(), 3) +
+                                    " to " + OhmsText(space.highestValue(), 3) + " ohms");
     auto [below, above] = PartStream::Around(space, ohms);
     std::vector<Part> parts;
     for (int i = 0; i < kStepValuesEachSide; ++i)
@@ -269,8 +274,9 @@ std::vector<StageParts> StageChoices(double A_dB, Topology topology, const PartS
                                      StepCriterion criterion) {
     const StageParts exact = ExactStage(A_dB, topology, Z0);
     std::vector<std::pair<double, StageParts>> scored;
-    const std::vector<Part> shunts = PartsAround(space, exact.shunt);
-    for (const Part& series : PartsAround(space, exact.series))
+    const std::string stage = "the " + ShortestText(A_dB) + " dB stage's ";
+    const std::vector<Part> shunts = PartsAround(space, exact.shunt, stage + "shunt");
+    for (const Part& series : PartsAround(space, exact.series, stage + "series resistor"))
         for (const Part& shunt : shunts) {
             const StageParts parts{series.ohms, shunt.ohms, series, shunt};
             scored.emplace_back(StateError(StageChain(parts, topology), A_dB, Z0, criterion), parts);

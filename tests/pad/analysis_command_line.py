@@ -93,7 +93,7 @@ BAD = [
     (["design", "6", "--touchstone", "x.s2p", "--sweep", "1G", "1.1T", "3"], "--sweep STOP: '1.1T'"),
     (["design", "6", "--touchstone", "x.s2p", "--touchstone-version", "3"], "--touchstone-version: '3'"),
     (["design", "6", "--touchstone-version", "2"], "--touchstone-version: needs --touchstone"),
-    (["steps", "1e-9"], "steps: no standard value"),
+    (["steps", "1e-9"], "steps: the 1e-09 dB stage's shunt of 868.589G ohms lies beyond the E24 values, 0.1 to 910M"),
 ]
 for args, named in BAD:
     r = run(args)
