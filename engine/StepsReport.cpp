@@ -34,15 +34,18 @@ std::string StateText(unsigned mask, std::size_t stages) {
 
 // A stage's parts: each value, and how combinations build it.
 void AppendStage(Record& record, const StepsContext& c, std::size_t i, const StageParts& stage, bool shown) {
+    struct Arm {
+        const char* name;
+        double ohms;
+        const std::optional<Part>& part;
+    };
     const std::string number = std::to_string(i + 1), key = "stage" + number;
-    const std::pair<const char*, const std::optional<Part>*> arms[] = {{"series", &stage.seriesPart},
-                                                                       {"shunt", &stage.shuntPart}};
-    for (const auto& [arm, part] : arms) {
-        Field value = OhmsField(key + "_" + arm + "_ohm", arm == std::string("series") ? stage.series : stage.shunt);
-        Field parts = TextField(key + "_" + arm + "_parts", PartText(c.space, **part));
-        const std::string heading = number + " " + arm;
+    for (const Arm& arm : {Arm{"series", stage.series, stage.seriesPart}, Arm{"shunt", stage.shunt, stage.shuntPart}}) {
+        Field value = OhmsField(key + "_" + arm.name + "_ohm", arm.ohms);
+        Field parts = TextField(key + "_" + arm.name + "_parts", PartText(c.space, *arm.part));
+        // The aligned table shows how a value is built where pairs are offered.
         if (shown)
-            (c.space.combine() ? parts : value).Shown(heading, c.space.combine() ? "" : "ohms");
+            (c.space.combine() ? parts : value).Shown(number + " " + arm.name, c.space.combine() ? "" : "ohms");
         record.push_back(value);
         if (c.space.combine())
             record.push_back(parts);
