@@ -470,6 +470,20 @@ errors = [d["worst_error_dB"] for d in designs]
 expect(len(designs) == 4 and errors == sorted(errors) and errors[0] == alone["worst_error_dB"] and
        designs[0]["stage2_series_ohm"] == alone["stage2_series_ohm"], f"steps --count {errors}")
 
+# Judged by loss and match, a state's score is its loss error in nepers and
+# both reflections in quadrature; the design gives up a little loss error
+# for a far better worst return loss.
+by = {c: json.loads(run(["steps", *map(str, STEPS), "--series", "E96", "--criterion", c, "--json"]).stdout)
+      for c in ("loss", "match")}
+for state in by["match"]["states"]:
+    score = math.hypot(state["error_dB"] * math.log(10) / 20, 10 ** (-state["rl_in_dB"] / 20),
+                       10 ** (-state["rl_out_dB"] / 20))
+    expect(abs(state["score"] - score) < 1e-12, f"steps --criterion match score {state}")
+expect(by["match"]["worst_score"] == max(s["score"] for s in by["match"]["states"]), "steps worst score")
+least_rl = {c: min(min(s["rl_in_dB"], s["rl_out_dB"]) for s in by[c]["states"]) for c in by}
+expect(least_rl["match"] > least_rl["loss"] + 10 and by["match"]["worst_error_dB"] < 0.1,
+       f"steps by match: least return loss {least_rl}, worst error {by['match']['worst_error_dB']}")
+
 rows = list(csv.DictReader(io.StringIO(run(["steps", "1", "2", "--csv"]).stdout)))
 expect(len(rows) == 4 and all(row["stage2_shunt_ohm"] for row in rows), f"steps CSV {rows}")
 
