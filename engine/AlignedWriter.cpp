@@ -42,10 +42,6 @@ std::vector<const Field*> BlockFields(const Record& record, int block) {
     return fields;
 }
 
-// The widest line a block may take; a wider one is written as several
-// blocks of its columns, each led by the column that names the row.
-constexpr std::size_t kLineWidth = 100;
-
 class Block {
 public:
     Block(const Record& kinds, int block) : m_block(block) {
@@ -69,12 +65,12 @@ public:
     }
 
     // How many parts the block's columns fall into at their widths so far.
-    int Parts() const { return static_cast<int>(Split(kLineWidth).size()); }
+    int Parts() const { return static_cast<int>(Split(kAlignedWidth).size()); }
     // Shows the columns of that part from here on: of the narrowest split
     // into that many parts, so that the parts come out of even widths.
     void Select(int part) {
-        const std::size_t parts = Split(kLineWidth).size();
-        std::size_t limit = kLineWidth;
+        const std::size_t parts = Split(kAlignedWidth).size();
+        std::size_t limit = kAlignedWidth;
         while (limit > 0 && Split(limit - 1).size() == parts)
             --limit;
         m_shown = Split(limit)[static_cast<std::size_t>(part)];

@@ -84,6 +84,9 @@ struct Report {
     std::optional<Pad> pad;
 };
 
+// The widest line of the aligned table; a wider block is written in parts.
+inline constexpr std::size_t kAlignedWidth = 100;
+
 // Where the text goes; a failed write throws.
 class Output {
 public:

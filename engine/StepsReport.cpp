@@ -157,8 +157,12 @@ StepsOutcome StepsReport(const PadOptions& o) {
     std::string stepsText;
     for (double step : c->steps)
         stepsText += " " + ShortestText(step);
-    report.title = "Step attenuator of" + stepsText + " dB: " + (topology == Topology::Pi ? "Pi" : "T") +
-                   " stages of " + SeriesText(o) + " in " + ShortestText(o.z0) + " ohms";
+    const std::string stages = std::string(": ") + (topology == Topology::Pi ? "Pi" : "T") + " stages of " +
+                               SeriesText(o) + " in " + ShortestText(o.z0) + " ohms";
+    report.title = "Step attenuator of" + stepsText + " dB" + stages;
+    // The summary lists every step; a title that would not fit counts them.
+    if (report.title.size() > kAlignedWidth)
+        report.title = "Step attenuator of " + std::to_string(c->steps.size()) + " steps" + stages;
     report.summary = {TextField("topology", InfoOf(topology).name), NumberField("z0_ohm", o.z0),
                       TextField("series", std::string(o.series->name)), FlagField("combine", o.combine),
                       TextField("criterion", o.stepCriterion == StepCriterion::Match ? "match" : "loss")};
