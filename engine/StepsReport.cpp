@@ -186,10 +186,11 @@ StepsOutcome StepsReport(const PadOptions& o) {
             report.toleranceTitle =
                 "Worst loss error over the states with parts within " + ShortestText(Tolerance(*c) * 100.0) + " %";
         report.rowsKey = "designs";
-        report.rows = [c, designs](const RowSink& sink) {
-            for (std::size_t i = 0; i < designs->size(); ++i)
-                sink(DesignRow(*c, (*designs)[i], i));
-        };
+        // Built once: each sums up every state, and the aligned table reads the rows once a block.
+        std::vector<Record> rows;
+        for (std::size_t i = 0; i < designs->size(); ++i)
+            rows.push_back(DesignRow(*c, (*designs)[i], i));
+        report.rows = BuiltRows(std::move(rows));
         return {report, {}};
     }
     report.summary.push_back(NumberField("worst_error_dB", best.worstError_dB, 4));
