@@ -356,9 +356,24 @@ std::vector<StagePower> StateDissipation(std::span<const StageParts> stages, uns
     return power;
 }
 
-LossRange StateLossRange(std::span<const StageParts> stages, unsigned mask, Topology topology, double Z0,
-                         double tolerance) {
-    const std::vector<StageParts> low = Scaled(stages, 1.0 - tolerance, 1.0 + tolerance);
-    const std::vector<StageParts> high = Scaled(stages, 1.0 + tolerance, 1.0 - tolerance);
-    return {InsertionLoss(StateChain(low, mask, topology), Z0), InsertionLoss(StateChain(high, mask, topology), Z0)};
+StateRanges StateToleranceRanges(std::span<const StageParts> stages, unsigned mask, Topology topology, double Z0,
+                                 double tolerance) {
+    const double low = 1.0 - tolerance, high = 1.0 + tolerance;
+    const auto loss = [&](double seriesFactor, double shuntFactor) {
+        return InsertionLoss(StateChain(Scaled(stages, seriesFactor, shuntFactor), mask, topology), Z0);
+    };
+    // Signed reflections at each end with every part low, then every part high.
+    const auto reflections = [&](double factor) {
+        const ResistiveChain m = StateChain(Scaled(stages, factor, factor), mask, topology);
+        const double denominator = m.a + m.b / Z0 + m.c * Z0 + m.d;
+        return std::pair((m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator,
+                         (-m.a + m.b / Z0 - m.c * Z0 + m.d) / denominator);
+    };
+    const auto range = [](double a, double b) {
+        const double best = a * b <= 0.0 ? 0.0 : std::min(std::abs(a), std::abs(b));
+        return FigureRange{ReturnLoss(std::max(std::abs(a), std::abs(b))), ReturnLoss(best)};
+    };
+    const auto [inLow, outLow] = reflections(low);
+    const auto [inHigh, outHigh] = reflections(high);
+    return {{loss(low, high), loss(high, low)}, range(inLow, inHigh), range(outLow, outHigh)};
 }

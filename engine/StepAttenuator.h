@@ -7,6 +7,7 @@
 
 #include "PadSpec.h"
 #include "StandardValuesParts.h"
+#include "Tolerance.h"
 
 #include <array>
 #include <optional>
@@ -101,17 +102,21 @@ using StagePower = std::array<double, 3>;
 std::vector<StagePower> StateDissipation(std::span<const StageParts> stages, unsigned mask, Topology topology,
                                          double Z0, double available_dBm);
 
-// The least and the greatest insertion loss of the state `mask` with every
-// resistor anywhere within its value * (1 +- tolerance), exactly: every
-// entry of a resistive ladder's chain matrix, and so of the cascade's, is a
-// polynomial with positive coefficients in the series resistances and the
-// shunt conductances, and so is A + B/Z0 + C Z0 + D, whose rise is the
-// loss's. The least loss has every series part low and every shunt high,
-// the greatest the other way round. A pair of parts scales with its parts.
-struct LossRange {
-    double low_dB, high_dB;
+// The extremes of the state `mask`'s insertion loss and of its return
+// loss at each end with every resistor anywhere within its value * (1 +-
+// tolerance), exactly. Every entry of a resistive ladder's chain matrix,
+// and so of the cascade's, is a polynomial with positive coefficients in the
+// series resistances and the shunt conductances, and so is A + B/Z0 + C Z0 +
+// D, whose rise is the loss's: the least loss has every series part low and
+// every shunt high, the greatest the other way round. The resistance seen
+// at either end, the other loaded with Z0, only rises with every resistor
+// (Rayleigh's monotonicity), and the reflection with it: its extremes have
+// every part low and every part high, and the best return loss is infinite
+// where they differ in sign. A pair of parts scales with its parts.
+struct StateRanges {
+    FigureRange insertionLoss_dB, returnLossIn_dB, returnLossOut_dB;
 };
-LossRange StateLossRange(std::span<const StageParts> stages, unsigned mask, Topology topology, double Z0,
-                         double tolerance);
+StateRanges StateToleranceRanges(std::span<const StageParts> stages, unsigned mask, Topology topology, double Z0,
+                                 double tolerance);
 
 #endif

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -72,11 +73,14 @@ void AppendPower(Record& row, const StepsContext& c, const StepDesign& design, c
 
 double Tolerance(const StepsContext& c) { return ToleranceInForce(c.options.analysis, *c.options.series); }
 
+StateRanges Ranges(const StepsContext& c, const StepDesign& design, unsigned mask) {
+    return StateToleranceRanges(design.stages, mask, c.options.pad.topology, c.options.z0, Tolerance(c));
+}
+
 // The largest |loss - nominal| of a state with its parts within tolerance.
 double WorstCaseError(const StepsContext& c, const StepDesign& design, const StepState& state) {
-    const LossRange range =
-        StateLossRange(design.stages, state.mask, c.options.pad.topology, c.options.z0, Tolerance(c));
-    return std::max(std::abs(range.low_dB - state.nominal_dB), std::abs(range.high_dB - state.nominal_dB));
+    const FigureRange range = Ranges(c, design, state.mask).insertionLoss_dB;
+    return std::max(std::abs(range.low - state.nominal_dB), std::abs(range.high - state.nominal_dB));
 }
 
 Record StateRow(const StepsContext& c, const StepDesign& design, const StepState& s) {
@@ -95,9 +99,17 @@ Record StateRow(const StepsContext& c, const StepDesign& design, const StepState
         AppendPower(row, c, design, StateDissipation(design.stages, s.mask, o.pad.topology, o.z0, *o.power_dBm));
     }
     if (o.analysis.tolerance) {
-        const LossRange range = StateLossRange(design.stages, s.mask, o.pad.topology, o.z0, Tolerance(c));
-        row.push_back(NumberField("il_min_dB", range.low_dB, 5).Shown("IL min", "dB", 8, 2));
-        row.push_back(NumberField("il_max_dB", range.high_dB, 5).Shown("IL max", "dB", 8, 2));
+        const StateRanges ranges = Ranges(c, design, s.mask);
+        const std::tuple<const char*, const char*, FigureRange> figures[] = {
+            {"il", "IL", ranges.insertionLoss_dB},
+            {"rl_in", "RL in", ranges.returnLossIn_dB},
+            {"rl_out", "RL out", ranges.returnLossOut_dB}};
+        for (const auto& [key, heading, range] : figures) {
+            row.push_back(NumberField(key + std::string("_min_dB"), range.low, 5)
+                              .Shown(heading + std::string(" min"), "dB", 8, 2));
+            row.push_back(NumberField(key + std::string("_max_dB"), range.high, 5)
+                              .Shown(heading + std::string(" max"), "dB", 8, 2));
+        }
         row.push_back(NumberField("worst_case_error_dB", WorstCaseError(c, design, s), 4).Shown("error", "dB", 9, 2));
     }
     return row;
@@ -133,10 +145,16 @@ Record DesignRow(const StepsContext& c, const StepDesign& design, std::size_t ra
         AppendPower(row, c, design, most);
     }
     if (o.analysis.tolerance) {
-        double worst = 0.0;
-        for (const StepState& s : design.states)
+        double worst = 0.0, rlIn = INFINITY, rlOut = INFINITY;
+        for (const StepState& s : design.states) {
             worst = std::max(worst, WorstCaseError(c, design, s));
+            const StateRanges ranges = Ranges(c, design, s.mask);
+            rlIn = std::min(rlIn, ranges.returnLossIn_dB.low);
+            rlOut = std::min(rlOut, ranges.returnLossOut_dB.low);
+        }
         row.push_back(NumberField("worst_case_error_dB", worst, 4).Shown("error", "dB", 9, 2));
+        row.push_back(NumberField("worst_case_rl_in_dB", rlIn, 4).Shown("RL in", "dB", 6, 2));
+        row.push_back(NumberField("worst_case_rl_out_dB", rlOut, 4).Shown("RL out", "dB", 6, 2));
     }
     return row;
 }
@@ -173,7 +191,7 @@ StepsOutcome StepsReport(const PadOptions& o) {
         report.summary.push_back(NumberField("tolerance_pct", Tolerance(*c) * 100.0));
     AddPowerNotes(report, o);
     if (o.analysis.tolerance)
-        report.toleranceTitle = "Loss with parts within " + ShortestText(Tolerance(*c) * 100.0) + " %";
+        report.toleranceTitle = "Worst case with parts within " + ShortestText(Tolerance(*c) * 100.0) + " %";
     if (!best.exact)
         report.notes.push_back("The search stopped at its limit: a design with a smaller worst state may exist.");
     report.measureRows = true;
@@ -184,7 +202,7 @@ StepsOutcome StepsReport(const PadOptions& o) {
                                 ShortestText(*o.power_dBm) + " dBm";
         if (o.analysis.tolerance)
             report.toleranceTitle =
-                "Worst loss error over the states with parts within " + ShortestText(Tolerance(*c) * 100.0) + " %";
+                "Worst over the states with parts within " + ShortestText(Tolerance(*c) * 100.0) + " %";
         report.rowsKey = "designs";
         // Built once: each sums up every state, and the aligned table reads the rows once a block.
         std::vector<Record> rows;

@@ -200,16 +200,28 @@ TEST(StepAttenuator, EachPartDissipatesWhatItsStageGivesIt) {
     }
 }
 
-TEST(StepAttenuator, TheLossRangeIsTheWorstCaseOfEveryPartOnItsOwn) {
+TEST(StepAttenuator, TheRangesAreTheWorstCaseOfEveryPartOnItsOwn) {
     const std::vector<double> steps{2.0, 6.0};
-    for (Topology topology : {Topology::Pi, Topology::T}) {
-        const std::vector<StageParts> stages =
-            DesignSteps({steps, topology, 50.0}, PartSpace(*FindSeries("E12"), false)).front().stages;
-        const LossRange range = StateLossRange(stages, 3, topology, 50.0, 0.05);
-        const ToleranceRanges corners = WorstCase(Cascade(stages, 3, topology, 50.0), 0.05);
-        EXPECT_NEAR(range.low_dB, corners.insertionLoss_dB.low, 1e-9);
-        EXPECT_NEAR(range.high_dB, corners.insertionLoss_dB.high, 1e-9);
-    }
+    for (Topology topology : {Topology::Pi, Topology::T})
+        for (double tolerance : {0.001, 0.05}) {
+            const std::vector<StageParts> stages =
+                DesignSteps({steps, topology, 50.0}, PartSpace(*FindSeries("E12"), false)).front().stages;
+            for (unsigned mask : {1U, 3U}) {
+                const StateRanges ranges = StateToleranceRanges(stages, mask, topology, 50.0, tolerance);
+                const ToleranceRanges corners = WorstCase(Cascade(stages, mask, topology, 50.0), tolerance);
+                const std::pair<FigureRange, FigureRange> pairs[] = {
+                    {ranges.insertionLoss_dB, corners.insertionLoss_dB},
+                    {ranges.returnLossIn_dB, corners.returnLoss_dB[0]},
+                    {ranges.returnLossOut_dB, corners.returnLoss_dB[1]}};
+                for (const auto& [range, corner] : pairs) {
+                    EXPECT_NEAR(range.low, corner.low, 1e-9) << mask << " " << tolerance;
+                    if (std::isinf(corner.high))
+                        EXPECT_EQ(range.high, corner.high) << mask << " " << tolerance;
+                    else
+                        EXPECT_NEAR(range.high, corner.high, 1e-6) << mask << " " << tolerance;
+                }
+            }
+        }
 }
 
 TEST(StepAttenuator, RefusesAStageNoStandardValueReaches) {
