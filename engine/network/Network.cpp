@@ -2,7 +2,12 @@
 // Modified nodal analysis: one unknown per node voltage, one per resistor
 // and inductor current and two per line (the currents into its ends). Every
 // coefficient is then a part's value as given, with no rounded 1/R, and a
-// short at DC or a line of any length stays an ordinary row. Voltages are
+// short at DC or a line of any length stays an ordinary row. Each current
+// is solved for multiplied by a power of two near its part's impedance, a
+// voltage of the part's own size: the scaling is exact and leaves every
+// pivot where it was, and it keeps a gigaohm arm's row from dwarfing the
+// node voltages in it, which the floating-node test would take for a node
+// with no path to ground. Voltages are
 // RMS phasors: a port of impedance R fed with 1 W available sees a source
 // of 2 sqrt(R) volts behind R. The system is solved in long double, which
 // keeps the reflections of nearly matched pads (a difference of nearly
@@ -125,6 +130,11 @@ int BranchUnknowns(const Element& element) {
     return element.kind == Element::Kind::Line ? 2 : element.kind == Element::Kind::Capacitor ? 0 : 1;
 }
 
+// The factor a branch current's column is scaled by: the reciprocal of the
+// power of two at or below the part's impedance, 1 for none (an inductor at
+// DC). The unknown solved for is then the current times that power of two.
+long double ColumnScale(long double ohms) { return ohms > 0.0L ? std::ldexp(1.0L, -std::ilogb(ohms)) : 1.0L; }
+
 // The unknowns: node voltages 1..n-1 at 0..n-2, then the branch currents.
 class System {
 public:
@@ -136,24 +146,27 @@ public:
         m_size = size;
         m_a.assign(static_cast<std::size_t>(size) * size, Wide());
 
+        m_scale.assign(static_cast<std::size_t>(size), 1.0L);
         int branch = network.nodeCount - 1;
         for (const Element& element : network.elements) {
             const int a = element.from, b = element.to;
             switch (element.kind) {
                 case Element::Kind::Resistor: {
                     const int i = branch++;
-                    Add(a, i, 1.0L), Add(b, i, -1.0L);
+                    const long double u = m_scale[i] = ColumnScale(element.value);
+                    Add(a, i, u), Add(b, i, -u);
                     AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
-                    At(i, i) = -static_cast<long double>(element.value);
+                    At(i, i) = -static_cast<long double>(element.value) * u;
                     break;
                 }
                 case Element::Kind::Capacitor: Admittance(a, b, Wide(0.0L, omega * element.value)); break;
                 case Element::Kind::Inductor: {
                     // V_a - V_b - jwL I = 0, I flowing from a to b.
                     const int i = branch++;
-                    Add(a, i, 1.0L), Add(b, i, -1.0L);
+                    const long double u = m_scale[i] = ColumnScale(omega * element.value);
+                    Add(a, i, u), Add(b, i, -u);
                     AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
-                    At(i, i) = Wide(0.0L, -omega * element.value);
+                    At(i, i) = Wide(0.0L, -omega * element.value * u);
                     break;
                 }
                 case Element::Kind::Line: {
@@ -163,12 +176,13 @@ public:
                     const auto [c, s] = CosSin(static_cast<long double>(element.lineLength_rad) * frequency_Hz /
                                                element.lineFrequency_Hz);
                     const long double z = element.value;
-                    Add(a, i1, 1.0L), Add(b, i2, 1.0L);
+                    const long double u = m_scale[i1] = m_scale[i2] = ColumnScale(z);
+                    Add(a, i1, u), Add(b, i2, u);
                     AddRow(i1, a, 1.0L), AddRow(i1, b, -c);
-                    At(i1, i2) = Wide(0.0L, z * s);
+                    At(i1, i2) = Wide(0.0L, z * s * u);
                     AddRow(i2, b, Wide(0.0L, -s));
-                    At(i2, i1) = z;
-                    At(i2, i2) = z * c;
+                    At(i2, i1) = z * u;
+                    At(i2, i2) = z * c * u;
                     break;
                 }
             }
@@ -187,15 +201,21 @@ public:
             for (std::size_t node = 1; node < injected.size(); ++node)
                 x[node - 1] = injected[node].real();
             const std::vector<long double> solved = m_real->Solve(std::move(x));
-            return {solved.begin(), solved.end()};
+            return Unscaled({solved.begin(), solved.end()});
         }
         std::vector<Wide> x(m_size);
         for (std::size_t node = 1; node < injected.size(); ++node)
             x[node - 1] = injected[node];
-        return m_complex->Solve(std::move(x));
+        return Unscaled(m_complex->Solve(std::move(x)));
     }
 
 private:
+    std::vector<Wide> Unscaled(std::vector<Wide> x) const {
+        for (int i = 0; i < m_size; ++i)
+            x[i] *= m_scale[i];
+        return x;
+    }
+
     // Ground (node 0) has no row or column.
     Wide& At(int r, int c) { return m_a[static_cast<std::size_t>(r * m_size + c)]; }
     void Add(int node, int column, Wide value) {
@@ -230,6 +250,7 @@ private:
     }
 
     int m_size = 0;
+    std::vector<long double> m_scale;  // each unknown's column factor, 1 for a node voltage
     std::vector<Wide> m_a;  // by rows, as built; factored into one of the two below
     std::optional<Lu<long double>> m_real;
     std::optional<Lu<Wide>> m_complex;
