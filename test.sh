@@ -38,9 +38,9 @@ ctest --preset asan -j "$jobs"
 echo "== soaking the sanitizer build"
 bash tools/soak.sh build-asan/app/brenloc 60
 
-echo "== fuzzing the resource reader and the two commands"
+echo "== fuzzing the resource reader, the two commands and brenloc-pad's command line"
 cmake --preset fuzz >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands
+cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands fuzz_pad_command
 ctest --preset fuzz
 
 # The 32-bit Windows build, cross-built and run under Wine.

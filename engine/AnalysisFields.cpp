@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "AnalysisFields.h"
 
+#include "OutputFile.h"
 #include "Touchstone.h"
 #include "WorstCaseRanking.h"
 
-#include <fstream>
 #include <tuple>
 
 double ToleranceInForce(const AnalysisOptions& o, const ESeries& series) {
@@ -121,10 +121,7 @@ std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const 
         comment += "\neach resistor with " + ShortestText(o.parasitics->inductance_H) + " H in series and " +
                    ShortestText(o.parasitics->capacitance_F) + " F across";
     const std::string text = TouchstoneText(written, frequencies, pad.ports.front().impedance, comment);
-    std::ofstream file(*o.touchstone, std::ios::binary);
-    file << text;
-    file.close();
-    if (!file)
-        return "--touchstone: cannot write '" + *o.touchstone + "'";
+    if (const std::string problem = WriteWholeFile(*o.touchstone, text); !problem.empty())
+        return "--touchstone: " + problem;
     return {};
 }

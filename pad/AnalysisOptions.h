@@ -16,9 +16,8 @@
 int AnalysisOptionValues(std::string_view name);
 // Takes the option and its values; the error, empty when they are good.
 std::string TakeAnalysisOption(AnalysisOptions& o, std::string_view name, const std::vector<std::string>& values);
-// Checks the options together once all are read.
-enum class AnalysedCommand { Design, Analyse, Table, Steps };
-// `netlist`: the SPICE netlist is asked for, which takes the parasitics too.
-std::string CheckAnalysisOptions(const AnalysisOptions& o, AnalysedCommand command, bool netlist);
+// Checks the options together once all are read; `netlist`: the SPICE
+// netlist is asked for, which takes the parasitics too.
+std::string CheckAnalysisOptions(const AnalysisOptions& o, bool netlist);
 
 #endif

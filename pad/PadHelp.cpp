@@ -53,7 +53,9 @@ std::string HelpText() {
            "       brenloc-pad design --min-loss [options]\n"
            "       brenloc-pad analyse R1 R2 ... [options]\n"
            "       brenloc-pad table FROM TO STEP [options]\n"
-           "       brenloc-pad steps DB... [--topology pi|t] [--summary] [options]\n"
+           "       brenloc-pad steps DB... [--topology " +
+           TopologyNamesWhere(StepStage, "|", "|") +
+           "] [--summary] [options]\n"
            "       brenloc-pad --help --topology NAME\n"
            "Designs resistive attenuators (pads) of many topologies from standard resistor\n"
            "values.\n"
@@ -66,14 +68,14 @@ std::string HelpText() {
            "                     worst error over every state; --summary: the worst ten\n"
            "\n" +
            OptionHelp("--topology NAME", TopologyNames(true)) + "  --z0 OHMS          system impedance, " +
-           RangeText(kZ0Range) + " (default " + ShortestText(defaults.z0) +
-           ")\n"
+           RangeText(kZ0Range) + " (default " + ShortestText(defaults.z0) + ")\n" +
            "  --zin, --zout OHMS the input's and output's impedances where they may differ\n"
-           "                     (pi, t, series, shunt); --z0 sets both\n"
-           "  --balanced         pi and t with their series arms split between the two lines\n"
-           "  --ways N           a splitter's outputs, " +
-           std::to_string(MIN_WAYS) + " to " + std::to_string(MAX_WAYS) + " (default " +
-           std::to_string(defaults.pad.ways) + ")\n" +
+           "                     (" +
+           TopologyNamesWhere(TakesUnequalImpedances, ", ") + "); --z0 sets both\n" +
+           OptionHelp("--balanced",
+                      TopologyNamesWhere(HasBalancedForm) + " with their series arms split between the two lines") +
+           "  --ways N           a splitter's outputs, " + std::to_string(MIN_WAYS) + " to " +
+           std::to_string(MAX_WAYS) + " (default " + std::to_string(defaults.pad.ways) + ")\n" +
            "  --freq HZ          where a pad's lines are a quarter wave (default " +
            QuantityText(defaults.pad.frequency_Hz, kHertz) +
            ")\n"
@@ -121,6 +123,9 @@ std::string HelpText() {
            "0.1 ohm to the series' largest below 1 gigaohm; a symmetric Pi whose exact\n"
            "R1 or R2 lies outside them gets no pairs. Parts read 4.7k, 100k, 1M, 0.1;\n"
            "4.7k+220 in series, 10k||10k in parallel.\n"
+           "Every number may take a sign and a prefix: f p n u m k M G T or meg (2.5k,\n"
+           "10m); resistances also 2k2, 4R7, 220R and parts joined as above, and\n"
+           "frequencies Hz (2.4G or 2.4GHz).\n"
            "Attenuations lie " +
            RangeText(kAttenuationRange) + ", and above the pad's minimum loss\n" +
            "between unequal impedances; analysed resistors from " + RangeText(kResistorRange) + ".\n" +

@@ -2,18 +2,16 @@
 #include "PadOptions.h"
 
 #include "AnalysisOptions.h"
-#include "ArgumentText.h"
+#include "OptionValues.h"
+#include "PadCommands.h"
 #include "Quantities.h"
 #include "StepAttenuator.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <stdexcept>
-#include <charconv>
-#include <cmath>
+#include <cctype>
 #include <span>
-#include <system_error>
 
 std::string TopologyNames(bool markDefault) {
     std::string names;
@@ -33,44 +31,6 @@ std::string SeriesNames() {
 
 namespace {
 
-struct BadArgument {
-    std::string message;
-};
-
-std::string Quoted(std::string_view what, const std::string& text) {
-    return std::string(what) + ": '" + EscapedText(text) + "'";
-}
-
-// A whole argument as one number, whatever the locale; a leading + is
-// allowed, as people write it.
-double Number(std::string_view what, const std::string& text, const NumberRange& range) {
-    std::string_view digits = text;
-    if (digits.starts_with('+') && !digits.starts_with("+-"))
-        digits.remove_prefix(1);
-    double value = 0.0;
-    const char* end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-    if (ec == std::errc::result_out_of_range && ptr == end)
-        throw BadArgument{Quoted(what, text) + " is out of range (" + RangeText(range) + ")"};
-    if (digits.empty() || ec != std::errc() || ptr != end || std::isnan(value))
-        throw BadArgument{Quoted(what, text) + " is not a number"};
-    // Every range is finite, so this refuses the infinities too.
-    const bool aboveLow = range.lowIncluded ? value >= range.low : value > range.low;
-    if (!aboveLow || value > range.high)
-        throw BadArgument{Quoted(what, text) + " is outside " + RangeText(range)};
-    return value;
-}
-
-int WholeNumber(std::string_view what, const std::string& text, int low, int high) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
-        throw BadArgument{Quoted(what, text) + " is not a whole number from " + std::to_string(low) + " to " +
-                          std::to_string(high)};
-    return value;
-}
-
 // An option: its name, whether it takes a value, and what it sets.
 struct Option {
     std::string_view name;
@@ -80,7 +40,9 @@ struct Option {
 
 constexpr std::array kOptions = {
     Option{"--z0", true,
-           [](PadOptions& o, std::string_view n, const std::string& v) { o.z0 = Number(n, v, kZ0Range); }},
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               o.z0 = Value(n, v, kZ0Range, ValueKind::Resistance);
+           }},
     Option{"--series", true,
            [](PadOptions& o, std::string_view n, const std::string& v) {
                o.series = FindSeries(v);
@@ -89,11 +51,13 @@ constexpr std::array kOptions = {
            }},
     Option{"--combine", false, [](PadOptions& o, std::string_view, const std::string&) { o.combine = true; }},
     Option{"--count", true,
-           [](PadOptions& o, std::string_view n, const std::string& v) { o.count = WholeNumber(n, v, 1, kMaxCount); }},
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               o.count = static_cast<int>(WholeNumber(n, v, 1, kMaxCount));
+           }},
     Option{"--power", true,
-           [](PadOptions& o, std::string_view n, const std::string& v) { o.power_dBm = Number(n, v, kPowerRange); }},
+           [](PadOptions& o, std::string_view n, const std::string& v) { o.power_dBm = Value(n, v, kPowerRange); }},
     Option{"--rating", true,
-           [](PadOptions& o, std::string_view n, const std::string& v) { o.rating_W = Number(n, v, kRatingRange); }},
+           [](PadOptions& o, std::string_view n, const std::string& v) { o.rating_W = Value(n, v, kRatingRange); }},
     Option{"--json", false, [](PadOptions& o, std::string_view, const std::string&) { o.format = Format::Json; }},
     Option{"--csv", false, [](PadOptions& o, std::string_view, const std::string&) { o.format = Format::Csv; }},
     Option{"--spice", false, [](PadOptions& o, std::string_view, const std::string&) { o.spice = true; }},
@@ -106,17 +70,21 @@ constexpr std::array kOptions = {
                o.topologyGiven = true;
            }},
     Option{"--zin", true,
-           [](PadOptions& o, std::string_view n, const std::string& v) { o.zin = Number(n, v, kZ0Range); }},
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               o.zin = Value(n, v, kZ0Range, ValueKind::Resistance);
+           }},
     Option{"--zout", true,
-           [](PadOptions& o, std::string_view n, const std::string& v) { o.zout = Number(n, v, kZ0Range); }},
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               o.zout = Value(n, v, kZ0Range, ValueKind::Resistance);
+           }},
     Option{"--balanced", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.balanced = true; }},
     Option{"--ways", true,
            [](PadOptions& o, std::string_view n, const std::string& v) {
-               o.ways = WholeNumber(n, v, MIN_WAYS, MAX_WAYS);
+               o.ways = static_cast<int>(WholeNumber(n, v, MIN_WAYS, MAX_WAYS));
            }},
     Option{"--freq", true,
            [](PadOptions& o, std::string_view n, const std::string& v) {
-               o.frequency_Hz = Number(n, v, kFrequencyRange);
+               o.frequency_Hz = Value(n, v, kFrequencyRange, ValueKind::Frequency);
            }},
     Option{"--lumped", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.lumped = true; }},
     Option{"--min-loss", false, [](PadOptions& o, std::string_view, const std::string&) { o.minimumLoss = true; }},
@@ -125,9 +93,9 @@ constexpr std::array kOptions = {
 constexpr std::size_t kTopologyOption = 9;  // --topology in kOptions
 static_assert(kOptions[kTopologyOption].name == "--topology");
 
-std::string ShortestNumber(double value) {
+std::string NumberText(double value, int digits = 15) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
     return text;
 }
 
@@ -135,6 +103,7 @@ std::string ShortestNumber(double value) {
 struct Operand {
     std::string_view name;
     const NumberRange* range;
+    ValueKind kind = ValueKind::Number;
 };
 
 struct CommandSpec {
@@ -146,8 +115,12 @@ struct CommandSpec {
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         {"design", Command::Design, {{"DB", &kAttenuationRange}}},
-        {"analyse", Command::Analyse, {{"R1", &kResistorRange}, {"R2", &kResistorRange}}},
-        {"analyze", Command::Analyse, {{"R1", &kResistorRange}, {"R2", &kResistorRange}}},
+        {"analyse",
+         Command::Analyse,
+         {{"R1", &kResistorRange, ValueKind::Resistance}, {"R2", &kResistorRange, ValueKind::Resistance}}},
+        {"analyze",
+         Command::Analyse,
+         {{"R1", &kResistorRange, ValueKind::Resistance}, {"R2", &kResistorRange, ValueKind::Resistance}}},
         {"table", Command::Table, {{"FROM", &kAttenuationRange}, {"TO", &kAttenuationRange}, {"STEP", &kStepRange}}},
         {"steps", Command::Steps, {{"DB", &kAttenuationRange}}},  // one DB or more, each a stage
     };
@@ -159,7 +132,7 @@ const CommandSpec& CommandNamed(const std::string& name) {
         if (spec.name == name)
             return spec;
     }
-    throw BadArgument{"command: unknown command '" + EscapedText(name) + "' (design, analyse, table or steps)"};
+    throw BadArgument{"command: unknown command " + QuotedText(name) + " (design, analyse, table or steps)"};
 }
 
 // The operands a command takes for the pad asked for: analyse takes a value
@@ -182,15 +155,12 @@ CommandSpec OperandsFor(const PadOptions& o, const CommandSpec& spec) {
     CommandSpec result = spec;
     if (spec.command == Command::Design && o.minimumLoss)
         result.operands.clear();
-    if (spec.command == Command::Analyse && !SymmetricPi(o)) {
+    if (spec.command == Command::Analyse) {
         result.operands.clear();
-        std::vector<std::string> names = PositionNames(o.pad);
-        const Topology t = o.pad.topology;
-        if (QuarterWave(t))
-            names.push_back("ZL");
-        // An operand keeps a view of its name, so the name comes from the fixed list, not from this local one.
-        for (const std::string& name : names)
-            result.operands.push_back({*std::find(kNames.begin(), kNames.end(), name), &kResistorRange});
+        // An operand keeps a view of its name, so the name comes from the fixed list, not from the engine's.
+        for (const std::string& name : AnalysedOperands(o))
+            result.operands.push_back(
+                {*std::find(kNames.begin(), kNames.end(), name), &kResistorRange, ValueKind::Resistance});
     }
     return result;
 }
@@ -209,19 +179,12 @@ void CheckPad(PadOptions& o) {
     o.pad.frequency_Hz = o.frequency_Hz.value_or(PadSpec{}.frequency_Hz);
     if (o.pad.lumped && !o.frequency_Hz)
         throw BadArgument{"--lumped: needs --freq, the frequency the L and C stand for the line at"};
-    if (o.pad.balanced && !info.balancedForm)
-        throw BadArgument{"--balanced: " + topology + " has no balanced form; pi and t have"};
-    if (o.pad.lumped && !QuarterWave(o.pad.topology))
-        throw BadArgument{"--lumped: " + topology + " has no line to replace"};
-    if (o.pad.zin != o.pad.zout && !info.unequalImpedances)
-        throw BadArgument{"--zin, --zout: " + topology + " works in one impedance; give --z0"};
-    if (o.minimumLoss && o.command != Command::Design)
-        throw BadArgument{"--min-loss: only design takes it"};
+    // What the pad itself cannot be, in the core's words.
+    if (const std::string problem = SpecProblem(o.pad); !problem.empty())
+        throw BadArgument{problem};
     if (o.minimumLoss && MinimumLoss_dB(o.pad) == 0.0)
-        throw BadArgument{"--min-loss: " + topology + " between " + ShortestNumber(o.pad.zin) + " and " +
-                          ShortestNumber(o.pad.zout) + " ohms loses as little as it is asked to; give DB"};
-    if (o.spice && o.command == Command::Table)
-        throw BadArgument{"--spice: writes the netlist of one pad; give it to design or analyse"};
+        throw BadArgument{"--min-loss: " + topology + " between " + NumberText(o.pad.zin) + " and " +
+                          NumberText(o.pad.zout) + " ohms loses as little as it is asked to; give DB"};
     if (o.spice && o.format != Format::Aligned)
         throw BadArgument{"--spice: writes a netlist, not JSON or CSV"};
     // Four positions of single values and pairs hold a whole curve of
@@ -229,8 +192,31 @@ void CheckPad(PadOptions& o) {
     if (o.combine && o.command != Command::Analyse && PositionNames(o.pad).size() > 3)
         throw BadArgument{"--combine: " + topology +
                           " has four positions, too many to rank every pair of values for; leave it out"};
-    if (SymmetricPi(o))
+    // The one impedance of a pad that has one.
+    if (o.pad.zin == o.pad.zout)
         o.z0 = o.pad.zin;
+}
+
+// The least digits from six on that tell the two values apart.
+int DigitsToTellApart(double a, double b) {
+    int digits = 6;
+    while (digits < 17 && NumberText(a, digits) == NumberText(b, digits))
+        ++digits;
+    return digits;
+}
+
+void CheckMinimumLoss(const PadOptions& o, std::string_view operand, const std::string& text) {
+    const double A = o.operands[0];
+    const double minimum = MinimumLoss_dB(o.pad);
+    if (A >= minimum)
+        return;
+    const std::string pad =
+        std::string("--topology ") + InfoOf(o.pad.topology).name +
+        (InfoOf(o.pad.topology).ways ? " --ways " + std::to_string(o.pad.ways)
+                                     : " from " + NumberText(o.pad.zin) + " to " + NumberText(o.pad.zout) + " ohms");
+    throw BadArgument{Quoted(operand, text) + " is below the minimum loss of " +
+                      NumberText(minimum, DigitsToTellApart(A, minimum)) + " dB of " + pad +
+                      (o.command == Command::Design ? "; --min-loss designs that pad" : "")};
 }
 
 void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const CommandSpec& spec) {
@@ -238,26 +224,22 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const C
         if (texts.empty() || texts.size() > static_cast<std::size_t>(kMaxSteps))
             throw BadArgument{"steps: takes 1 to " + std::to_string(kMaxSteps) + " steps in dB"};
         for (const std::string& text : texts)
-            o.operands.push_back(Number("DB", text, kAttenuationRange));
+            o.operands.push_back(Value("DB", text, kAttenuationRange));
         return;
     }
     if (texts.size() != spec.operands.size()) {
         std::string names;
         for (const Operand& operand : spec.operands)
             names += std::string(names.empty() ? "" : " ") + std::string(operand.name);
+        const std::string takes = names.empty() ? " takes none with --min-loss" : " takes " + names;
         throw BadArgument{std::string(texts.size() < spec.operands.size() ? "missing" : "too many") +
-                          " operands: " + std::string(spec.name) + " takes " + names};
+                          " operands: " + std::string(spec.name) + takes};
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
-        o.operands.push_back(Number(spec.operands[i].name, texts[i], *spec.operands[i].range));
+        o.operands.push_back(Value(spec.operands[i].name, texts[i], *spec.operands[i].range, spec.operands[i].kind));
     // An attenuation below the pad's minimum loss is refused here, in one line naming it.
-    if (!SymmetricPi(o) && (o.command == Command::Design || o.command == Command::Table) && !o.operands.empty()) {
-        try {
-            DesignTopology(o.pad, o.operands[0]);
-        } catch (const std::domain_error& below) {
-            throw BadArgument{std::string(o.command == Command::Table ? "FROM: " : "DB: ") + below.what()};
-        }
-    }
+    if ((o.command == Command::Design || o.command == Command::Table) && !o.operands.empty())
+        CheckMinimumLoss(o, o.command == Command::Table ? "FROM" : "DB", texts[0]);
     if (o.command == Command::Table) {
         const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
         if (to < from)
@@ -287,18 +269,77 @@ void TakeAnalysis(PadOptions& o, const std::string& name, std::optional<std::str
         throw BadArgument{error};
 }
 
-AnalysedCommand AnalysedAs(Command command) {
-    switch (command) {
-        case Command::Design: return AnalysedCommand::Design;
-        case Command::Analyse: return AnalysedCommand::Analyse;
-        case Command::Table: return AnalysedCommand::Table;
-        default: return AnalysedCommand::Steps;
+// The options a command refuses rather than leaves unused, each with why.
+struct Refusal {
+    Command command;
+    std::string_view option;
+    std::string_view reason;
+};
+
+constexpr std::string_view kForStepsOnly = "for steps only";
+constexpr std::string_view kOnlyDesign = "only design takes it";
+constexpr std::string_view kNoStepDissipation = "steps show no dissipation so far";
+constexpr std::string_view kStepsInOneImpedance = "steps work in one impedance; give --z0";
+constexpr std::string_view kNoStepTolerance = "steps take no tolerances so far";
+constexpr std::string_view kNoStepFile = "steps write no Touchstone file so far";
+
+constexpr Refusal kRefusals[] = {
+    {Command::Design, "--summary", kForStepsOnly},
+    {Command::Analyse, "--combine", "analyse takes the values given and searches for none"},
+    {Command::Analyse, "--count", "analyse lists the one pad given"},
+    {Command::Analyse, "--rank-by", "ranks the pairs of design and table"},
+    {Command::Analyse, "--min-loss", kOnlyDesign},
+    {Command::Analyse, "--summary", kForStepsOnly},
+    {Command::Table, "--count", "a table gives the best set of each attenuation"},
+    {Command::Table, "--spice", "writes the netlist of one pad; give it to design or analyse"},
+    {Command::Table, "--touchstone", "writes a design or an analysed pad, not a table"},
+    {Command::Table, "--min-loss", kOnlyDesign},
+    {Command::Table, "--summary", kForStepsOnly},
+    {Command::Steps, "--combine", "steps take single values so far"},
+    {Command::Steps, "--count", "steps design the one best attenuator so far"},
+    {Command::Steps, "--power", kNoStepDissipation},
+    {Command::Steps, "--rating", kNoStepDissipation},
+    {Command::Steps, "--spice", "steps write no netlist"},
+    {Command::Steps, "--zin", kStepsInOneImpedance},
+    {Command::Steps, "--zout", kStepsInOneImpedance},
+    {Command::Steps, "--balanced", "steps are unbalanced"},
+    {Command::Steps, "--min-loss", kOnlyDesign},
+    {Command::Steps, "--tolerance", kNoStepTolerance},
+    {Command::Steps, "--monte-carlo", kNoStepTolerance},
+    {Command::Steps, "--rank-by", kNoStepTolerance},
+    {Command::Steps, "--touchstone", kNoStepFile},
+    {Command::Steps, "--sweep", kNoStepFile},
+    {Command::Steps, "--log", kNoStepFile},
+    {Command::Steps, "--parasitic", kNoStepFile},
+};
+
+// Options that would leave another unused.
+void CheckCombinations(const PadOptions& o, const std::vector<std::string>& given) {
+    const auto has = [&](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+    if (has("--json") && has("--csv"))
+        throw BadArgument{"--json, --csv: give one output format"};
+    if (has("--z0") && o.zin && o.zout)
+        throw BadArgument{"--z0: --zin and --zout are both given; leave one of the three out"};
+    // analyse reads the series for its default tolerance alone.
+    if (o.command == Command::Analyse && has("--series") && !(o.analysis.WantsTolerance() && !o.analysis.tolerance))
+        throw BadArgument{
+            "--series: analyse takes it only for the series' tolerance, with --monte-carlo and no "
+            "--tolerance"};
+}
+
+void CheckRefusals(Command command, const std::vector<std::string>& given) {
+    for (const std::string& option : given) {
+        for (const Refusal& refusal : kRefusals) {
+            if (refusal.command == command && refusal.option == option)
+                throw BadArgument{option + ": " + std::string(refusal.reason)};
+        }
     }
 }
 
 PadOptions Parse(const std::vector<std::string>& arguments) {
     PadOptions o;
     std::vector<std::string> operandTexts;
+    std::vector<std::string> given;  // the options' names, as they come
     const CommandSpec* spec = nullptr;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
@@ -317,12 +358,18 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
             return help;
         }
         if (arg == "--version") {
-            o.command = Command::Version;
-            return o;
+            PadOptions version;
+            version.command = Command::Version;
+            return version;
         }
+        // A dash before anything but a number's digits is an option, if an unknown one.
+        if (arg.size() > 1 && arg[0] == '-' && arg[1] != '-' &&
+            !(std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.'))
+            throw BadArgument{"unknown option " + QuotedText(arg)};
         if (arg.starts_with("--")) {
             const std::size_t equals = arg.find('=');
             const std::string name = arg.substr(0, equals);
+            given.push_back(name);
             if (const int count = AnalysisOptionValues(name); count >= 0) {
                 TakeAnalysis(o, name,
                              equals == std::string::npos ? std::nullopt : std::optional(arg.substr(equals + 1)),
@@ -333,7 +380,7 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
             for (const Option& candidate : kOptions)
                 option = candidate.name == name ? &candidate : option;
             if (option == nullptr)
-                throw BadArgument{EscapedText(name) + ": unknown option"};
+                throw BadArgument{"unknown option " + QuotedText(name)};
             if (!option->takesValue && equals != std::string::npos)
                 throw BadArgument{name + ": takes no value"};
             if (option->takesValue && equals == std::string::npos && i + 1 == arguments.size())
@@ -351,26 +398,19 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
     }
     if (spec == nullptr)
         throw BadArgument{"command: missing (design, analyse, table or steps; --help explains)"};
+    CheckRefusals(o.command, given);
+    CheckCombinations(o, given);
     CheckPad(o);
     CheckOperands(o, operandTexts, OperandsFor(o, *spec));
     if (o.rating_W && !o.power_dBm)
         throw BadArgument{"--rating: needs --power"};
-    if (const std::string error = CheckAnalysisOptions(o.analysis, AnalysedAs(o.command), o.spice); !error.empty())
+    if (const std::string error = CheckAnalysisOptions(o.analysis, o.spice); !error.empty())
         throw BadArgument{error};
     if (o.command == Command::Steps) {
-        if (o.pad.topology != Topology::Pi && o.pad.topology != Topology::T)
-            throw BadArgument{"--topology: steps are pi or t"};
-        if (o.pad.balanced || o.pad.zin != o.pad.zout || o.spice)
-            throw BadArgument{"steps: takes --topology, --series, --z0, --summary and the output format only"};
-    } else if (o.analysis.WantsTolerance() && !SymmetricPi(o)) {
-        const Topology t = o.pad.topology;
-        const std::string topology = std::string("--topology ") + InfoOf(t).name;
-        if (o.analysis.rankByWorstCase)
-            throw BadArgument{"--rank-by: worst-case ranking is for the symmetric Pi so far"};
-        if (InfoOf(t).frequency)
-            throw BadArgument{"--tolerance: " + topology + " holds lines; tolerances are for pads of resistors"};
-        if (t == Topology::Splitter && o.pad.ways > kMaxToleranceWays)
-            throw BadArgument{"--tolerance: a splitter of up to " + std::to_string(kMaxToleranceWays) + " ways"};
+        if (!StepStage(o.pad.topology))
+            throw BadArgument{"--topology: steps are " + TopologyNamesWhere(StepStage, " or ")};
+    } else if (const std::string problem = ToleranceProblem(o); !problem.empty()) {
+        throw BadArgument{problem};
     }
     return o;
 }

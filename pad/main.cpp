@@ -1,110 +1,45 @@
 // SPDX-License-Identifier: MIT
 // brenloc-pad: the command-line pad designer. The command line is checked
 // whole before anything is computed; the output is written as it is made.
-#include "PadCommands.h"
-#include "PadHelp.h"
+#include "OutputFile.h"
 #include "PadOptions.h"
-#include "Report.h"
-#include "ReportWriters.h"
-#include "StepsReport.h"
-#include "TopologyCommands.h"
+#include "PadProgram.h"
+#include "StandardStreams.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct WriteFailure {
-    int error;
-};
-
 // Standard output, with every failed write or flush thrown with its cause.
-class StandardOutput : public Output {
+class StandardOutput : public ProgramOutput {
 public:
     void Write(std::string_view text) override {
         errno = 0;
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        if (!m_stdout.Write(text))
             throw WriteFailure{errno};
     }
-    void Finish() {
+    void Finish() override {
         errno = 0;
-        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        if (!m_stdout.Flush())
             throw WriteFailure{errno};
     }
+
+private:
+    StandardStream m_stdout{stdout};
 };
-
-// The report of a command, which its output and every file it writes take:
-// none for the help and the version, nor for a netlist alone.
-std::optional<Report> ReportOf(const PadOptions& o) {
-    if (o.spice && !o.analysis.touchstone)
-        return std::nullopt;
-    switch (o.command) {
-        case Command::Design: return DesignReport(o);
-        case Command::Analyse: return AnalyseReport(o);
-        case Command::Table: return TableReport(o);
-        case Command::Steps:
-        case Command::Help:
-        case Command::Version: break;
-    }
-    return std::nullopt;
-}
-
-void Run(const PadOptions& o, const std::optional<Report>& report, StandardOutput& out) {
-    if (o.spice && (o.command == Command::Design || o.command == Command::Analyse)) {
-        out.Write(SpiceText(o));
-        out.Finish();
-        return;
-    }
-    switch (o.command) {
-        case Command::Steps:
-        case Command::Design:
-        case Command::Analyse:
-        case Command::Table: Render(*report, o.format, out); break;
-        case Command::Version: out.Write("brenloc-pad " BRENLOC_VERSION "\n"); break;
-        case Command::Help: out.Write(o.topologyGiven ? TopologyHelpText(o.pad.topology) : HelpText()); break;
-    }
-    out.Finish();
-}
-
-constexpr int kBadArgument = 2;
-constexpr int kWriteFailed = 1;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "brenloc-pad: %s\n", parsed.error.c_str());
-        return kBadArgument;
-    }
-    const PadOptions& o = parsed.options;
-    // What can still fail for its arguments or its file, before any output.
-    std::optional<Report> report;
-    if (o.command == Command::Steps) {
-        StepsOutcome outcome = StepsReport(o);
-        if (!outcome.error.empty()) {
-            std::fprintf(stderr, "brenloc-pad: %s\n", outcome.error.c_str());
-            return kBadArgument;
-        }
-        report = std::move(outcome.report);
-    } else {
-        report = ReportOf(o);
-    }
-    if (const std::string failure = report ? WriteRequestedFiles(o, *report) : std::string(); !failure.empty()) {
-        std::fprintf(stderr, "brenloc-pad: %s\n", failure.c_str());
-        return kWriteFailed;
-    }
+    EndCleanlyOnInterrupt();
     StandardOutput out;
-    try {
-        Run(o, report, out);
-    } catch (const WriteFailure& failure) {
-        const char* cause = failure.error != 0 ? std::strerror(failure.error) : "unknown error";
-        std::fprintf(stderr, "brenloc-pad: cannot write the output: %s\n", cause);
-        return kWriteFailed;
+    const ProgramEnd end = RunProgram(ParseOptions(ProgramArguments(argc, argv)), out);
+    if (!end.message.empty()) {
+        StandardStream err(stderr);
+        err.Write("brenloc-pad: " + end.message + "\n");
+        err.Flush();
     }
-    return 0;
+    return end.status;
 }

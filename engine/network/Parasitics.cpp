@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Parasitics.h"
 
+#include "ValueReader.h"
+
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -26,27 +28,8 @@ constexpr std::array<SizeModel, 4> kSizes{{
     {"1206", {1.2e-9, 0.28e-12}},
 }};
 
-// A positive finite number with an optional SI prefix after it.
-std::optional<double> ScaledValue(std::string_view text) {
-    double scale = 1.0;
-    if (!text.empty()) {
-        switch (text.back()) {
-            case 'f': scale = 1e-15; break;
-            case 'p': scale = 1e-12; break;
-            case 'n': scale = 1e-9; break;
-            case 'u': scale = 1e-6; break;
-            case 'm': scale = 1e-3; break;
-            default: break;
-        }
-        if (scale != 1.0)
-            text.remove_suffix(1);
-    }
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value) || value < 0.0)
-        return std::nullopt;
-    return value * scale;
-}
+// An inductance or a capacitance: none or any finite amount.
+constexpr NumberRange kParasiticRange{0.0, std::numeric_limits<double>::max(), true, {"", RangeUnit::Prefixes::None}};
 
 }  // namespace
 
@@ -69,14 +52,14 @@ ParsedParasitics ParseParasitics(std::string_view text) {
         start = comma + 1;
         if (item.size() < 3 || item[1] != '=')
             return {{}, bad};
-        const std::optional<double> value = ScaledValue(item.substr(2));
-        if (!value)
+        const ValueRead value = ReadValue(item.substr(2), ValueKind::Number, kParasiticRange);
+        if (!value.problem.empty())
             return {{}, bad};
         if ((item[0] == 'L' || item[0] == 'l') && !seenL) {
-            model.inductance_H = *value;
+            model.inductance_H = value.value;
             seenL = true;
         } else if ((item[0] == 'C' || item[0] == 'c') && !seenC) {
-            model.capacitance_F = *value;
+            model.capacitance_F = value.value;
             seenC = true;
         } else {
             return {{}, bad};

@@ -14,10 +14,10 @@ inline constexpr std::array<const char*, 4> kHelpFileExtensions = {".html", ".ht
 // The message boxes' texts, in the ANSI code page: no file of any kind
 // (the Qt layer, which looks in several folders), the expected file missing
 // (Windows, which looks beside the executable only), and a file that no
-// viewer opened.
+// viewer opened, with why when it is known.
 std::string noHelpFileMessage(const std::string& exeName);
 std::string helpFileMissingMessage(const std::string& file);
-std::string helpNotOpenedMessage(const std::string& file);
+std::string helpNotOpenedMessage(const std::string& file, const std::string& why = "");
 
 }  // namespace fw
 

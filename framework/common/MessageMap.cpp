@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MessageMap.h"
 
+#include "ControlConstants.h"
+
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
     static const AFX_MSGMAP map = {nullptr, entries};
@@ -15,7 +17,8 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message, UINT code, UI
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry) {
             if (entry->nMessage != message)
                 continue;
-            if (message != WM_COMMAND || (entry->nCode == code && id >= entry->nID && id <= entry->nLastID))
+            const bool fromControl = message == WM_COMMAND || message == WM_NOTIFY;
+            if (!fromControl || (entry->nCode == code && id >= entry->nID && id <= entry->nLastID))
                 return entry;
         }
     }

@@ -4,6 +4,7 @@
 // to the backend's default handling.
 #include "Wnd.h"
 
+#include "Controls.h"
 #include "WinApp.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
@@ -27,6 +28,14 @@ void CWnd::DoDataExchange(CDataExchange*) {}
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND)
         return OnCommand(wParam, lParam) ? 0 : DefWindowProc(message, wParam, lParam);
+    // A control's notification goes to the entry for its code and id.
+    if (message == WM_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (const AFX_MSGMAP_ENTRY* entry =
+                header ? FindMessageEntry(message, header->code, static_cast<UINT>(header->idFrom)) : nullptr)
+            return entry->pfn(*this, wParam, lParam);
+        return DefWindowProc(message, wParam, lParam);
+    }
     if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message))
         return entry->pfn(*this, wParam, lParam);
     return DefWindowProc(message, wParam, lParam);

@@ -10,7 +10,10 @@
 #include "AfxString.h"
 #include "MessageMap.h"
 #include "Wnd.h"
+#include "Drawing.h"
+#include "CommonDialogs.h"
 #include "Dialog.h"
+#include "Controls.h"
 #include "WinApp.h"
 
 #endif

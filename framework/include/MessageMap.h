@@ -17,9 +17,9 @@ class CCmdTarget;
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;  // window message, e.g. WM_PAINT or WM_COMMAND
-    UINT nCode;     // WM_COMMAND only: notification code (0 for commands)
-    UINT nID;       // WM_COMMAND only: first id of the range
-    UINT nLastID;   // WM_COMMAND only: last id of the range
+    UINT nCode;     // WM_COMMAND and WM_NOTIFY only: notification code (0 for commands)
+    UINT nID;       // WM_COMMAND and WM_NOTIFY only: first id of the range
+    UINT nLastID;   // WM_COMMAND and WM_NOTIFY only: last id of the range
     LRESULT (*pfn)(CCmdTarget& target, WPARAM wParam, LPARAM lParam);  // nullptr ends the table
 };
 
@@ -103,5 +103,39 @@ protected:                                        \
          return reinterpret_cast<LRESULT>(                                                                             \
              (static_cast<ThisClass&>(target).*static_cast<HCURSOR (ThisClass::*)()>(&ThisClass::OnQueryDragIcon))()); \
      }},
+
+// Owner drawing, timers, posted messages and the mouse. A mouse message's
+// lParam holds the point in client coordinates, x in the low word.
+#define ON_WM_DRAWITEM()                                                                     \
+    {WM_DRAWITEM, 0, 0, 0, [](CCmdTarget& target, WPARAM wParam, LPARAM lParam) -> LRESULT { \
+         (static_cast<ThisClass&>(target).*                                                  \
+          static_cast<void (ThisClass::*)(int, LPDRAWITEMSTRUCT)>(&ThisClass::OnDrawItem))(  \
+             static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));          \
+         return TRUE;                                                                        \
+     }},
+
+#define ON_WM_TIMER()                                                                                                \
+    {WM_TIMER, 0, 0, 0, [](CCmdTarget& target, WPARAM wParam, LPARAM) -> LRESULT {                                   \
+         (static_cast<ThisClass&>(target).*static_cast<void (ThisClass::*)(UINT_PTR)>(&ThisClass::OnTimer))(wParam); \
+         return 0;                                                                                                   \
+     }},
+
+// Any message, WM_APP + n posted from another thread among them.
+#define ON_MESSAGE(message, memberFxn)                                                                             \
+    {static_cast<UINT>(message), 0, 0, 0, [](CCmdTarget& target, WPARAM wParam, LPARAM lParam) -> LRESULT {        \
+         return (static_cast<ThisClass&>(target).*static_cast<LRESULT (ThisClass::*)(WPARAM, LPARAM)>(memberFxn))( \
+             wParam, lParam);                                                                                      \
+     }},
+
+#define FW_ON_MOUSE_MESSAGE(message, handler)                                                                     \
+    {message, 0, 0, 0, [](CCmdTarget& target, WPARAM wParam, LPARAM lParam) -> LRESULT {                          \
+         (static_cast<ThisClass&>(target).*static_cast<void (ThisClass::*)(UINT, CPoint)>(&ThisClass::handler))(  \
+             static_cast<UINT>(wParam), CPoint(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),   \
+                                               static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))))); \
+         return 0;                                                                                                \
+     }},
+#define ON_WM_LBUTTONDOWN() FW_ON_MOUSE_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
+#define ON_WM_LBUTTONUP()   FW_ON_MOUSE_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+#define ON_WM_MOUSEMOVE()   FW_ON_MOUSE_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
 
 #endif

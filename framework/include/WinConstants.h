@@ -229,6 +229,47 @@
 #define IDI_EXCLAMATION      32515
 #define IDI_ASTERISK         32516
 
+// Drawing, owner-drawn controls, timers, the mouse, the save dialog and
+// the clipboard
+#define SS_OWNERDRAW         0x000D
+#define WM_TIMER             0x0113
+#define WM_MOUSEMOVE         0x0200
+#define WM_LBUTTONDOWN       0x0201
+#define WM_LBUTTONUP         0x0202
+#define WM_DRAWITEM          0x002B
+#define WM_APP               0x8000
+#define MK_LBUTTON           0x0001
+#define MK_RBUTTON           0x0002
+#define MK_SHIFT             0x0004
+#define MK_CONTROL           0x0008
+#define ODT_STATIC           5
+#define ODA_DRAWENTIRE       0x0001
+#define PS_SOLID             0
+#define PS_DASH              1
+#define PS_DOT               2
+#define PS_NULL              5
+#define NULL_BRUSH           5
+#define NULL_PEN             8
+#define TRANSPARENT          1
+#define OPAQUE               2
+#define DT_TOP               0x0000
+#define DT_LEFT              0x0000
+#define DT_CENTER            0x0001
+#define DT_RIGHT             0x0002
+#define DT_VCENTER           0x0004
+#define DT_BOTTOM            0x0008
+#define DT_WORDBREAK         0x0010
+#define DT_SINGLELINE        0x0020
+#define DT_NOCLIP            0x0100
+#define DT_NOPREFIX          0x0800
+#define NULLREGION           1
+#define SIMPLEREGION         2
+#define COMPLEXREGION        3
+#define CF_TEXT              1
+#define OFN_OVERWRITEPROMPT  0x00000002
+#define OFN_HIDEREADONLY     0x00000004
+#define OFN_PATHMUSTEXIST    0x00000800
+
 // Appended for the framework layer.
 // System command of a click on the caption icon (opens the system menu).
 #define SC_MOUSEMENU         0xF090

@@ -7,7 +7,9 @@
 #include "WinConstants.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QRadioButton>
 
 #include <cstdint>
 #include <optional>
@@ -36,8 +38,10 @@ public:
 
 // The toolkit's own interface of a widget in a dialog window, but for its
 // state: while a modal dialog blocks the window, the widget is insensitive,
-// as the classic dialog manager disables the owner of a modal dialog.
-class BlockableInterface final : public QAccessibleInterface {
+// as the classic dialog manager disables the owner of a modal dialog. A
+// check box's or radio button's action clicks it, as the classic default
+// action does, so that the program hears of it (the toolkit's only toggles).
+class BlockableInterface final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     BlockableInterface(QAccessibleInterface* inner) : m_inner(inner), m_innerId(QAccessible::uniqueId(inner)) {}
     ~BlockableInterface() override { QAccessible::deleteAccessibleInterface(m_innerId); }
@@ -60,15 +64,48 @@ public:
     QAccessibleInterface* child(int index) const override { return m_inner->child(index); }
     int childCount() const override { return m_inner->childCount(); }
     int indexOfChild(const QAccessibleInterface* child) const override { return m_inner->indexOfChild(child); }
-    QString text(QAccessible::Text t) const override { return m_inner->text(t); }
+    // A name the dialog gave the widget wins over the toolkit's: its drop-down
+    // lists and tab rows would give their current item's text instead.
+    QString text(QAccessible::Text t) const override {
+        const auto* widget = qobject_cast<const QWidget*>(m_inner->object());
+        if (t == QAccessible::Name && widget && !widget->accessibleName().isEmpty())
+            return widget->accessibleName();
+        return m_inner->text(t);
+    }
     void setText(QAccessible::Text t, const QString& text) override { m_inner->setText(t, text); }
     QRect rect() const override { return m_inner->rect(); }
-    QAccessible::Role role() const override { return m_inner->role(); }
+    // The dialog's radio buttons are not exclusive in the toolkit's sense
+    // (their groups are the template's), which the toolkit takes for check boxes.
+    QAccessible::Role role() const override {
+        const QAccessible::Role role = m_inner->role();
+        return role == QAccessible::CheckBox && qobject_cast<const QRadioButton*>(object()) ? QAccessible::RadioButton
+                                                                                            : role;
+    }
     QColor foregroundColor() const override { return m_inner->foregroundColor(); }
     QColor backgroundColor() const override { return m_inner->backgroundColor(); }
-    void* interface_cast(QAccessible::InterfaceType type) override { return m_inner->interface_cast(type); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface && checkable() && m_inner->actionInterface())
+            return static_cast<QAccessibleActionInterface*>(this);
+        return m_inner->interface_cast(type);
+    }
+
+    QStringList actionNames() const override { return m_inner->actionInterface()->actionNames(); }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        return m_inner->actionInterface()->keyBindingsForAction(name);
+    }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() || name == pressAction())
+            checkable()->click();
+        else
+            m_inner->actionInterface()->doAction(name);
+    }
 
 private:
+    QAbstractButton* checkable() const {
+        auto* button = qobject_cast<QAbstractButton*>(m_inner->object());
+        return button && button->isCheckable() ? button : nullptr;
+    }
+
     QAccessibleInterface* m_inner;
     QAccessible::Id m_innerId;
 };

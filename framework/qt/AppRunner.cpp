@@ -2,7 +2,9 @@
 #include "WinApp.h"
 
 #include "DisplayCheck.h"
+#include "LostWindow.h"
 #include "ProcessEnd.h"
+#include "StartFailure.h"
 #include "Startup.h"
 #include "ToolkitSetup.h"
 #include "ToolkitStart.h"
@@ -22,15 +24,16 @@ namespace fw {
 int runApplication(int argc, char** argv) {
     const char* path = argc > 0 && argv[0] ? argv[0] : "program";
     const std::string program = QFileInfo(QString::fromLocal8Bit(path)).fileName().toStdString();
-    const std::optional<std::string> platform = platformToStart();
-    if (!platform) {
-        // No platform: where Wayland was asked for or preferred, its
-        // compositor did not answer.
-        reportNoDisplay(path, false);
+    const PlatformChoice choice = platformToStart();
+    if (!choice.platform) {
+        reportNoDisplay(path, choice.wayland);
         return 1;
     }
-    const Toolkit toolkit(path, *platform);
+    if (choice.wayland == WaylandState::Silent && *choice.platform == "xcb")
+        reportLine(path, x11FallbackNotice());
+    const Toolkit toolkit(path, choice);
     setUpToolkit();
+    endWhenAWindowIsDestroyedOutside(program);
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
         std::fprintf(stderr, "%s: no application object\n", program.c_str());

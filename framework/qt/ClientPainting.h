@@ -7,21 +7,11 @@
 #define FRAMEWORK_CLIENTPAINTING_H
 
 #include "AfxTypes.h"
-
-#include <QPainter>
-#include <QRect>
-#include <QWidget>
+#include "DeviceContext.h"
 
 #include <memory>
 
 class CWnd;
-
-// The device context of one paint: a painter on the client area.
-struct HDC__ {
-    explicit HDC__(QWidget* client) : painter(client), clientRect(client->rect()) {}
-    QPainter painter;
-    QRect clientRect;
-};
 
 namespace fw {
 

@@ -3,19 +3,24 @@
 
 #include "Accessibility.h"
 #include "ClassicEdit.h"
+#include "DesignControls.h"
 #include "CrispPicture.h"
+#include "OwnerDrawnStatic.h"
 #include "ResourceImages.h"
 #include "ToolkitSetup.h"
 #include "WinApp.h"
 #include "WinConstants.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -126,11 +131,11 @@ QIcon systemIcon(const res::NameOrOrdinal& name) {
     }
 }
 
-QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize) {
+QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize, qreal ratio) {
     const res::NameOrOrdinal& name = item.text;
     if ((item.style & SS_TYPEMASK) == SS_BITMAP)
         return QPixmap::fromImage(res::loadBitmap(res::embeddedResources(), name));
-    QIcon icon = res::loadIcon(res::embeddedResources(), name);
+    QIcon icon = res::loadIcon(res::embeddedResources(), name, qCeil(iconSize * ratio));
     if (icon.isNull())
         icon = systemIcon(name);
     if (icon.isNull())
@@ -145,7 +150,7 @@ QPixmap staticImage(const res::DialogItemTemplate& item, int iconSize) {
 
 QWidget* createStaticImage(const res::DialogItemTemplate& item, QWidget* client) {
     auto* label = new QLabel(client);
-    QPixmap image = staticImage(item, GetSystemMetrics(SM_CXICON));
+    QPixmap image = staticImage(item, GetSystemMetrics(SM_CXICON), client->devicePixelRatioF());
     if ((item.style & SS_TYPEMASK) == SS_BITMAP)
         image = crispForRatio(image, client->devicePixelRatioF());
     label->setPixmap(image);
@@ -187,9 +192,28 @@ QWidget* createWidget(const Control& control, const res::DialogItemTemplate& ite
         case ControlKind::Edit: return createEdit(item, client);
         case ControlKind::StaticText: return createStaticText(item, client);
         case ControlKind::StaticImage: return createStaticImage(item, client);
+        case ControlKind::OwnerDrawn: return new OwnerDrawnStatic(client);
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+        case ControlKind::GroupBox: return createButtonControl(item, client);
+        case ControlKind::DropDownList: return createDropDownList(item, client);
+        case ControlKind::ListView: return createReportList(item, client);
+        case ControlKind::TabControl: return createTabControl(item, client);
         case ControlKind::Other: break;
     }
     return new QWidget(client);
+}
+
+bool paintsDialogBackground(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit:
+        case ControlKind::PushButton:
+        case ControlKind::GroupBox:
+        case ControlKind::DropDownList:
+        case ControlKind::ListView:
+        case ControlKind::OwnerDrawn: return false;  // it paints all of itself
+        default: return true;
+    }
 }
 
 // Places the widget where the template puts it, with its edges, background,
@@ -203,13 +227,23 @@ void placeWidget(const Control& control, const res::DialogItemTemplate& item, Ba
         if (!pixmap.isNull())
             widget->resize(pixmap.deviceIndependentSize().toSize());
     }
+    // A drop-down list's template height counts its open list.
+    if (control.kind == ControlKind::DropDownList)
+        widget->resize(widget->width(), dropDownListHeight(units));
     applyEdges(item, widget);
     // Controls paint the dialog's background behind them unless they
-    // are transparent, so that what lies beneath shows through.
-    widget->setAutoFillBackground(control.kind != ControlKind::Edit && control.kind != ControlKind::PushButton &&
-                                  !(item.exStyle & WS_EX_TRANSPARENT));
+    // are transparent, so that what lies beneath shows through; fields,
+    // buttons and lists paint their own, and a group box only its frame.
+    widget->setAutoFillBackground(paintsDialogBackground(control.kind) && !(item.exStyle & WS_EX_TRANSPARENT));
     widget->setEnabled(!(item.style & WS_DISABLED));
     widget->setVisible(item.style & WS_VISIBLE);
+}
+
+ControlKind kindOf(const res::DialogItemTemplate& item) {
+    if (const std::uint16_t predefined = res::predefinedClass(item.windowClass);
+        predefined != 0 || item.windowClass.isOrdinal)
+        return controlKind(predefined, item.style);
+    return commonControlKind(item.windowClass.name, item.style);
 }
 
 Control createControl(const res::DialogTemplate& dialog, const res::DialogItemTemplate& item, QWidget* client,
@@ -219,7 +253,7 @@ Control createControl(const res::DialogTemplate& dialog, const res::DialogItemTe
     control.wordId = !dialog.extended;
     control.style = item.style;
     control.exStyle = item.exStyle;
-    control.kind = controlKind(res::predefinedClass(item.windowClass), item.style);
+    control.kind = kindOf(item);
     if (!item.text.isOrdinal)
         control.text = QString::fromStdU16String(item.text.name);
     control.widget = createWidget(control, item, client);
@@ -237,8 +271,12 @@ void linkMnemonicsToTheirFields(std::vector<Control>& controls) {
             continue;
         const auto field = std::find_if(controls.begin() + static_cast<std::ptrdiff_t>(i) + 1, controls.end(),
                                         [](const Control& c) { return (c.style & WS_TABSTOP) != 0; });
-        if (field != controls.end())
-            static_cast<QLabel*>(controls[i].widget.data())->setBuddy(field->widget);
+        if (field == controls.end())
+            continue;
+        static_cast<QLabel*>(controls[i].widget.data())->setBuddy(field->widget);
+        // The toolkit's lists do not take their label's name as other fields do.
+        if (field->kind == ControlKind::ListView || field->kind == ControlKind::DropDownList)
+            field->widget->setAccessibleName(withoutPrefixes(controls[i].text));
     }
 }
 
@@ -249,7 +287,18 @@ bool Control::hasId(int other) const {
 }
 
 NavigationStop Control::navigationStop() const {
-    return {style, widget && widget->isVisibleTo(widget->parentWidget()) && widget->isEnabled()};
+    NavigationStop stop{style, widget && widget->isVisibleTo(widget->parentWidget()) && widget->isEnabled()};
+    stop.radio = kind == ControlKind::RadioButton;
+    stop.checked = stop.radio && static_cast<const QAbstractButton*>(widget.data())->isChecked();
+    return stop;
+}
+
+std::vector<NavigationStop> navigationStops(const std::vector<Control>& controls) {
+    std::vector<NavigationStop> stops;
+    stops.reserve(controls.size());
+    for (const Control& control : controls)
+        stops.push_back(control.navigationStop());
+    return stops;
 }
 
 bool Control::isDefaultButtonStyle() const {
@@ -297,8 +346,11 @@ void setControlText(Control& control, const QString& text) {
             break;
         }
         case ControlKind::StaticText: applyStaticText(control, static_cast<QLabel*>(widget)); break;
-        case ControlKind::StaticImage:
-        case ControlKind::Other: break;
+        // '&' marks the mnemonic, "&&" an ampersand, as on a push button.
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton: static_cast<QAbstractButton*>(widget)->setText(text); break;
+        case ControlKind::GroupBox: static_cast<QGroupBox*>(widget)->setTitle(text); break;
+        default: break;
     }
 }
 

@@ -33,6 +33,8 @@ struct Control {
     bool isDefaultButtonStyle() const;
 };
 
+std::vector<NavigationStop> navigationStops(const std::vector<Control>& controls);
+
 // Creates the controls of the template on the client area in template
 // order, the first on top of the Z-order.
 std::vector<Control> createControls(const res::DialogTemplate& dialog, QWidget* client, BaseUnits units);

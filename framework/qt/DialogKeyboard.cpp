@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DialogKeyboard.h"
 
+#include "DesignControls.h"
 #include "DialogControls.h"
 #include "DialogRules.h"
 #include "DialogWindow.h"
@@ -32,14 +33,6 @@ bool DialogKeyboard::eventFilter(QObject*, QEvent* event) {
 
 namespace {
 
-std::vector<NavigationStop> navigationStops(const std::vector<Control>& controls) {
-    std::vector<NavigationStop> stops;
-    stops.reserve(controls.size());
-    for (const Control& control : controls)
-        stops.push_back(control.navigationStop());
-    return stops;
-}
-
 Qt::FocusReason focusReason(bool forward) { return forward ? Qt::TabFocusReason : Qt::BacktabFocusReason; }
 
 }  // namespace
@@ -49,8 +42,9 @@ void DialogKeyboard::moveFocus(bool forward) {
     const Control* current = m_handle.focusedControl();
     const std::optional<std::size_t> from =
         current ? std::optional(static_cast<std::size_t>(current - controls.data())) : std::nullopt;
-    if (const std::optional<std::size_t> next = nextTabStop(navigationStops(controls), from, forward))
-        m_handle.focusControl(controls[*next], focusReason(forward));
+    const std::vector<NavigationStop> stops = navigationStops(controls);
+    if (const std::optional<std::size_t> next = nextTabStop(stops, from, forward))
+        m_handle.focusControl(controls[focusLandsOn(stops, *next)], focusReason(forward));
 }
 
 void DialogKeyboard::moveInGroup(const Control& current, bool forward) {
@@ -120,10 +114,11 @@ bool DialogKeyboard::pressF1() {
     return true;
 }
 
-// Arrows belong to edit fields; on any other control they move in its group.
+// Arrows belong to edit fields, lists and tab controls; on any other
+// control they move in its group.
 bool DialogKeyboard::pressArrow(int key) {
     Control* focused = m_handle.focusedControl();
-    if (focused == nullptr || focused->kind == ControlKind::Edit)
+    if (focused == nullptr || takesArrowKeys(focused->kind))
         return false;
     moveInGroup(*focused, key == Qt::Key_Down || key == Qt::Key_Right);
     return true;
@@ -149,11 +144,16 @@ bool DialogKeyboard::handleKey(const QKeyEvent& key) {
     const bool alt = modifiers == Qt::AltModifier;
     switch (key.key()) {
         case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        case Qt::Key_Backtab: {
+            if (modifiers & Qt::AltModifier)
                 return false;
-            moveFocus(key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+            const bool forward = key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+            // Ctrl+Tab turns the page when there are tabs, else it is Tab.
+            if ((modifiers & Qt::ControlModifier) && selectNextTab(m_handle, forward))
+                return true;
+            moveFocus(forward);
             return true;
+        }
         case Qt::Key_Return:
         case Qt::Key_Enter: return !(modifiers & Qt::AltModifier) && pressEnter();
         case Qt::Key_Escape: return none && pressEscape();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The dialog manager's keyboard interface, on the dialog window and each of
-// its controls: Tab and Shift+Tab over the tab stops in template order,
+// its controls: Tab and Shift+Tab over the tab stops in template order
+// (Ctrl+Tab turns a tab control's page instead, as a property sheet does),
 // Enter for the default command or the focused push button, Escape for
 // IDCANCEL, Alt+Space for the system menu, Alt+F4 to close and F1 for help.
 // Space on a push button presses it through the button itself; the arrow
-// keys, except in an edit field, move the focus within the control's group.
+// keys, except in edit fields, drop-down lists, lists and tab controls, which
+// take them, move the focus within the control's group.
 #ifndef FRAMEWORK_DIALOGKEYBOARD_H
 #define FRAMEWORK_DIALOGKEYBOARD_H
 

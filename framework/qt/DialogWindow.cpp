@@ -24,6 +24,8 @@ namespace fw {
 ClientArea::ClientArea(HWND__& handle, QWidget* parent)
     : QWidget(parent), m_handle(handle), m_menuDelay(new QTimer(this)) {
     setPalette(dialogPalette());
+    // Moves come without a button held too, as the window system sends them.
+    setMouseTracking(true);
     m_menuDelay->setSingleShot(true);
     m_menuDelay->setInterval(QApplication::doubleClickInterval());
     connect(m_menuDelay, &QTimer::timeout, this, [this] { m_handle.menuMode().open(QCursor::pos()); });
@@ -32,12 +34,40 @@ ClientArea::ClientArea(HWND__& handle, QWidget* parent)
 void ClientArea::paintEvent(QPaintEvent*) { m_handle.painting().paint(); }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
-    if (!m_handle.window()->showsIcon())
+    if (!m_handle.window()->showsIcon()) {
+        sendMouseMessage(WM_LBUTTONDOWN, event);
         QWidget::mousePressEvent(event);
+    }
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    sendMouseMessage(WM_MOUSEMOVE, event);
+    QWidget::mouseMoveEvent(event);
+}
+
+// The left button's messages and every move, with the buttons and keys held
+// and the point in client coordinates.
+void ClientArea::sendMouseMessage(UINT message, const QMouseEvent* event) {
+    if (message != WM_MOUSEMOVE && event->button() != Qt::LeftButton)
+        return;
+    WPARAM flags = 0;
+    if (event->buttons() & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (event->buttons() & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    const QPoint at = event->position().toPoint();
+    m_handle.wnd.SendMessage(message, flags,
+                             static_cast<LPARAM>(MAKELRESULT(static_cast<unsigned>(at.x()) & 0xFFFF,
+                                                             static_cast<unsigned>(at.y()) & 0xFFFF)));
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_handle.window()->showsIcon()) {
+        sendMouseMessage(WM_LBUTTONUP, event);
         QWidget::mouseReleaseEvent(event);
         return;
     }

@@ -33,8 +33,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void sendMouseMessage(UINT message, const QMouseEvent* event);
     HWND__& m_handle;
     QTimer* m_menuDelay;  // tells a click from the first half of a double click
 };

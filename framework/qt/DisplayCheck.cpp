@@ -17,9 +17,6 @@ namespace fw {
 
 namespace {
 
-// A compositor answers at once; one that has hung is no display.
-constexpr time_t kWaylandAnswerSeconds = 3;
-
 // A connected socket, or -1.
 int openUnix(const std::string& path, bool abstract) {
     sockaddr_un address{};
@@ -48,21 +45,23 @@ bool connectUnix(const std::string& path, bool abstract) {
 
 // A socket that accepts connections is not yet a compositor, and the
 // toolkit would wait for its answer forever: ask it for one round trip
-// (wl_display.sync, answered by the new callback's done event).
-bool waylandAnswers(const std::string& path) {
+// (wl_display.sync, answered by the new callback's done event). The
+// protocol has the server say nothing until asked, so only a time limit
+// tells a silent one.
+WaylandState askWayland(const std::string& path) {
     const int fd = openUnix(path, false);
     if (fd < 0)
-        return false;
+        return WaylandState::NotListening;
     constexpr std::uint32_t kDisplay = 1, kCallback = 2, kSync = 0, kSize = 12;
     const std::uint32_t request[] = {kDisplay, kSize << 16 | kSync, kCallback};
-    const timeval timeout{kWaylandAnswerSeconds, 0};
+    const timeval timeout{kWaylandAnswerMs / 1000, kWaylandAnswerMs % 1000 * 1000};
     std::uint32_t event[2] = {};
     const bool answered = setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) == 0 &&
                           send(fd, request, sizeof request, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request) &&
                           recv(fd, event, sizeof event, MSG_WAITALL) == static_cast<ssize_t>(sizeof event) &&
                           (event[0] == kCallback || event[0] == kDisplay);
     close(fd);
-    return answered;
+    return answered ? WaylandState::Answers : WaylandState::Silent;
 }
 
 bool connectTcp(const std::string& host, int port) {
@@ -119,31 +118,35 @@ bool x11Reachable(const std::string& display) {
     return connectTcp(parsed->host, 6000 + parsed->number);
 }
 
-bool waylandReachable() {
+WaylandState waylandState() {
     const std::string name = environmentVariable("WAYLAND_DISPLAY");
     if (name.empty())
-        return false;
+        return WaylandState::NotNamed;
     if (name.front() == '/')
-        return waylandAnswers(name);
+        return askWayland(name);
     const std::string runtime = environmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.empty() && waylandAnswers(runtime + "/" + name);
+    return runtime.empty() ? WaylandState::NoRuntimeDir : askWayland(runtime + "/" + name);
 }
 
-std::optional<std::string> platformToStart() {
+PlatformChoice platformToStart() {
     const std::string platform = environmentVariable("QT_QPA_PLATFORM");
     const std::string display = environmentVariable("DISPLAY");
+    const auto startIf = [](bool reachable) { return reachable ? std::optional<std::string>("") : std::nullopt; };
     if (platform.rfind("xcb", 0) == 0)
-        return x11Reachable(display) ? std::optional<std::string>("") : std::nullopt;
-    if (platform.rfind("wayland", 0) == 0)
-        return waylandReachable() ? std::optional<std::string>("") : std::nullopt;
+        return {startIf(x11Reachable(display)), std::nullopt};
+    if (platform.rfind("wayland", 0) == 0) {
+        const WaylandState wayland = waylandState();
+        return {startIf(wayland == WaylandState::Answers), wayland};
+    }
     if (!platform.empty())
-        return "";
+        return {"", std::nullopt};
     // Natively on Wayland where a compositor runs, X11 (or XWayland) otherwise.
-    if (waylandReachable())
-        return "wayland";
+    const WaylandState wayland = waylandState();
+    if (wayland == WaylandState::Answers)
+        return {"wayland", wayland};
     if (x11Reachable(display))
-        return "xcb";
-    return std::nullopt;
+        return {"xcb", wayland};
+    return {std::nullopt, wayland};
 }
 
 }  // namespace fw

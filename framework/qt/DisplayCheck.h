@@ -10,11 +10,26 @@
 
 namespace fw {
 
+// What answers on WAYLAND_DISPLAY: nothing is named; a relative name with
+// XDG_RUNTIME_DIR unset (as after su or ssh), so that no socket is named;
+// no socket accepts; one accepts and stays silent (a hung compositor, or
+// something else listening); a compositor answers a round trip.
+enum class WaylandState { NotNamed, NoRuntimeDir, NotListening, Silent, Answers };
+
+// How long a compositor that accepts has to answer; one that runs answers
+// at once.
+inline constexpr int kWaylandAnswerMs = 1000;
+
 // The platform to start the toolkit on: "wayland" when a compositor
 // answers on WAYLAND_DISPLAY, else "xcb" when the X server of DISPLAY
 // accepts a connection. Empty when QT_QPA_PLATFORM chooses (X11 and
 // Wayland only when their display is reachable). No value: no display.
-std::optional<std::string> platformToStart();
+// wayland: what WAYLAND_DISPLAY gave, when it was asked.
+struct PlatformChoice {
+    std::optional<std::string> platform;
+    std::optional<WaylandState> wayland;
+};
+PlatformChoice platformToStart();
 
 // The parts of DISPLAY, [host]:number[.screen]; no value when it is none.
 struct X11Display {
@@ -26,8 +41,8 @@ std::optional<X11Display> parseX11Display(const std::string& display);
 
 // Whether an X server accepts connections on the display.
 bool x11Reachable(const std::string& display);
-// Whether the compositor of WAYLAND_DISPLAY answers a round trip.
-bool waylandReachable();
+// Asks the compositor of WAYLAND_DISPLAY for a round trip.
+WaylandState waylandState();
 
 // An environment variable's value, empty when it is unset.
 std::string environmentVariable(const char* name);

@@ -3,8 +3,11 @@
 
 #include "ResourceFile.h"
 #include "ResourceImages.h"
+#include "WinApp.h"
+#include "WinConstants.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtMath>
 
 #include <map>
 #include <memory>
@@ -31,8 +34,12 @@ HICON loadIconResource(UINT id) {
     IconCache& cache = iconCache();
     if (auto found = cache.find(id); found != cache.end())
         return found->second.get();
+    // The system's icon size, as LoadIcon gives it: the larger images a
+    // multi-size group holds for the desktop's own use are not decoded.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     QIcon icon =
-        res::loadIcon(res::embeddedResources(), res::NameOrOrdinal::fromOrdinal(static_cast<std::uint16_t>(id)));
+        res::loadIcon(res::embeddedResources(), res::NameOrOrdinal::fromOrdinal(static_cast<std::uint16_t>(id)),
+                      qCeil(GetSystemMetrics(SM_CXICON) * ratio));
     if (icon.isNull())
         return nullptr;
     if (cache.empty())

@@ -21,8 +21,11 @@
 namespace fw {
 
 void endIfTeardownCanHang(int status) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        endProcess(status);
+}
+
+void endProcess(int status) {
     std::fflush(nullptr);
 #ifdef FW_LEAK_CHECKING
     // The checker runs at a normal exit, which this one is not.

@@ -17,6 +17,11 @@ namespace fw {
 // manager.
 void endIfTeardownCanHang(int status);
 
+// Ends the process at once with the given status, the standard streams
+// flushed (and leaks checked in a leak-checking build): for an end from
+// inside the event loop, where the dialogs on the stack cannot unwind.
+[[noreturn]] void endProcess(int status);
+
 }  // namespace fw
 
 #endif

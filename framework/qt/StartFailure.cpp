@@ -100,13 +100,18 @@ std::string x11Cause(const std::string& display) {
     return "the toolkit could not start on the X server of " + where;
 }
 
-std::string waylandCause(bool answers) {
-    const std::string name = environmentVariable("WAYLAND_DISPLAY");
-    if (name.empty())
-        return "WAYLAND_DISPLAY is not set";
-    if (!answers)
-        return "no Wayland compositor answers on WAYLAND_DISPLAY=" + name;
-    return "the toolkit could not start on the Wayland compositor of WAYLAND_DISPLAY=" + name;
+std::string waylandCause(WaylandState state) {
+    const std::string where = "WAYLAND_DISPLAY=" + environmentVariable("WAYLAND_DISPLAY");
+    switch (state) {
+        case WaylandState::NotNamed: return "WAYLAND_DISPLAY is not set";
+        case WaylandState::NoRuntimeDir:
+            return "XDG_RUNTIME_DIR is not set, which the relative " + where +
+                   " needs to name a socket (give its full path, or set XDG_RUNTIME_DIR)";
+        case WaylandState::NotListening:
+        case WaylandState::Silent: return "no Wayland compositor answers on " + where;
+        case WaylandState::Answers: break;
+    }
+    return "the toolkit could not start on the Wayland compositor of " + where;
 }
 
 // The keys of the platform plugins the toolkit can load, from the folders
@@ -149,8 +154,8 @@ std::vector<std::string> requestedPlatforms(const std::string& variable) {
 
 }  // namespace
 
-std::string startFailureCause(const std::string& programPath, std::optional<bool> waylandAnswers) {
-    const auto answers = [&] { return waylandAnswers ? *waylandAnswers : waylandReachable(); };
+std::string startFailureCause(const std::string& programPath, std::optional<WaylandState> wayland) {
+    const auto state = [&] { return wayland ? *wayland : waylandState(); };
     const std::string hint =
         " (set DISPLAY or WAYLAND_DISPLAY, or start it under Xvfb: xvfb-run -a " + programPath + ")";
     const std::string variable = environmentVariable("QT_QPA_PLATFORM");
@@ -165,18 +170,26 @@ std::string startFailureCause(const std::string& programPath, std::optional<bool
         if (known->rfind("xcb", 0) == 0)
             return x11Cause(display) + (display.empty() ? hint : "");
         if (known->rfind("wayland", 0) == 0)
-            return waylandCause(answers());
+            return waylandCause(state());
         return "the toolkit could not start its " + *known + " platform plugin";
     }
     // The program's own choice: Wayland where a compositor answers, else X11.
-    const std::string wayland = environmentVariable("WAYLAND_DISPLAY");
-    if (display.empty() && wayland.empty())
+    const std::string waylandName = environmentVariable("WAYLAND_DISPLAY");
+    if (display.empty() && waylandName.empty())
         return "no display is set" + hint;
     if (display.empty())
-        return waylandCause(answers());
-    if (!wayland.empty() && !answers())
-        return waylandCause(false) + ", and " + x11Cause(display);
+        return waylandCause(state());
+    if (!waylandName.empty()) {
+        if (const WaylandState found = state(); found != WaylandState::Answers)
+            return waylandCause(found) + ", and " + x11Cause(display);
+    }
     return x11Cause(display);
+}
+
+std::string x11FallbackNotice() {
+    return "no Wayland compositor answers on WAYLAND_DISPLAY=" + environmentVariable("WAYLAND_DISPLAY") + " within " +
+           std::to_string(kWaylandAnswerMs) +
+           " ms: starting on the X server of DISPLAY=" + environmentVariable("DISPLAY");
 }
 
 }  // namespace fw

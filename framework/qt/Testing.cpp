@@ -107,6 +107,13 @@ std::vector<ControlGeometry> controlGeometry(const CWnd* wnd) {
             case fw::ControlKind::Edit: kind = "edit"; break;
             case fw::ControlKind::StaticText: kind = "static"; break;
             case fw::ControlKind::StaticImage: kind = "picture"; break;
+            case fw::ControlKind::CheckBox: kind = "check"; break;
+            case fw::ControlKind::RadioButton: kind = "radio"; break;
+            case fw::ControlKind::GroupBox: kind = "group"; break;
+            case fw::ControlKind::DropDownList: kind = "combo"; break;
+            case fw::ControlKind::ListView: kind = "list"; break;
+            case fw::ControlKind::TabControl: kind = "tab"; break;
+            case fw::ControlKind::OwnerDrawn: kind = "drawn"; break;
             case fw::ControlKind::Other: break;
         }
         QWidget* widget = control.widget.data();

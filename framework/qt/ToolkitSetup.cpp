@@ -6,6 +6,7 @@
 #include "ClassicStyle.h"
 #include "DialogFont.h"
 #include "ModalActivation.h"
+#include "TypeAhead.h"
 
 #include <QApplication>
 
@@ -83,6 +84,7 @@ void setUpToolkit() {
     // Dialogs quit nothing: each modal loop ends its own dialog.
     QApplication::setQuitOnLastWindowClosed(false);
     keepModalDialogsInFront();
+    deliverKeysTypedAhead();
     reportDialogsAsDialogs();
 }
 

@@ -66,6 +66,7 @@ private:
 };
 
 const char* startingProgram = nullptr;
+std::optional<WaylandState> startingWayland;
 HeldStderr* heldStderr = nullptr;
 std::vector<HeldMessage> heldMessages;
 
@@ -73,7 +74,7 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     if (type == QtFatalMsg) {
         if (heldStderr)
             heldStderr->restore(false);
-        reportNoDisplay(startingProgram);
+        reportNoDisplay(startingProgram, startingWayland);
         std::_Exit(1);
     }
     if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
@@ -92,10 +93,10 @@ void passOn(QtMessageHandler handler) {
 
 }  // namespace
 
-Toolkit::Toolkit(const char* programPath, const std::string& platform) {
+Toolkit::Toolkit(const char* programPath, const PlatformChoice& choice) {
     m_arguments.emplace_back(programPath);
-    if (!platform.empty())
-        m_arguments.insert(m_arguments.end(), {"-platform", platform});
+    if (choice.platform && !choice.platform->empty())
+        m_arguments.insert(m_arguments.end(), {"-platform", *choice.platform});
     for (std::string& argument : m_arguments)
         m_argv.push_back(argument.data());
     m_argv.push_back(nullptr);
@@ -110,6 +111,7 @@ Toolkit::Toolkit(const char* programPath, const std::string& platform) {
     } catch (const std::system_error&) {
     }
     startingProgram = programPath;
+    startingWayland = choice.wayland;
     HeldStderr held;
     heldStderr = &held;
     const QtMessageHandler previous = qInstallMessageHandler(holdBack);
@@ -122,10 +124,14 @@ Toolkit::Toolkit(const char* programPath, const std::string& platform) {
         fontConfiguration.join();
 }
 
-void reportNoDisplay(const char* programPath, std::optional<bool> waylandAnswers) {
+void reportLine(const char* programPath, const std::string& text) {
     const std::string path = programPath;
     const std::string name = path.substr(path.rfind('/') + 1);
-    std::fprintf(stderr, "%s: %s\n", name.c_str(), startFailureCause(path, waylandAnswers).c_str());
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), text.c_str());
+}
+
+void reportNoDisplay(const char* programPath, std::optional<WaylandState> wayland) {
+    reportLine(programPath, startFailureCause(programPath, wayland));
 }
 
 }  // namespace fw

@@ -8,6 +8,8 @@
 #ifndef FRAMEWORK_TOOLKITSTART_H
 #define FRAMEWORK_TOOLKITSTART_H
 
+#include "DisplayCheck.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -20,9 +22,9 @@ namespace fw {
 // The running toolkit and the arguments it keeps for its lifetime.
 class Toolkit {
 public:
-    // platform: the toolkit platform to start on; empty for the toolkit's
-    // own choice.
-    Toolkit(const char* programPath, const std::string& platform);
+    // choice.platform: the toolkit platform to start on; empty for the
+    // toolkit's own choice.
+    Toolkit(const char* programPath, const PlatformChoice& choice);
 
 private:
     int m_argc = 0;
@@ -31,9 +33,12 @@ private:
     std::unique_ptr<QApplication> m_application;
 };
 
-// "<name>: <why no display could be used>" on stderr, one line;
-// waylandAnswers as startFailureCause takes it.
-void reportNoDisplay(const char* programPath, std::optional<bool> waylandAnswers = std::nullopt);
+// "<name>: <text>" on stderr, one line.
+void reportLine(const char* programPath, const std::string& text);
+
+// "<name>: <why no display could be used>"; wayland as startFailureCause
+// takes it.
+void reportNoDisplay(const char* programPath, std::optional<WaylandState> wayland = std::nullopt);
 
 }  // namespace fw
 

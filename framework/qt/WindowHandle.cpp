@@ -3,10 +3,12 @@
 
 #include "Accessibility.h"
 #include "CaptionBar.h"
+#include "DesignControls.h"
 #include "DialogKeyboard.h"
 #include "DialogWindow.h"
 #include "FrameSettle.h"
 #include "IconHandle.h"
+#include "OwnerDrawnStatic.h"
 #include "WinConstants.h"
 #include "WindowManagerCheck.h"
 
@@ -37,6 +39,7 @@ HWND__::HWND__(CWnd& wnd, const fw::res::DialogTemplate& dialog, HWND owner)
 
     m_controls = fw::createControls(dialog, clientArea, units);
     connectButtons();
+    fw::connectOwnerDrawing(*this);
     watchKeyboard();
     m_menuMode = std::make_unique<fw::MenuMode>(*m_window, style, [this](UINT id) { sendSysCommand(id); });
     m_painting = std::make_unique<fw::ClientPainting>(wnd, *m_window);
@@ -55,6 +58,7 @@ void HWND__::connectButtons() {
         }
         if (control.isDefaultButtonStyle() && m_defaultId == 0)
             m_defaultId = control.id;
+        fw::connectDesignControl(*this, control);
     }
 }
 
@@ -62,8 +66,12 @@ void HWND__::watchKeyboard() {
     auto* keyboard = new fw::DialogKeyboard(*this);
     keyboard->watch(m_window.get());
     keyboard->watch(client());
-    for (fw::Control& control : m_controls)
+    // A control's keys may go to a part of it: a tab control's bar.
+    for (fw::Control& control : m_controls) {
         keyboard->watch(control.widget);
+        for (QWidget* part : control.widget->findChildren<QWidget*>())
+            keyboard->watch(part);
+    }
 }
 
 HWND__::~HWND__() {
@@ -91,7 +99,7 @@ fw::Control* HWND__::control(int id) {
 fw::Control* HWND__::focusedControl() {
     const QWidget* focus = m_window->focusWidget();
     for (fw::Control& control : m_controls) {
-        if (control.widget && control.widget == focus)
+        if (control.widget && focus && (control.widget == focus || control.widget->isAncestorOf(focus)))
             return &control;
     }
     return nullptr;

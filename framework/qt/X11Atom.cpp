@@ -2,6 +2,7 @@
 #include "X11Atom.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +23,14 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 xcb_connection_t* toolkitConnection() {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
+}
+
+QWindow* toolkitWindow(xcb_window_t id) {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->handle() != nullptr && window->winId() == id)
+            return window;
+    }
+    return nullptr;
 }
 
 }  // namespace fw

@@ -34,7 +34,9 @@ QWidget* clientOf(const CWnd* wnd);
 QWidget* captionOf(const CWnd* wnd);
 QWidget* controlOf(const CWnd* wnd, int id);
 // Every control of a window in template order: its id, kind ("button",
-// "edit", "static" for text, "picture" for a bitmap or icon, "other"),
+// "edit", "static" for text, "picture" for a bitmap or icon, "check",
+// "radio", "group", "combo" for a drop-down list, "list", "tab", "drawn"
+// for an owner-drawn static, "other"),
 // rectangle in client coordinates and widget.
 struct ControlGeometry {
     int id;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "DialogProcedure.h"
 
+#include "CommonControls.h"
 #include "DialogColours.h"
 #include "DialogDecorations.h"
+#include "StartupTrace.h"
 
 #include <map>
 #include <memory>
@@ -65,12 +67,14 @@ bool modifierHeld() { return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL
 INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = nullptr;
     if (message == WM_INITDIALOG) {
+        traceStartup("WM_INITDIALOG");
         const auto& creation = *reinterpret_cast<const Creation*>(lParam);
         wnd = creation.wnd;
         SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(wnd));
         wnd->m_hWnd = hwnd;
         centre(hwnd);
         decorations[hwnd] = std::make_unique<DialogDecorations>(hwnd, creation.templateId);
+        watchTabKeys(hwnd);
         lParam = reinterpret_cast<LPARAM>(wnd);
     } else {
         wnd = reinterpret_cast<CWnd*>(GetWindowLongPtrA(hwnd, DWLP_USER));
@@ -84,11 +88,13 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
     }
     if (message == WM_NCDESTROY) {
         decorations.erase(hwnd);
+        forgetTabKeys(hwnd);
         SetWindowLongPtrA(hwnd, DWLP_USER, 0);
         wnd->m_hWnd = nullptr;
         return FALSE;
     }
-    if (message == DialogDecorations::nameControlsMessage() && message != 0) {
+    if (message == WM_TIMER && wParam == DialogDecorations::nameControlsTimer()) {
+        ::KillTimer(hwnd, wParam);
         if (const auto found = decorations.find(hwnd); found != decorations.end())
             found->second->nameControls(hwnd);
         return TRUE;
@@ -114,10 +120,19 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
         lParam = 0;
     }
 
+    static bool painted = false;
+    if (message == WM_PAINT && !painted) {
+        painted = true;
+        traceStartup("WM_PAINT");
+    }
+
     MessageFrame frame{wnd, true, currentFrame};
     currentFrame = &frame;
     const LRESULT result = wnd->WindowProc(message, wParam, lParam);
     currentFrame = frame.outer;
+
+    if (message == WM_INITDIALOG)
+        traceStartup("initialised");
 
     if (!frame.handled) {
         if (const HBRUSH ground = dialogGroundBrush(message, wParam, lParam))

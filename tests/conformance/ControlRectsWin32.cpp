@@ -6,6 +6,8 @@
 //     control_rects.exe TEMPLATE...
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include "GeometryReport.h"
 
 #include <cstdlib>
@@ -16,13 +18,38 @@ const char* kindOf(HWND control) {
     char name[64] = {};
     GetClassNameA(control, name, sizeof name);
     const LONG style = GetWindowLongA(control, GWL_STYLE);
-    if (lstrcmpiA(name, "Button") == 0)
-        return (style & 0x0F) <= BS_DEFPUSHBUTTON ? "button" : "other";
+    if (lstrcmpiA(name, "Button") == 0) {
+        switch (style & BS_TYPEMASK) {
+            case BS_PUSHBUTTON:
+            case BS_DEFPUSHBUTTON: return "button";
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX: return "check";
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON: return "radio";
+            case BS_GROUPBOX: return "group";
+            default: return "other";
+        }
+    }
+    if (lstrcmpiA(name, "ComboBox") == 0)
+        return (style & 0x03) == CBS_DROPDOWNLIST ? "combo" : "other";
+    if (lstrcmpiA(name, WC_LISTVIEWA) == 0)
+        return (style & LVS_TYPEMASK) == LVS_REPORT ? "list" : "other";
+    if (lstrcmpiA(name, WC_TABCONTROLA) == 0)
+        return "tab";
     if (lstrcmpiA(name, "Edit") == 0)
         return "edit";
     if (lstrcmpiA(name, "Static") == 0) {
-        const LONG type = style & SS_TYPEMASK;
-        return type == SS_BITMAP || type == SS_ICON ? "picture" : "static";
+        switch (style & SS_TYPEMASK) {
+            case SS_BITMAP:
+            case SS_ICON: return "picture";
+            case SS_LEFT:
+            case SS_CENTER:
+            case SS_RIGHT:
+            case SS_SIMPLE:
+            case SS_LEFTNOWORDWRAP: return "static";
+            case SS_OWNERDRAW: return "drawn";
+            default: return "other";  // frames, rectangles
+        }
     }
     return "other";
 }
@@ -32,6 +59,10 @@ INT_PTR CALLBACK defaultDialogProc(HWND, UINT message, WPARAM, LPARAM) { return 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef CONFORMANCE_COMMON_CONTROLS
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&classes);
+#endif
     for (int arg = 1; arg < argc; ++arg) {
         const int templateId = std::atoi(argv[arg]);
         HWND dialog =

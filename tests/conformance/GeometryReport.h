@@ -11,7 +11,9 @@ inline void reportDialog(int templateId, int clientWidth, int clientHeight) {
     std::printf("dialog %d client %dx%d\n", templateId, clientWidth, clientHeight);
 }
 
-// kind: button, edit, static (text), picture (bitmap or icon) or other.
+// kind: button, edit, static (text), picture (bitmap or icon), check, radio,
+// group, combo (drop-down list), list (report view), tab, drawn (owner-drawn
+// static) or other.
 inline void reportControl(int index, int id, const char* kind, int x, int y, int width, int height) {
     std::printf("  control %2d id %5d %-7s at %d,%d size %dx%d\n", index, id, kind, x, y, width, height);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Plays one run of the keyboard scenario on the calculator window as the
-// real dialog manager runs it: the program's own application object runs on
-// the main thread as in brenloc.exe, and a second thread sends the keys with
-// SendInput and looks at the window between them.
+// Plays one run of a program's keyboard scenario (ScenarioTarget.h) on its
+// window as the real dialog manager runs it: the program's own application
+// object runs on the main thread as in its executable, and a second thread
+// sends the keys with SendInput and looks at the window between them.
 //
 // With a folder given, it also saves the client area before the run's last
 // key there, as RUN.ppm.
@@ -10,7 +10,7 @@
 //     keyboard_scenario.exe RUN [CAPTURE_FOLDER]   (RUN: the run's index)
 #include <windows.h>
 
-#include "KeyboardScenario.h"
+#include "ScenarioTarget.h"
 #include "WinApp.h"
 
 #include <algorithm>
@@ -40,12 +40,12 @@ void press(std::vector<INPUT>& inputs, WORD key, bool up) {
 }
 
 void sendKey(Key key) {
-    WORD modifier = 0;
+    std::vector<WORD> modifiers;
     WORD code = 0;
     switch (key) {
         case Key::Tab: code = VK_TAB; break;
         case Key::ShiftTab:
-            modifier = VK_SHIFT;
+            modifiers = {VK_SHIFT};
             code = VK_TAB;
             break;
         case Key::Up: code = VK_UP; break;
@@ -56,25 +56,53 @@ void sendKey(Key key) {
         case Key::Space: code = VK_SPACE; break;
         case Key::Escape: code = VK_ESCAPE; break;
         case Key::AltSpace:
-            modifier = VK_MENU;
+            modifiers = {VK_MENU};
             code = VK_SPACE;
             break;
         case Key::AltF4:
-            modifier = VK_MENU;
+            modifiers = {VK_MENU};
             code = VK_F4;
             break;
         case Key::Digit1: code = '1'; break;
         case Key::Digit6: code = '6'; break;
         case Key::Digit0: code = '0'; break;
         case Key::LetterA: code = 'A'; break;
+        case Key::LetterE: code = 'E'; break;
+        case Key::Home: code = VK_HOME; break;
+        case Key::End: code = VK_END; break;
+        case Key::PageUp: code = VK_PRIOR; break;
+        case Key::PageDown: code = VK_NEXT; break;
+        case Key::F4: code = VK_F4; break;
+        case Key::AltDown:
+            modifiers = {VK_MENU};
+            code = VK_DOWN;
+            break;
+        case Key::CtrlTab:
+            modifiers = {VK_CONTROL};
+            code = VK_TAB;
+            break;
+        case Key::CtrlShiftTab:
+            modifiers = {VK_CONTROL, VK_SHIFT};
+            code = VK_TAB;
+            break;
+        case Key::AltA:
+        case Key::AltE:
+        case Key::AltR:
+        case Key::AltS:
+        case Key::AltT: {
+            static const char letters[] = {'A', 'E', 'R', 'S', 'T'};
+            modifiers = {VK_MENU};
+            code = static_cast<WORD>(letters[static_cast<int>(key) - static_cast<int>(Key::AltA)]);
+            break;
+        }
     }
     std::vector<INPUT> inputs;
-    if (modifier)
+    for (WORD modifier : modifiers)
         press(inputs, modifier, false);
     press(inputs, code, false);
     press(inputs, code, true);
-    if (modifier)
-        press(inputs, modifier, true);
+    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
+        press(inputs, *modifier, true);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
@@ -133,6 +161,17 @@ Observation observe() {
                 state & MF_SEPARATOR ? "-" : std::string(text) + (state & (MF_GRAYED | MF_DISABLED) ? " (grey)" : ""));
         }
     }
+    if (const HWND window = mainWindow()) {
+        for (int id : notedFields()) {
+            char text[256] = {};
+            GetDlgItemTextA(window, id, text, sizeof text);
+            seen.notes.emplace_back(text);
+        }
+        for (int id : droppedLists()) {
+            if (SendDlgItemMessageA(window, id, CB_GETDROPPEDSTATE, 0, 0))
+                seen.notes.push_back("list " + std::to_string(id) + " open");
+        }
+    }
     return seen;
 }
 
@@ -187,7 +226,7 @@ DWORD WINAPI playRun(LPVOID) {
     const KeyRun run = keyboardScenario().at(runIndex);
     reportRun(run.name);
     if (!waitFor([] { return mainWindow() != nullptr && GetForegroundWindow() == mainWindow(); })) {
-        std::printf("  the calculator window never became active\n");
+        std::printf("  the program's window never became active\n");
         return 1;
     }
     Sleep(kSettleMs);
@@ -203,6 +242,10 @@ DWORD WINAPI playRun(LPVOID) {
             }
         }
         sendKey(run.keys[at]);
+        if (isTypedAhead(run, at + 1)) {
+            Sleep(kTypeAheadMs);
+            continue;
+        }
         Sleep(kSettleMs);
         if (at + 1 < run.keys.size())
             reportStep(keyName(run.keys[at]), observe());

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Qt layer against the real dialog manager, on the reports both builds
-# give in one form (tests/conformance): the client size and every control's
-# rectangle of the calculator window (102) and the About box (100), and the
-# keyboard scenario's focus, windows, system menu, field texts and endings,
-# and the client area before each run's last key, pixel by pixel outside the
-# text (compare_pixels.py).
+# give in one form (tests/conformance), for the calculator and for the
+# framework gallery: the client size and every control's rectangle of the
+# calculator window (102), the About box (100) and the gallery (200), and
+# each program's keyboard scenario: focus, windows, system menu, noted
+# fields and open lists after every key (keys typed ahead included), field
+# texts and endings, and the client area before each run's last key, pixel
+# by pixel outside the text (compare_pixels.py).
 # Needs the X server and Wine prefix the Windows test run sets up.
 #
 #     compare.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR
@@ -26,25 +28,40 @@ compare() {  # what linux-report windows-report
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-"$linux/control_rects" 102 100 >"$tmp/rects-qt"
-wine "$windows/control_rects.exe" 102 100 2>/dev/null | tr -d '\r' >"$tmp/rects-win"
-compare "control rectangles" "$tmp/rects-qt" "$tmp/rects-win"
+# compare_program RECTS SCENARIO TEMPLATE...: a program's rectangle and
+# scenario reports (their executables' names) and the templates to report,
+# the first the window whose captures are compared.
+compare_program() {
+    local rects=$1 scenario=$2
+    shift 2
+    "$linux/$rects" "$@" >"$tmp/rects-qt"
+    wine "$windows/$rects.exe" "$@" 2>/dev/null | tr -d '\r' >"$tmp/rects-win"
+    compare "$scenario: control rectangles" "$tmp/rects-qt" "$tmp/rects-win"
 
-mkdir "$tmp/qt" "$tmp/win"
-"$linux/keyboard_scenario" "$tmp/qt" 2>/dev/null >"$tmp/keys-qt"
-runs=$(grep -c '^run ' "$tmp/keys-qt")
-for ((run = 0; run < runs; run++)); do
-    timeout 60 wine "$windows/keyboard_scenario.exe" "$run" "$(winepath -w "$tmp/win")" 2>/dev/null | tr -d '\r' || true
-done >"$tmp/keys-win"
-compare "keyboard scenario" "$tmp/keys-qt" "$tmp/keys-win"
+    rm -rf "$tmp/qt" "$tmp/win"
+    mkdir "$tmp/qt" "$tmp/win"
+    # The runs with keys typed ahead come last, played through the X server.
+    {
+        "$linux/$scenario" "$tmp/qt" 2>/dev/null
+        "$linux/$scenario" --x11 "$tmp/qt" 2>/dev/null
+    } >"$tmp/keys-qt"
+    runs=$(grep -c '^run ' "$tmp/keys-qt")
+    for ((run = 0; run < runs; run++)); do
+        timeout 60 wine "$windows/$scenario.exe" "$run" "$(winepath -w "$tmp/win")" 2>/dev/null | tr -d '\r' || true
+    done >"$tmp/keys-win"
+    compare "$scenario" "$tmp/keys-qt" "$tmp/keys-win"
 
-for capture in "$tmp"/qt/*.ppm; do
-    name=$(basename "$capture" .ppm)
-    if python3 "$(dirname "$0")/compare_pixels.py" "$capture" "$tmp/win/$name.ppm" "$tmp/rects-qt"; then
-        echo "PASS: client area after the run $name"
-    else
-        echo "FAIL: client area after the run $name differs" >&2
-        status=1
-    fi
-done
+    for capture in "$tmp"/qt/*.ppm; do
+        name=$(basename "$capture" .ppm)
+        if python3 "$(dirname "$0")/compare_pixels.py" "$capture" "$tmp/win/$name.ppm" "$tmp/rects-qt"; then
+            echo "PASS: $scenario: client area after the run $name"
+        else
+            echo "FAIL: $scenario: client area after the run $name differs" >&2
+            status=1
+        fi
+    done
+}
+
+compare_program control_rects keyboard_scenario 102 100
+compare_program gallery_rects gallery_scenario 200
 exit $status

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Compares two captures of the calculator's client area pixel by pixel,
-leaving out where text is drawn (the two builds have different fonts): the
-whole of every text static, the inside of every push button within its
-frame and bevel, and the inside of every edit field within its border.
+"""Compares two captures of a window's client area pixel by pixel, leaving
+out where text is drawn (the two builds have different fonts): the whole of
+every text static and owner-drawn picture (compare_drawing.py compares
+those outside their text), the inside of every push button within its frame and
+bevel, of every edit field and list within its border and of a drop-down
+list's field beside its button, a check box's or radio button's text beside
+its box, a group box's title band and a tab control's row of tabs.
 
     compare_pixels.py QT.ppm WINDOWS.ppm CONTROL_RECTS_REPORT
 
@@ -13,7 +16,29 @@ lie in, and exits 1 when there are any.
 import re
 import sys
 
-KEEP_BORDER = {"button": 3, "edit": 2}  # frame and bevel, sunken border
+KEEP_BORDER = {"button": 3, "edit": 2, "list": 2}  # frame and bevel, sunken border
+GLYPH = 13  # a check box's or radio button's box
+TEXT_ROW = 13  # the dialog font's character height: a group box's title, at its top
+COMBO_BUTTON = 16  # a drop-down list's button, inside its border
+TAB_ROW = 22  # a tab control's row of tabs above the page's frame
+
+
+def masked_area(kind, x, y, w, h):
+    """The part of a control where text lies, as (left, top, right, bottom)."""
+    if kind in ("static", "drawn"):
+        return x, y, x + w, y + h
+    if kind in KEEP_BORDER:
+        inset = KEEP_BORDER[kind]
+        return x + inset, y + inset, x + w - inset, y + h - inset
+    if kind in ("check", "radio"):
+        return x + GLYPH + 1, y, x + w, y + h
+    if kind == "group":
+        return x, y, x + w, y + TEXT_ROW
+    if kind == "combo":
+        return x + 2, y + 2, x + w - 2 - COMBO_BUTTON, y + h - 2
+    if kind == "tab":
+        return x, y, x + w, y + TAB_ROW
+    return None
 
 
 def read_ppm(path):
@@ -55,14 +80,12 @@ def main():
 
     masked = bytearray(width * height)
     for _, _, kind, x, y, w, h in controls:
-        if kind == "static":
-            inset = 0
-        elif kind in KEEP_BORDER:
-            inset = KEEP_BORDER[kind]
-        else:
+        area = masked_area(kind, x, y, w, h)
+        if area is None:
             continue
-        for row in range(max(0, y + inset), min(height, y + h - inset)):
-            for column in range(max(0, x + inset), min(width, x + w - inset)):
+        left, top, right, bottom = area
+        for row in range(max(0, top), min(height, bottom)):
+            for column in range(max(0, left), min(width, right)):
                 masked[row * width + column] = 1
 
     def owner(column, row):

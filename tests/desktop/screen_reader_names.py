@@ -15,6 +15,7 @@ name; when it closes, the calculator's controls are as they were.
         resources, which give the windows' captions
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -88,14 +89,26 @@ def press(window, name):
     buttons[0].queryAction().doAction(0)
 
 
+@contextlib.contextmanager
+def running(program):
+    """The program started with accessibility on, beside an AT-SPI bus;
+    both are ended when the block ends."""
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    app = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    try:
+        yield app
+    finally:
+        app.kill()
+        app.wait()
+        bus.terminate()
+        bus.wait()
+
+
 def main(program, res_file):
     calculator_caption, about_caption = (
         dialog_template.caption(dialog_template.dialog(res_file, dialog_template.resource_id(name)))
         for name in ("IDD_CALCULATOR", "IDD_ABOUT"))
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    app = subprocess.Popen([program], env=env)
-    try:
+    with running(program) as app:
         window = wait_for("calculator window", lambda: application_window(app.pid, calculator_caption))
         check(window)
         press(window, "About")
@@ -113,11 +126,6 @@ def main(program, res_file):
         wait_for("the message box to close", lambda: application_window(app.pid, "brenloc") is None)
         check_sensitive_again(window)
         print("PASS (screen reader)")
-    finally:
-        app.kill()
-        app.wait()
-        bus.terminate()
-        bus.wait()
 
 
 def check(window):

@@ -8,6 +8,11 @@
 #               line naming the cause and status 1, never an abort, and
 #               nothing the X library prints of its own
 # quiet         a normal run, even without XDG_RUNTIME_DIR, prints nothing
+# silent-compositor
+#               a Wayland socket that accepts and never answers, with DISPLAY
+#               set: the window opens on X11 after one line saying so
+# destroyed     the calculator's window, or the About box's, destroyed by
+#               another client ends the program with one line and status 1
 # wayland       natively on a headless weston, with X11 out of reach (given
 #               the framework's entry-point test program, which says when
 #               its dialog has painted and ends)
@@ -129,10 +134,43 @@ failures)
         "${plain[@]}" WAYLAND_DISPLAY=silent-0
     expect_start_failure "no Wayland compositor answers on WAYLAND_DISPLAY=silent-0, and no X server answers on DISPLAY=:9876" \
         "${plain[@]}" WAYLAND_DISPLAY=silent-0 DISPLAY=:9876
+    # As after su or ssh: the socket is there, but the name cannot find it.
+    expect_start_failure "XDG_RUNTIME_DIR is not set, which the relative WAYLAND_DISPLAY=silent-0 needs to name a socket" \
+        "${plain[@]}" -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=silent-0
     ;;
 quiet)
     snapshot quiet -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM --
     [ ! -s "$tmp/quiet.log" ] || fail "the program printed: $(cat "$tmp/quiet.log")"
+    ;;
+silent-compositor)
+    start_silent_socket "$XDG_RUNTIME_DIR/silent-0"
+    snapshot silent -u QT_QPA_PLATFORM WAYLAND_DISPLAY=silent-0 --
+    notice="$(basename "$brenloc"): no Wayland compositor answers on WAYLAND_DISPLAY=silent-0 within"
+    [ "$(wc -l <"$tmp/silent.log")" -eq 1 ] && grep -qF "$notice" "$tmp/silent.log" \
+        && grep -qF "starting on the X server of DISPLAY=$DISPLAY" "$tmp/silent.log" \
+        || fail "expected the one line '$notice ...', got: $(cat "$tmp/silent.log")"
+    ;;
+destroyed)
+    use_template "$(resources_of "$brenloc")"
+    for which in calculator about; do
+        launch_app "$brenloc"
+        target=$window title=$caption
+        if [ "$which" = about ]; then
+            xdotool windowfocus --sync "$window"
+            press IDC_ABOUT
+            target=$(wait_for_window "$about_caption") || fail "no About box"
+            title=$about_caption
+        fi
+        xdotool windowclose "$target"
+        status=0
+        timeout 10 tail --pid="$app_pid" -f /dev/null || true
+        kill -0 "$app_pid" 2>/dev/null && fail "$which: still running with its window destroyed"
+        wait "$app_pid" || status=$?
+        app_pid=""
+        [ "$status" -eq 1 ] || fail "$which: exit status $status, expected 1: $(cat "$tmp/app.log")"
+        line="$(basename "$brenloc"): the window \"$title\" was destroyed by another X client"
+        [ "$(cat "$tmp/app.log")" = "$line" ] || fail "$which: expected the one line '$line', got: $(cat "$tmp/app.log")"
+    done
     ;;
 wayland)
     start_weston

@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-FOLDERS = ["core", "engine", "engine/network", "engine/topologies", "pad"]
+FOLDERS = ["core", "engine", "engine/io", "engine/network", "engine/topologies", "pad"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The dialog manager's rules on plain data: no toolkit, no application.
+#include "ControlConstants.h"
 #include "DialogRules.h"
 #include "WinConstants.h"
 #include "Wnd.h"
@@ -24,8 +25,14 @@ TEST(DialogRules, ControlKindFromClassAndStyle) {
     const Case cases[] = {
         {CLASS_BUTTON, BS_PUSHBUTTON, ControlKind::PushButton},
         {CLASS_BUTTON, BS_DEFPUSHBUTTON | WS_TABSTOP, ControlKind::PushButton},
-        {CLASS_BUTTON, BS_AUTOCHECKBOX, ControlKind::Other},
-        {CLASS_BUTTON, BS_GROUPBOX, ControlKind::Other},
+        {CLASS_BUTTON, BS_AUTOCHECKBOX, ControlKind::CheckBox},
+        {CLASS_BUTTON, BS_CHECKBOX | WS_TABSTOP, ControlKind::CheckBox},
+        {CLASS_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, ControlKind::RadioButton},
+        {CLASS_BUTTON, BS_RADIOBUTTON, ControlKind::RadioButton},
+        {CLASS_BUTTON, BS_GROUPBOX, ControlKind::GroupBox},
+        {CLASS_BUTTON, 0x0005 /* BS_3STATE */, ControlKind::Other},
+        {CLASS_COMBOBOX, CBS_DROPDOWNLIST | WS_VSCROLL, ControlKind::DropDownList},
+        {CLASS_COMBOBOX, 0x0002 /* CBS_DROPDOWN: an edit field of its own */, ControlKind::Other},
         {CLASS_EDIT, ES_LEFT | ES_AUTOHSCROLL, ControlKind::Edit},
         {CLASS_EDIT, ES_MULTILINE, ControlKind::Other},
         {CLASS_STATIC, SS_LEFT, ControlKind::StaticText},
@@ -33,12 +40,89 @@ TEST(DialogRules, ControlKindFromClassAndStyle) {
         {CLASS_STATIC, SS_SIMPLE, ControlKind::StaticText},
         {CLASS_STATIC, SS_ICON, ControlKind::StaticImage},
         {CLASS_STATIC, SS_BITMAP | SS_CENTERIMAGE, ControlKind::StaticImage},
+        {CLASS_STATIC, SS_OWNERDRAW | SS_NOTIFY, ControlKind::OwnerDrawn},
         {CLASS_STATIC, SS_BLACKRECT, ControlKind::Other},
         {CLASS_LISTBOX, 0, ControlKind::Other},
         {0, BS_PUSHBUTTON, ControlKind::Other},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::controlKind(c.windowClass, c.style), c.kind) << std::hex << c.windowClass << " " << c.style;
+}
+
+TEST(DialogRules, CommonControlKindFromClassNameInAnyCase) {
+    struct Case {
+        std::u16string_view name;
+        DWORD style;
+        ControlKind kind;
+    };
+    const Case cases[] = {
+        {u"SysListView32", LVS_REPORT | LVS_SINGLESEL, ControlKind::ListView},
+        {u"SYSLISTVIEW32", LVS_REPORT, ControlKind::ListView},
+        {u"SysListView32", 0 /* icon view */, ControlKind::Other},
+        {u"systabcontrol32", WS_TABSTOP, ControlKind::TabControl},
+        {u"SysTabControl", 0, ControlKind::Other},
+        {u"msctls_trackbar32", 0, ControlKind::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::commonControlKind(c.name, c.style), c.kind) << std::string(c.name.begin(), c.name.end());
+}
+
+// Ctrl+Tab walks the tabs around both ends, and from no selection starts at
+// the end it walks from.
+TEST(DialogRules, CtrlTabTurnsTheTabsAround) {
+    struct Case {
+        int current;
+        int count;
+        bool forward;
+        std::optional<int> next;
+    };
+    const Case cases[] = {
+        {0, 3, true, 1},  {2, 3, true, 0},   {0, 3, false, 2}, {1, 3, false, 0},
+        {-1, 3, true, 0}, {-1, 3, false, 2}, {0, 1, true, 0},  {0, 0, true, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::nextTab(c.current, c.count, c.forward), c.next) << c.current << " of " << c.count;
+}
+
+// A radio group begins at its WS_GROUP control and ends before the next
+// one, around the end of the template.
+TEST(DialogRules, GroupOfAControlRunsBetweenGroupMarks) {
+    const std::vector<NavigationStop> controls = {
+        {WS_TABSTOP | WS_GROUP, true},  // 0 combo
+        {WS_GROUP, true},               // 1 radio
+        {0, true},                      // 2 radio
+        {0, false},                     // 3 radio, disabled: still of the group
+        {WS_TABSTOP | WS_GROUP, true},  // 4 check box
+        {0, true},                      // 5 static: ends the group of 4 at the template's end
+    };
+    EXPECT_EQ(fw::groupOf(controls, 2), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(fw::groupOf(controls, 1), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(fw::groupOf(controls, 5), (std::vector<std::size_t>{4, 5}));
+    EXPECT_EQ(fw::groupOf(controls, 0), (std::vector<std::size_t>{0}));
+}
+
+// Tab or a mnemonic that reaches a radio button gives the focus to the
+// checked button of its group instead, unless that one cannot take it.
+TEST(DialogRules, FocusLandsOnTheCheckedRadioButtonOfAGroup) {
+    const auto radio = [](DWORD style, bool checked, bool usable = true) {
+        NavigationStop stop{style, usable};
+        stop.radio = true;
+        stop.checked = checked;
+        return stop;
+    };
+    const std::vector<NavigationStop> controls = {
+        radio(WS_GROUP | WS_TABSTOP, false),  // 0
+        radio(0, true),                       // 1
+        {WS_GROUP | WS_TABSTOP, true},        // 2 check box
+        radio(WS_GROUP | WS_TABSTOP, false),  // 3
+        radio(0, true, false),                // 4 checked but disabled
+        {WS_GROUP | WS_TABSTOP, true},        // 5 push button
+    };
+    EXPECT_EQ(fw::focusLandsOn(controls, 0), 1u);
+    EXPECT_EQ(fw::focusLandsOn(controls, 1), 1u);
+    EXPECT_EQ(fw::focusLandsOn(controls, 2), 2u);
+    EXPECT_EQ(fw::focusLandsOn(controls, 3), 3u);
+    EXPECT_EQ(fw::focusLandsOn(controls, 5), 5u);
 }
 
 // A static label, an edit, a disabled button, a hidden edit, two buttons.
@@ -114,6 +198,20 @@ TEST(DialogRules, StackingRaisesStaticsThenTransparentOnesThenInputControls) {
     const std::vector<bool> through = {true, false, true, false, false, true};
     for (std::size_t i = 0; i < controls.size(); ++i)
         EXPECT_EQ(fw::letsMouseThrough(controls[i]), through[i]) << i;
+}
+
+// A group box lies beneath the radio buttons it frames, whatever the
+// template's order, and lets the mouse through to them even with a style
+// bit (BS_LEFT) that on a static would ask for the mouse.
+TEST(DialogRules, GroupBoxesStackAndLetTheMouseThroughAsStatics) {
+    const std::vector<fw::StackedControl> controls = {
+        {ControlKind::RadioButton, BS_AUTORADIOBUTTON, 0},  // 0
+        {ControlKind::GroupBox, BS_GROUPBOX | 0x0100, 0},   // 1
+        {ControlKind::DropDownList, CBS_DROPDOWNLIST, 0},   // 2
+    };
+    EXPECT_EQ(fw::raiseOrder(controls), (std::vector<std::size_t>{1, 2, 0}));
+    EXPECT_TRUE(fw::letsMouseThrough(controls[1]));
+    EXPECT_FALSE(fw::letsMouseThrough(controls[0]));
 }
 
 TEST(DialogRules, FrameWidthsFromStyles) {

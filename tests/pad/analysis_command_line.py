@@ -76,11 +76,11 @@ BAD = [
     (["steps", *["1"] * 13], "steps: takes 1 to 12"),
     (["steps", "1", "0"], "DB: '0'"),
     (["steps", "1", "--topology", "bridged-t"], "--topology: steps are pi or t"),
-    (["steps", "1", "--zin", "50", "--zout", "75"], "steps: takes --topology"),
+    (["steps", "1", "--zin", "50", "--zout", "75"], "--zin: steps work in one impedance"),
     (["design", "10", "--topology", "quarter-wave-shunt", "--tolerance", "5"], "--tolerance: --topology quarter"),
     (["design", "10", "--topology", "t", "--rank-by", "worst-case"], "--rank-by: worst-case ranking is for"),
     (["design", "20", "--topology", "splitter", "--ways", "8", "--tolerance", "5"], "--tolerance: a splitter of up"),
-    (["steps", "1", "--tolerance", "5"], "steps: takes --topology"),
+    (["steps", "1", "--tolerance", "5"], "--tolerance: steps take no tolerances"),
     (["design", "6", "--summary"], "--summary: for steps only"),
     (["steps", "1e-9"], "steps: no standard value"),
 ]

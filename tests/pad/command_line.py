@@ -48,48 +48,54 @@ BAD = [
     (["design", ""], "DB: '' is not a number"),
     (["design", "+-6"], "DB: '+-6' is not a number"),
     (["design", "nan"], "DB: 'nan' is not a number"),
-    (["design", "inf"], "DB: 'inf' is outside above 0 and up to 3000 dB"),
-    (["design", "1e309"], "DB: '1e309' is out of range"),
-    (["design", "0"], "DB: '0' is outside"),
-    (["design", "-3"], "DB: '-3' is outside"),
-    (["design", "3000.5"], "DB: '3000.5' is outside"),
-    (["design", "6", "--z0", "0"], "--z0: '0' is outside 1 milliohm to 1 gigaohm"),
-    (["design", "6", "--z0=-50"], "--z0: '-50' is outside"),
-    (["design", "6", "--z0", "inf"], "--z0: 'inf' is outside"),
-    (["design", "6", "--z0", "1e155"], "--z0: '1e155' is outside"),
-    (["design", "6", "--z0", "1e-165"], "--z0: '1e-165' is outside"),
+    (["design", "inf"], "DB: 'inf' is not a number"),
+    (["design", "1e309"], "DB: '1e309' must be more than 0 dB and at most 3000 dB"),
+    (["design", "0"], "DB: '0' must be"),
+    (["design", "-3"], "DB: '-3' must be"),
+    (["design", "3000.5"], "DB: '3000.5' must be"),
+    (["design", "6", "--z0", "0"], "--z0: '0' must be at least 1 milliohm and at most 1 gigaohm"),
+    (["design", "6", "--z0=-50"], "--z0: '-50' must be"),
+    (["design", "6", "--z0", "inf"], "--z0: 'inf' is not a resistance"),
+    (["design", "6", "--z0", "1e155"], "--z0: '1e155' must be"),
+    (["design", "6", "--z0", "1e-165"], "--z0: '1e-165' must be"),
     (["design", "6", "--z0"], "--z0: needs a value"),
     (["design", "6", "--series", "E7"], "--series: 'E7' is no series"),
     (["design", "6", "--power", "ten"], "--power: 'ten' is not a number"),
-    (["design", "6", "--power", "inf"], "--power: 'inf' is outside -200 to 200 dBm"),
-    (["design", "6", "--power", "-inf"], "--power: '-inf' is outside"),
+    (["design", "6", "--power", "1e3"], "--power: '1e3' must be at least -200 dBm and at most 200 dBm"),
+    (["design", "6", "--power", "-inf"], "--power: '-inf' is not a number"),
     (["design", "6", "--power", "nan"], "--power: 'nan' is not a number"),
-    (["design", "6", "--power", "1e308"], "--power: '1e308' is outside"),
-    (["design", "6", "--power", "10", "--rating", "0"], "--rating: '0' is outside"),
-    (["design", "6", "--power", "10", "--rating", "inf"], "--rating: 'inf' is outside"),
+    (["design", "6", "--power", "1e308"], "--power: '1e308' must be"),
+    (["design", "6", "--power", "10", "--rating", "0"], "--rating: '0' must be"),
+    (["design", "6", "--power", "10", "--rating", "2M"], "--rating: '2M' must be more than 0 watt"),
     (["design", "6", "--rating", "1"], "--rating: needs --power"),
-    (["design", "6", "--count", "0"], "--count: '0' is not a whole number from 1 to 50"),
+    (["design", "6", "--count", "0"], "--count: '0' must be a whole number from 1 to 50"),
     (["design", "6", "--count", "51"], "--count: '51'"),
     (["design", "6", "--count", "2.5"], "--count: '2.5'"),
     (["design", "6", "--combine=yes"], "--combine: takes no value"),
-    (["design", "6", "--colour"], "--colour: unknown option"),
+    (["design", "6", "--colour"], "unknown option '--colour'"),
+    (["design", "10", "-x"], "unknown option '-x'"),
+    (["design", "10", "--json", "--csv"], "--json, --csv: give one output format"),
+    (["design", "10", "--topology", "t", "--zin", "50", "--zout", "75", "--z0", "600"], "--z0: --zin and --zout"),
+    (["design", "10", "--topology", "splitter", "--ways", "4", "--min-loss"], "design takes none with --min-loss"),
     (["analyse", "39"], "missing operands: analyse takes R1 R2"),
-    (["analyse", "0", "150"], "R1: '0' is outside 1 milliohm to 1 teraohm"),
-    (["analyse", "39", "-150"], "R2: '-150' is outside"),
-    (["analyse", "inf", "150"], "R1: 'inf' is outside"),
-    (["analyse", "1e308", "1e308"], "R1: '1e308' is outside"),
+    (["analyse", "0", "150"], "R1: '0' must be at least 1 milliohm and at most 1 teraohm"),
+    (["analyse", "39", "-150"], "R2: '-150' must be"),
+    (["analyse", "inf", "150"], "R1: 'inf' is not a resistance"),
+    (["analyse", "4.7k", "10k|10k"], "R2: '10k|10k' is not a resistance"),
+    (["analyse", "1e308", "1e308"], "R1: '1e308' must be"),
     (["table", "1", "10"], "missing operands"),
     (["table", "10", "1", "1"], "TO: '1' is below FROM"),
-    (["table", "1", "10", "0"], "STEP: '0' is outside"),
+    (["table", "1", "10", "0"], "STEP: '0' must be"),
     (["table", "1", "3000", "0.001"], "STEP: '0.001' gives more than 100000 rows"),
     # Just short of 100000 whole steps, but TO lies on the grid to within
     # roundings: the row there would be the 100001st.
     (["table", "1", "1000.9999999989899", "0.01"], "STEP: '0.01' gives more than 100000 rows"),
-    (["table", "0", "10", "1"], "FROM: '0' is outside"),
+    (["table", "0", "10", "1"], "FROM: '0' must be"),
 ]
-if not UNDER_WINE:
+if not UNDER_WINE:  # Windows' command line is shorter than this argument
     BAD += [
-        (["analyse", "6\n7", "412"], "R1: '6\\n7' is not a number"),
+        (["design", "1" * 131000], "DB: '" + "1" * 40 + "...' (131000 characters, cut) must be more than 0 dB"),
+        (["analyse", "6\n7", "412"], "R1: '6\\n7' is not a resistance"),
         (["design", "6", "--series", "E\x07\t\\"], "--series: 'E\\x07\\t\\\\' is no series"),
     ]
 for args, named in BAD:
@@ -100,9 +106,14 @@ for args, named in BAD:
     expect(len(lines) == 1 and lines[0].startswith("brenloc-pad: ") and named in lines[0],
            f"{args}: message {r.stderr!r} does not name {named!r}")
 
-for args in (["--help"], ["design", "6", "--help"], ["--version"]):
-    r = run(args)
-    expect(r.returncode == 0 and r.stdout and not r.stderr, f"{args}: status {r.returncode}, {r.stderr!r}")
+# --help and --version win over whatever else is asked, files included.
+with tempfile.TemporaryDirectory() as scratch:
+    for args in (["--help"], ["design", "6", "--help"], ["--version"], ["--touchstone", "pad.s2p", "--version"],
+                 ["design", "6", "--touchstone", "pad.s2p", "--version"], ["design", "6", "--touchstone", "pad.s2p",
+                                                                            "--help"]):
+        r = run(args, cwd=scratch)
+        expect(r.returncode == 0 and r.stdout and not r.stderr, f"{args}: status {r.returncode}, {r.stderr!r}")
+    expect(os.listdir(scratch) == [], f"--help or --version wrote {os.listdir(scratch)}")
 
 # What the help says an option defaults to is what the program does without
 # it, and every line of the help fits 80 columns.
@@ -157,6 +168,23 @@ with tempfile.TemporaryDirectory() as scratch:
 # The table of 100000 rows, the longest allowed, is accepted.
 r = run(["table", "1", "1000.99", "0.01", "--csv"])
 expect(r.returncode == 0 and len(r.stdout.splitlines()) == 100001, f"100000-row table: status {r.returncode}")
+
+# Every value goes through the one reader: parts lists' notation for
+# resistances, a prefix and Hz for frequencies, a + anywhere.
+for args, key, value in [
+    (["analyse", "4.7k", "2k2"], "R1_ohm", 4700), (["analyse", "4.7k", "2k2"], "R2_ohm", 2200),
+    (["analyse", "4.7k+220", "10k||10k"], "R1_ohm", 4920), (["analyse", "4.7k+220", "10k||10k"], "R2_ohm", 5000),
+    (["analyse", "1", "2", "3", "--topology", "t"], "R3_ohm", 3),
+    (["design", "10", "--topology", "quarter-wave-series", "--freq", "2.4G"], "frequency_Hz", 2.4e9),
+    (["design", "10", "--topology", "quarter-wave-series", "--freq", "2.4GHz"], "frequency_Hz", 2.4e9),
+    (["design", "6", "--tolerance", "+5", "--monte-carlo", "100"], "tolerance_pct", 5),
+    (["design", "6", "--monte-carlo", "1k"], "monte_carlo_samples", 1000),
+    (["design", "6", "--z0", "75R"], "z0_ohm", 75),
+    (["design", "6", "--power", "+10"], "power_dBm", 10),
+]:
+    r = run([*args, "--json"])
+    got = json.loads(r.stdout).get(key) if r.returncode == 0 else r.stderr
+    expect(got == value, f"{args}: {key} {got!r}, expected {value}")
 
 # A leading + is a sign; the edges of each range are inside it.
 for args in (["design", "+6"], ["design", "6", "--z0", "0.001"], ["design", "6", "--z0", "1e9"],
@@ -282,6 +310,18 @@ if not UNDER_WINE:
     r = subprocess.run(["bash", "-c", f"{command} table 1 3000 0.1 | head -c1 > /dev/null; exit ${{PIPESTATUS[0]}}"],
                        capture_output=True, text=True)
     expect(r.returncode == 128 + signal.SIGPIPE and r.stderr == "", f"default SIGPIPE: {r.returncode}, {r.stderr!r}")
+    # Ctrl+C ends a run at once, status 130: here one that would take hours,
+    # interrupted once its first rows are out.
+    p = subprocess.Popen([*PAD, "table", "1", "1000", "0.01", "--monte-carlo", "100000", "--csv"],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    p.stdout.read(1)
+    p.send_signal(signal.SIGINT)
+    try:
+        p.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.communicate()
+    expect(p.returncode == 130, f"Ctrl+C: status {p.returncode}")
 
 if failures:
     print("\n".join(failures), file=sys.stderr)

@@ -7,7 +7,8 @@
 #     blackbox.sh BRENLOC SCENARIO
 #
 # SCENARIO: design | analysis | design-german | about-button | about-menu |
-#           exit | enter | escape | help [PAGE] | minimise ICON_PNG
+#           about-typed-ahead | exit | enter | escape | help [PAGE] |
+#           minimise ICON_PNG
 # help expects PAGE, by default brenloc.html beside the executable. The
 # windows' captions and tab order come from the compiled resources that
 # BRENLOC_RES names, by default those of the program's build tree.
@@ -164,6 +165,14 @@ case $scenario in
         wait_for_popup || fail "no system menu"
         xdotool key Up Return
         expect_about_box ;;
+    # Escape typed 1 ms after the Enter that opens About is the box's: the
+    # next Escape ends the program.
+    about-typed-ahead)
+        start_app
+        focus IDC_ABOUT
+        xdotool key --delay 1 Return Escape
+        xdotool key Escape
+        expect_exit_0 ;;
     exit) start_app; press IDOK; expect_exit_0 ;;
     enter) start_app; type_into IDC_ATTEN_DB 6; xdotool key Return; expect_exit_0 ;;
     escape) start_app; xdotool key Escape; expect_exit_0 ;;

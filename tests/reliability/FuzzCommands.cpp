@@ -11,29 +11,19 @@
 // the design runs and then the analysis.
 //
 // A violated rule aborts with a message, so libFuzzer keeps the input.
+#include "FuzzRule.h"
 #include "FakeFieldPanel.h"
 #include "FieldText.h"
 #include "PiAttenuator.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-[[noreturn]] void Violated(const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::fputs("rule violated: ", stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
-    va_end(args);
-    std::abort();
-}
 
 using Access = FakeFieldPanel::Access;
 

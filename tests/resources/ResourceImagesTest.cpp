@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace fw::res;
@@ -21,6 +23,24 @@ TEST(ResourceImages, IconHasTransparentGround) {
     EXPECT_EQ(icon.pixel(1, 7), qRgb(0, 0, 0));     // top rail
     EXPECT_EQ(icon.pixel(15, 6), qRgb(255, 0, 0));  // series resistor
     EXPECT_EQ(icon.pixel(7, 16), qRgb(255, 0, 0));  // left shunt
+}
+
+// Drawn at a size, an icon needs the images below it and the one that
+// covers it; the rest are never decoded.
+TEST(ResourceImages, AnIconForASizeDecodesOnlyTheImagesThatSizeNeeds) {
+    const struct {
+        int size;
+        std::vector<int> widths;
+    } cases[] = {
+        {0, {32, 16, 48, 256}},   {16, {16}}, {32, {32, 16}}, {40, {32, 16, 48}}, {64, {32, 16, 48, 256}},
+        {300, {32, 16, 48, 256}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> widths;
+        for (const QImage& image : iconImages(embeddedResources(), NameOrOrdinal::fromOrdinal(IDI_PI), c.size))
+            widths.push_back(image.width());
+        EXPECT_EQ(widths, c.widths) << "size " << c.size;
+    }
 }
 
 TEST(ResourceImages, ProgramIconDecodesWithA32PixelImageAndAnUnknownIdHasNone) {

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/../.."
 dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
 # The Linux build too: the conformance comparison runs its reports.
 install_packages "${BUILD_PACKAGES[@]}" locales googletest g++-mingw-w64-i686 \
-    wine wine32:i386 fonts-wine xvfb xauth xdotool xclip imagemagick binutils-mingw-w64-i686 nsis unzip
+    wine wine32:i386 fonts-wine xvfb xauth xdotool xclip imagemagick binutils-mingw-w64-i686 nsis unzip icoutils
 generate_german_locale
 
 jobs=$(build_jobs)
@@ -26,12 +26,16 @@ cmake --build --preset win32 -j "$jobs"
 # ctest: test listing then need not wait for them to end.
 begin_wine_session || { echo "no X server" >&2; exit 1; }
 
+# The drawing comparison among the tests runs the Linux build's capture.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" --target drawing_capture >/dev/null
+
 echo "== Windows tests under Wine"
 ctest --preset win32 -E program_blackbox
 
 echo "== the Qt layer against the dialog manager"
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario >/dev/null
+cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario gallery_rects gallery_scenario >/dev/null
 bash tests/conformance/compare.sh build build-win32
 wineserver -k
 

@@ -88,6 +88,9 @@ make_wine_prefix() {
     wine reg add "$key" /v Decorated /d N /f >/dev/null 2>&1
     wine reg add "$key" /v Managed /d N /f >/dev/null 2>&1
     wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
+    # The classic look: without this Wine draws the common controls with its
+    # light theme, which no Windows draws a version 5 control with.
+    wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive /d 0 /f >/dev/null 2>&1
     set_classic_colours
     wineserver -w
 }
