@@ -8,11 +8,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 namespace {
 
 using topology::kDbPerNeper;
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+// The roundings a minimum loss in dB may lie from the true one.
+constexpr double kMinimumRoundings = 8.0;
 
 // The units in the list's order, which is the enumeration's.
 const std::vector<const TopologyUnit*>& Units() {
@@ -98,12 +103,12 @@ double MinimumLoss_dB(const PadSpec& spec) {
     return kDbPerNeper * UnitOf(spec.topology).minimumLoss_Np(spec);
 }
 
-PadParts DesignTopology(const PadSpec& spec, double A_dB) {
+PadParts ClosedFormDesign(const PadSpec& spec, double A_dB) {
     Require(spec);
     if (!std::isfinite(A_dB) || A_dB <= 0.0)
         throw std::invalid_argument("the attenuation must lie above 0 dB");
-    const double minimum = MinimumLoss_dB(spec);
-    if (A_dB < minimum) {
+    if (BelowMinimumLoss(spec, A_dB)) {
+        const double minimum = MinimumLoss_dB(spec);
         const TopologyInfo& info = InfoOf(spec.topology);
         std::string where = info.ways ? "a " + std::to_string(spec.ways) + "-way splitter into each output"
                                       : std::string("a ") + info.name + " pad from " + Format("%g", spec.zin) + " to " +
@@ -111,7 +116,46 @@ PadParts DesignTopology(const PadSpec& spec, double A_dB) {
         throw std::domain_error(Format("%g dB", A_dB) + " is below the minimum loss of " + Format("%.6f dB", minimum) +
                                 " for " + where);
     }
-    return UnitOf(spec.topology).design(spec, A_dB / kDbPerNeper);
+    const TopologyUnit& unit = UnitOf(spec.topology);
+    if (AtMinimumLoss(spec, A_dB) && unit.minimumLossDesign != nullptr)
+        return unit.minimumLossDesign(spec);
+    return unit.design(spec, A_dB / kDbPerNeper);
+}
+
+// The minimum is known to a few roundings: a loss within them, as the
+// minimum printed to all its digits is, is the minimum itself, where an arm
+// opens or closes rather than lying a rounding from it.
+bool AtMinimumLoss(const PadSpec& spec, double A_dB) {
+    const double minimum = MinimumLoss_dB(spec);
+    return std::fabs(A_dB - minimum) <= kMinimumRoundings * kEpsilon * minimum;
+}
+
+bool BelowMinimumLoss(const PadSpec& spec, double A_dB) {
+    return A_dB < MinimumLoss_dB(spec) && !AtMinimumLoss(spec, A_dB);
+}
+
+PadParts DesignTopology(const PadSpec& spec, double A_dB) {
+    PadParts parts = ClosedFormDesign(spec, A_dB);
+    if (const std::string problem = LossProblem(spec, A_dB); !problem.empty())
+        throw std::domain_error(Format("%g dB ", A_dB) + problem);
+    return parts;
+}
+
+double DeepestLoss_dB(const PadSpec& spec) {
+    Require(spec);
+    return UnitOf(spec.topology).deepestLoss_dB(spec);
+}
+
+std::string LossProblem(const PadSpec& spec, double A_dB) {
+    const std::string pad = std::string("a ") + InfoOf(spec.topology).name + " pad";
+    if (A_dB < kLeastLoss_dB)
+        return "is below " + Format("%g dB", kLeastLoss_dB) + ", the least loss " + pad +
+               " is designed for: a transmission nearer 1 loses the loss's digits";
+    const double deepest = DeepestLoss_dB(spec);
+    if (A_dB > deepest)
+        return "is beyond " + Format("%g dB", deepest) + ", the deepest loss " + pad +
+               " is designed for: its values or figures would lose their digits";
+    return {};
 }
 
 PadParts DesignMinimumLoss(const PadSpec& spec) {
