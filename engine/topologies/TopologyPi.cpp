@@ -74,8 +74,8 @@ ResistiveChain SymmetricChain(double series, double shunt) {
 }
 
 // A balanced Pi's output sits between its series halves, which alone tie
-// it to ground: where they outweigh Zout by 1e14 (R1 = sqrt(Zin Zout) sinh a),
-// the solve cannot tell that tie from none.
+// it to ground: where each half, sqrt(Zin Zout) sinh(a) / 2, outweighs Zout
+// 1e14 times, the solve cannot tell that tie from none.
 double Deepest_dB(const PadSpec& spec) {
     if (!spec.balanced)
         return NetworkDeepest_dB(spec);

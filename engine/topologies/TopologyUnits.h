@@ -74,8 +74,9 @@ struct TopologyUnit {
     // topologies that are no such stage.
     topology::ResistiveChain (*symmetricChain)(double series, double shunt) = nullptr;
     // The deepest loss whose design and figures hold to their digits: the
-    // network solve's, unless the unit's own closed forms reach further or
-    // its values round to a wire or Z0 sooner.
+    // network solve's, unless the unit's network holds every loss or its
+    // values or figures give out sooner (a value rounding to Z0, a balanced
+    // output that is a difference of nearly equal voltages).
     double (*deepestLoss_dB)(const PadSpec& spec) = topology::NetworkDeepest_dB;
 };
 
