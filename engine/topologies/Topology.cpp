@@ -43,6 +43,30 @@ void Require(const PadSpec& spec) {
         throw std::invalid_argument(problem);
 }
 
+// Between its ports a balanced pad is the unbalanced one whose arms are each
+// the sum of their two halves (R1a and R1b in R1): every current that leaves
+// through one half's conductor returns through the other's. Its figures are
+// that pad's, whose output is no difference of two conductors' nearly equal
+// voltages.
+PadSpec Unbalanced(PadSpec spec) {
+    Require(spec);
+    spec.balanced = false;
+    return spec;
+}
+
+// A half is a position whose name the balanced form changes (R1a for R1).
+PadParts UnbalancedParts(const PadSpec& spec, PadParts parts) {
+    const std::vector<std::string> halves = UnitOf(spec.topology).positions(spec);
+    const std::vector<std::string> wholes = UnitOf(spec.topology).positions(Unbalanced(spec));
+    for (PadPart& part : parts)
+        for (std::size_t i = 0; i < halves.size(); ++i)
+            if (part.name == halves[i] && halves[i] != wholes[i]) {
+                part.name = wholes[i];
+                part.value *= 2.0;
+            }
+    return parts;
+}
+
 }  // namespace
 
 const std::vector<TopologyInfo>& Topologies() {
@@ -178,6 +202,8 @@ Network BuildTopology(const PadSpec& spec, const PadParts& parts) {
 }
 
 PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
+    if (spec.balanced)
+        return AnalyseTopology(Unbalanced(spec), UnbalancedParts(spec, parts));
     PadFigures figures = RankingFigures(spec, parts);
     if (InfoOf(spec.topology).imageImpedances) {
         const auto [in, out] = ImageImpedances(BuildTopology(spec, parts), FrequencyOf(spec));
@@ -188,6 +214,8 @@ PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
 }
 
 PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
+    if (spec.balanced)
+        return RankingFigures(Unbalanced(spec), UnbalancedParts(spec, parts));
     const TopologyUnit& unit = UnitOf(spec.topology);
     if (unit.figures != nullptr) {
         Require(spec);

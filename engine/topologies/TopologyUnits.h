@@ -19,9 +19,10 @@ namespace topology {
 inline double NetworkDeepest_dB(const PadSpec&) { return 500.0; }
 // A topology whose network holds every loss.
 inline double Bottomless(const PadSpec&) { return INFINITY; }
-// A balanced pad's output is the difference of its two conductors' voltages,
-// each near half the input's: the solve holds it to its digits down to some
-// 1e-10 of the input, 200 dB.
+// A balanced pad's figures are its unbalanced equivalent's, but its powers
+// and files come from its own network, whose output is the difference of its
+// two conductors' voltages, each near half the input's: the solve holds that
+// to its digits down to some 1e-10 of the input, 200 dB.
 inline constexpr double kBalancedDeepest_dB = 200.0;
 
 // A two-port's chain (ABCD) matrix, real for a network of resistors, and

@@ -167,4 +167,16 @@ TEST(AcceptedDesigns, AnExactlyMatchedSetHasAnInfiniteReturnLoss) {
     EXPECT_TRUE(std::isfinite(off.returnLossIn_dB));
 }
 
+// Between its ports a balanced pad is the unbalanced one of its halves
+// summed, however deep: its output is no difference of its conductors'
+// nearly equal voltages. Analysed as given, in milliohms.
+TEST(AcceptedDesigns, ABalancedPadHasTheLossOfItsHalvesSummedAtAnyDepth) {
+    const auto r = [](const char* name, double ohms) { return PadPart{name, Element::Kind::Resistor, ohms}; };
+    const PadSpec t{Topology::T, 1e-3, 1e-3, true}, pi{Topology::Pi, 1e-3, 2e-3, true};
+    EXPECT_NEAR(AnalyseTopology(t, {r("R1a", 1e12), r("R2", 1e-3), r("R3a", 1e12)}).insertionLoss_dB, 606.0205999132796,
+                1e-9);
+    EXPECT_NEAR(AnalyseTopology(pi, {r("R1a", 1e12), r("R2", 1e-3), r("R3", 1e-3)}).insertionLoss_dB, 312.5527250510331,
+                1e-9);
+}
+
 }  // namespace
