@@ -266,7 +266,7 @@ ResistiveChain StateChain(std::span<const StageParts> stages, unsigned mask, Top
 }  // namespace
 
 StageParts ExactStage(double A_dB, Topology topology, double Z0) {
-    const PadParts parts = DesignTopology(StageSpec(topology, Z0), A_dB);
+    const PadParts parts = ClosedFormDesign(StageSpec(topology, Z0), A_dB);
     return {parts[0].value, parts[1].value, {}, {}};  // R1 and R2 of either
 }
 

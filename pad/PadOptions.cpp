@@ -218,7 +218,7 @@ int DigitsToTellApart(double a, double b) {
 void CheckMinimumLoss(const PadOptions& o, std::string_view operand, const std::string& text) {
     const double A = o.operands[0];
     const double minimum = MinimumLoss_dB(o.pad);
-    if (A >= minimum)
+    if (!BelowMinimumLoss(o.pad, A))
         return;
     const std::string pad =
         std::string("--topology ") + InfoOf(o.pad.topology).name +
@@ -260,8 +260,15 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const C
     if (shuntsShared && o.pad.zin != o.pad.zout)
         o.operands.push_back(o.operands[1]);
     // An attenuation below the pad's minimum loss is refused here, in one line naming it.
-    if ((o.command == Command::Design || o.command == Command::Table) && !o.operands.empty())
+    if ((o.command == Command::Design || o.command == Command::Table) && !o.operands.empty()) {
         CheckMinimumLoss(o, o.command == Command::Table ? "FROM" : "DB", texts[0]);
+        // The symmetric Pi has closed forms for every loss; the topologies'
+        // designs hold theirs over a range they name.
+        for (std::size_t i = 0; i < (o.command == Command::Table ? 2 : 1) && !SymmetricPi(o); ++i)
+            if (const std::string problem = LossProblem(o.pad, o.operands[i]); !problem.empty())
+                throw BadArgument{Quoted(o.command == Command::Table ? (i == 0 ? "FROM" : "TO") : "DB", texts[i]) +
+                                  " " + problem};
+    }
     if (o.command == Command::Table) {
         const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
         if (to < from)
