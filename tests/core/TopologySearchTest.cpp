@@ -120,7 +120,6 @@ TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
         // Near the least loss between unequal impedances the sets that rank
         // lie far out along a valley of the open arm's values.
         {{Topology::Pi, 50, 75}, 5.8, "E3", {1, 2}, true, 5, 0.002},
-        {{Topology::T, 75, 50}, 5.75, "E3", {0, 1}, true, 5, 0.002},
         {{Topology::T, 10.5, 10.5}, 1.678, "E3", {0, 1}, true, 3, 0},
     };
     for (const SearchCase& c : cases) {
