@@ -108,7 +108,6 @@ const std::vector<Part>& PartSpace::AllParts() const {
         PartStream up(*this, -1.0, PartStream::Side::Above);
         while (const std::optional<Part> part = up.Next())
             m_all.push_back(*part);
-        m_all.shrink_to_fit();
     }
     return m_all;
 }
