@@ -155,6 +155,14 @@ PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
                                loss[1][0], loss[0][0], loss[1][1]);
 }
 
+PadScattering ScatteringFromNetwork(const PadSpec& spec, const PadParts& parts) {
+    const auto s = ScatteringMatrix(BuildTopology(spec, parts), FrequencyOf(spec));
+    return {s[0][0], s[1][0], s[1][1]};
+}
+
+bool MatchesInput(const PadSpec& spec) { return InfoOf(spec.topology).matchesInput; }
+bool MatchesOutput(const PadSpec& spec) { return InfoOf(spec.topology).matchesOutput; }
+
 TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm) {
     const Network network = BuildTopology(spec, parts);
     const double available_mW = std::pow(10.0, available_dBm / 10.0);

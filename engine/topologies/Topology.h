@@ -62,6 +62,12 @@ Network BuildTopology(const PadSpec& spec, const PadParts& parts);
 PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts);
 // The same without the image impedances, which ranking does not read.
 PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts);
+// S11, S21 and S22 as complex numbers, from the network at the PadSpec's frequency.
+PadScattering ScatteringFromNetwork(const PadSpec& spec, const PadParts& parts);
+
+// Whether the exact design matches the input (Zin) and the first output.
+bool MatchesInput(const PadSpec& spec);
+bool MatchesOutput(const PadSpec& spec);
 
 // A source that would deliver available_dBm into a matched load, driving
 // the pad at its input with every output loaded: the power in each

@@ -43,8 +43,9 @@ std::vector<TopologyCandidate> Exhaustive(const PadSpec& spec, double A, const P
                                                                : false;
         };
         if (std::none_of(chosen.begin(), chosen.end(), outside)) {
-            const PadFigures f = RankingFigures(spec, WithParts(spec, design, chosen));
-            all.push_back({chosen, f, TopologyScore(f, A)});
+            const PadParts set = WithParts(spec, design, chosen);
+            const PadFigures f = RankingFigures(spec, set);
+            all.push_back({chosen, f, TopologyScore(spec, set, f, TargetOf(spec, A, design))});
         }
         std::size_t k = 0;
         while (k < positions && (held[k] || ++index[k] == parts.size()))
@@ -129,6 +130,36 @@ TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
             for (std::size_t p = 0; p < got[i].parts.size(); ++p)
                 EXPECT_EQ(got[i].parts[p].ohms, want[i].parts[p].ohms) << where << ", place " << i + 1;
             EXPECT_EQ(got[i].score, want[i].score) << where << ", place " << i + 1;
+        }
+    }
+}
+
+// A pad matched on one side only ranks first the set nearest the pad asked
+// for: its loss, and at the unmatched port the exact design's reflection,
+// which no set can remove, rather than a smaller one at another loss.
+TEST(TopologySearch, HoldsAnUnmatchedPortToTheExactDesignsReflection) {
+    const struct {
+        PadSpec spec;
+        double A;
+        const char* series;
+    } cases[] = {
+        {{Topology::LShuntFirst}, 10, "E24"},
+        {{Topology::LSeriesFirst, 75, 75}, 10, "E96"},
+        {{Topology::Series, 50, 75}, 3, "E24"},
+        {{Topology::Shunt, 50, 75}, 3, "E96"},
+    };
+    for (const auto& c : cases) {
+        const PartSpace space(*FindSeries(c.series), false);
+        const PadParts design = DesignTopology(c.spec, c.A);
+        const PadFigures exact = AnalyseTopology(c.spec, design);
+        const PadFigures first = BestTopologyCandidates(c.spec, c.A, design, space, 1).front().figures;
+        const std::string where = Describe(c.spec) + " " + c.series;
+        EXPECT_NEAR(first.insertionLoss_dB, c.A, 0.2) << where;
+        if (!InfoOf(c.spec.topology).matchesInput) {
+            EXPECT_NEAR(first.returnLossIn_dB, exact.returnLossIn_dB, 0.5) << where;
+        }
+        if (!InfoOf(c.spec.topology).matchesOutput) {
+            EXPECT_NEAR(first.returnLossOut_dB, exact.returnLossOut_dB, 0.5) << where;
         }
     }
 }
