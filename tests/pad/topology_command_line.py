@@ -96,8 +96,14 @@ for options, A, positions, loads in FORMS:
         for p in positions:
             expect(isinstance(s[p + "_parts"], str) and s[p + "_ohm"] > 0, "%s: set %s lacks %s" % (where, s, p))
         expect(abs(s["loss_error_dB"] - (s["insertion_loss_dB"] - A)) < 1e-9, "%s: error of %s" % (where, s))
-    scores = [math.hypot((s["insertion_loss_dB"] - A) * math.log(10) / 20, 10 ** (-s["return_loss_in_dB"] / 20),
-                         10 ** (-s["return_loss_out_dB"] / 20)) for s in d["sets"]]
+    # Each port is held to the exact design's reflection (none where it
+    # matches); these sets' reflections lie on its side of 0, so the
+    # magnitudes' difference is the distance.
+    def reflection(figures, port):
+        return 10 ** (-figures["return_loss_%s_dB" % port] / 20)
+    scores = [math.hypot((s["insertion_loss_dB"] - A) * math.log(10) / 20,
+                         reflection(s, "in") - reflection(exact, "in"),
+                         reflection(s, "out") - reflection(exact, "out")) for s in d["sets"]]
     expect(scores == sorted(scores), "%s: sets out of rank: %s" % (where, scores))
     load_keys = ["P_load_mW"] if loads == 1 else ["P_load%d_mW" % k for k in range(1, loads + 1)]
     for key in load_keys:
