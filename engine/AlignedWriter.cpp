@@ -23,6 +23,7 @@ std::string CellText(const Field& f) {
         case Field::Kind::Text:
         case Field::Kind::Absent: text = f.text; break;
     }
+    text += f.footnote;
     return f.marked ? text + " !" : text;
 }
 

@@ -323,3 +323,60 @@ std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, doubl
             return best.Take();
     }
 }
+
+namespace {
+
+bool SamePart(const Part& a, const Part& b) {
+    return a.ohms == b.ohms && a.join == b.join && a.larger == b.larger && a.smaller == b.smaller;
+}
+
+bool SameParts(const std::vector<Part>& a, const std::vector<Part>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePart);
+}
+
+}  // namespace
+
+std::vector<TopologyCandidate> BestFoldedTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
+                                                            const PartSpace& space, int count) {
+    const std::vector<std::size_t> mirror = MirrorOf(spec);
+    if (mirror.empty())
+        return BestTopologyCandidates(spec, A_dB, design, space, count);
+    // Each listed set stands for at most two of the ranking, so twice as
+    // many hold every set the listing needs.
+    const std::vector<TopologyCandidate> ranked = BestTopologyCandidates(spec, A_dB, design, space, 2 * count);
+    const auto turnedRound = [&](const std::vector<Part>& parts) {
+        std::vector<Part> turned;
+        for (std::size_t from : mirror)
+            turned.push_back(parts[from]);
+        return turned;
+    };
+    const auto find = [&](const std::vector<Part>& parts) {
+        return std::find_if(ranked.begin(), ranked.end(),
+                            [&](const TopologyCandidate& c) { return SameParts(c.parts, parts); });
+    };
+    std::vector<TopologyCandidate> listed;
+    std::vector<bool> taken(ranked.size(), false);
+    for (std::size_t i = 0; i < ranked.size() && static_cast<int>(listed.size()) < count; ++i) {
+        if (taken[i])
+            continue;
+        const std::vector<Part> turned = turnedRound(ranked[i].parts);
+        if (SameParts(turned, ranked[i].parts)) {
+            listed.push_back(ranked[i]);
+            continue;
+        }
+        // The pair ranks where its better set does and shows the set with
+        // the lower values in position order, as equal scores would.
+        TopologyCandidate shown = ranked[i];
+        if (const auto other = find(turned); other != ranked.end()) {
+            taken[static_cast<std::size_t>(other - ranked.begin())] = true;
+            if (std::lexicographical_compare(turned.begin(), turned.end(), shown.parts.begin(), shown.parts.end(),
+                                             [](const Part& a, const Part& b) { return a.ohms < b.ohms; })) {
+                shown = *other;
+                shown.score = ranked[i].score;
+            }
+        }
+        shown.eitherWayRound = true;
+        listed.push_back(std::move(shown));
+    }
+    return listed;
+}

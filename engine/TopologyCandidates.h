@@ -15,6 +15,9 @@ struct TopologyCandidate {
     std::vector<Part> parts;  // one for each of PositionNames(spec), in that order
     PadFigures figures;
     double score;  // the ranking error, smaller is better
+    // Its mirror image, the same pad turned round, is another set of the
+    // space with the same figures, which a listing folds into this one.
+    bool eitherWayRound = false;
 };
 
 // What a set is ranked against: the attenuation asked for and the exact
@@ -47,5 +50,10 @@ PadParts WithParts(const PadSpec& spec, const PadParts& design, const std::vecto
 // at or above it for the high one.
 std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
                                                       const PartSpace& space, int count);
+
+// The same with each mirror pair listed once, as its better set marked
+// eitherWayRound, and still count sets where the space holds them.
+std::vector<TopologyCandidate> BestFoldedTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
+                                                            const PartSpace& space, int count);
 
 #endif

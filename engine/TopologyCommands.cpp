@@ -110,6 +110,19 @@ std::string PartTextOf(const PartSpace& space, const Part& part) {
     return PartText(space, part);
 }
 
+// The sign of a set that stands for its mirror image too.
+constexpr const char* kEitherWayRound = "*";
+
+// "R1 and R3 exchanged"; for two pairs "R1 and R2, R3 and R4 exchanged".
+std::string MirrorText(const std::vector<std::string>& names, const std::vector<std::size_t>& mirror) {
+    std::string text;
+    for (std::size_t i = 0; i < mirror.size(); ++i) {
+        if (mirror[i] > i)
+            text += (text.empty() ? "" : ", ") + names[i] + " and " + names[mirror[i]];
+    }
+    return text + " exchanged";
+}
+
 PadParts DesignOf(const PadOptions& o) {
     return o.minimumLoss ? DesignMinimumLoss(o.pad) : DesignTopology(o.pad, o.operands[0]);
 }
@@ -189,11 +202,23 @@ Report DesignTopologyReport(const PadOptions& o) {
     // The sets are built once, their Monte Carlo runs among them: the aligned
     // table reads the rows once for each block.
     const std::vector<std::string> names = PositionNames(o.pad);
-    const auto ranked = BestTopologyCandidates(o.pad, A, design, *space, o.count);
+    const auto ranked = BestFoldedTopologyCandidates(o.pad, A, design, *space, o.count);
+    const std::vector<std::size_t> mirror = MirrorOf(o.pad);
+    if (!mirror.empty()) {
+        report.exact->push_back(FlagField("either_way_round", false));
+        report.exact->back().inJson = false;
+    }
     std::vector<Record> rows;
+    bool turnedAny = false;
     for (std::size_t i = 0; i < ranked.size(); ++i) {
         Record& row = rows.emplace_back(Record{IntegerField("set", static_cast<long>(i + 1)).Shown("set", "")});
         row.front().column->right = false;  // a label, like "exact" above it
+        if (!mirror.empty()) {
+            row.push_back(FlagField("either_way_round", ranked[i].eitherWayRound));
+            if (ranked[i].eitherWayRound)
+                row.front().footnote = kEitherWayRound;
+            turnedAny = turnedAny || ranked[i].eitherWayRound;
+        }
         for (std::size_t p = 0; p < names.size(); ++p) {
             row.push_back(ResistanceField(names[p] + "_ohm", ranked[i].parts[p].ohms).Shown(names[p], "ohms"));
             row.push_back(
@@ -206,6 +231,9 @@ Report DesignTopologyReport(const PadOptions& o) {
                               o.analysis, *o.series);
     }
     report.rows = BuiltRows(std::move(rows));
+    if (turnedAny)
+        report.notes.push_back(std::string(kEitherWayRound) + " either way round: the set turned round (" +
+                               MirrorText(names, mirror) + ") is the same pad, not listed again.");
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
     const std::string padText = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad);

@@ -160,6 +160,11 @@ PadScattering ScatteringFromNetwork(const PadSpec& spec, const PadParts& parts) 
     return {s[0][0], s[1][0], s[1][1]};
 }
 
+std::vector<std::size_t> MirrorOf(const PadSpec& spec) {
+    Require(spec);
+    return spec.zin == spec.zout ? UnitOf(spec.topology).mirror : std::vector<std::size_t>{};
+}
+
 bool MatchesInput(const PadSpec& spec) { return InfoOf(spec.topology).matchesInput; }
 bool MatchesOutput(const PadSpec& spec) { return InfoOf(spec.topology).matchesOutput; }
 

@@ -65,6 +65,12 @@ PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts);
 // S11, S21 and S22 as complex numbers, from the network at the PadSpec's frequency.
 PadScattering ScatteringFromNetwork(const PadSpec& spec, const PadParts& parts);
 
+// Where each position goes with the pad turned round (PositionNames order):
+// between equal impedances the turned set has the same figures, the ports'
+// exchanged. Empty where the topology is no mirror image of itself or Zin
+// and Zout differ.
+std::vector<std::size_t> MirrorOf(const PadSpec& spec);
+
 // Whether the exact design matches the input (Zin) and the first output.
 bool MatchesInput(const PadSpec& spec);
 bool MatchesOutput(const PadSpec& spec);

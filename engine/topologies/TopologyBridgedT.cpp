@@ -56,6 +56,9 @@ const TopologyUnit& BridgedTUnit() {
         Design,
         nullptr,
         Build,
-        Scattering};
+        Scattering,
+        nullptr,
+        nullptr,
+        {1, 0, 2, 3}};
     return unit;
 }

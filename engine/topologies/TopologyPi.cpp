@@ -90,6 +90,7 @@ const TopologyUnit& PiUnit() {
                                    Build,
                                    Scattering,
                                    nullptr,
-                                   SymmetricChain};
+                                   SymmetricChain,
+                                   {0, 2, 1}};
     return unit;
 }

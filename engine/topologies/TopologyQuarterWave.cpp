@@ -98,7 +98,10 @@ const TopologyUnit& QuarterWaveSeriesUnit() {
                                    DesignSeries,
                                    nullptr,
                                    BuildSeries,
-                                   ScatteringSeries};
+                                   ScatteringSeries,
+                                   nullptr,
+                                   nullptr,
+                                   {1, 0}};
     return unit;
 }
 
@@ -116,7 +119,10 @@ const TopologyUnit& QuarterWaveShuntUnit() {
                                    DesignShunt,
                                    nullptr,
                                    BuildShunt,
-                                   ScatteringShunt};
+                                   ScatteringShunt,
+                                   nullptr,
+                                   nullptr,
+                                   {1, 0}};
     return unit;
 }
 

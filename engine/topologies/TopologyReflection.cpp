@@ -81,7 +81,9 @@ const TopologyUnit& ReflectionLowUnit() {
         nullptr,
         Build,
         Scattering,
-        Figures};
+        Figures,
+        nullptr,
+        {1, 0}};
     return unit;
 }
 
@@ -95,6 +97,8 @@ const TopologyUnit& ReflectionHighUnit() {
         nullptr,
         Build,
         Scattering,
-        Figures};
+        Figures,
+        nullptr,
+        {1, 0}};
     return unit;
 }

@@ -94,6 +94,7 @@ const TopologyUnit& TUnit() {
         Build,
         Scattering,
         nullptr,
-        SymmetricChain};
+        SymmetricChain,
+        {2, 1, 0}};
     return unit;
 }

@@ -63,6 +63,10 @@ struct TopologyUnit {
     // (R1 and R2), as a step attenuator cascades its stages; null for the
     // topologies that are no such stage.
     topology::ResistiveChain (*symmetricChain)(double series, double shunt) = nullptr;
+    // Where each position goes with the pad turned round, for a topology
+    // that is its own mirror image between equal impedances: position i of
+    // the turned set is mirror[i] of the set. Empty for the others.
+    std::vector<std::size_t> mirror = {};
 };
 
 #define BRENLOC_TOPOLOGY(name, unit) const TopologyUnit& unit();

@@ -164,4 +164,81 @@ TEST(TopologySearch, HoldsAnUnmatchedPortToTheExactDesignsReflection) {
     }
 }
 
+std::vector<Part> TurnedRound(const std::vector<Part>& parts, const std::vector<std::size_t>& mirror) {
+    std::vector<Part> turned;
+    for (std::size_t from : mirror)
+        turned.push_back(parts[from]);
+    return turned;
+}
+
+std::vector<double> Ohms(const std::vector<Part>& parts) {
+    std::vector<double> ohms;
+    for (const Part& p : parts)
+        ohms.push_back(p.ohms);
+    return ohms;
+}
+
+// A set and its mirror image are one pad: the same loss, the return losses
+// exchanged.
+TEST(TopologySearch, ATurnedRoundSetHasTheFiguresWithThePortsExchanged) {
+    const double nudges[] = {1.013, 0.981, 1.027, 0.994};
+    int mirrored = 0;
+    for (const PadSpec& spec : Shapes()) {
+        const std::vector<std::size_t> mirror = MirrorOf(spec);
+        if (mirror.empty())
+            continue;
+        ++mirrored;
+        const PadParts design = DesignTopology(spec, 10);
+        const std::vector<std::string> names = PositionNames(spec);
+        std::vector<Part> parts;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto exact =
+                std::find_if(design.begin(), design.end(), [&](const PadPart& p) { return p.name == names[i]; });
+            parts.push_back({exact->value * nudges[i % 4], Part::Join::Single, -1, -1});
+        }
+        const PadFigures set = RankingFigures(spec, WithParts(spec, design, parts));
+        const PadFigures turned = RankingFigures(spec, WithParts(spec, design, TurnedRound(parts, mirror)));
+        const std::string where = Describe(spec);
+        EXPECT_NEAR(turned.insertionLoss_dB, set.insertionLoss_dB, 1e-9) << where;
+        EXPECT_NEAR(turned.returnLossIn_dB, set.returnLossOut_dB, 1e-9) << where;
+        EXPECT_NEAR(turned.returnLossOut_dB, set.returnLossIn_dB, 1e-9) << where;
+    }
+    EXPECT_GE(mirrored, 6);  // Pi, T, bridged-T, both reflection and both quarter-wave pads
+}
+
+// The listing folds each mirror pair into one set and still lists as many:
+// the sets trying every set ranks, each pair where its better set ranks.
+TEST(TopologySearch, ListsEachMirrorPairOnceAndAsManySets) {
+    const SearchCase cases[] = {
+        {{Topology::T}, 10, "E12", {0, 2}, false, 5},
+        {{Topology::Pi}, 10, "E12", {0, 3}, false, 5},
+        {{Topology::ReflectionLow}, 10, "E24", {0, 2}, false, 6},
+        {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5},
+        {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 8},
+    };
+    for (const SearchCase& c : cases) {
+        const PartSpace space(*FindSeries(c.series), c.combine, c.decades);
+        const PadParts design = DesignTopology(c.spec, c.A);
+        const std::vector<std::size_t> mirror = MirrorOf(c.spec);
+        const auto every = Exhaustive(c.spec, c.A, design, EveryPart(space), 4 * static_cast<std::size_t>(c.count));
+        // The pairs in rank order, each by its set of lower values first.
+        std::vector<std::vector<double>> want;
+        for (const TopologyCandidate& candidate : every) {
+            const std::vector<double> set = Ohms(candidate.parts), turned = Ohms(TurnedRound(candidate.parts, mirror));
+            const std::vector<double> pair = std::min(set, turned);
+            if (std::find(want.begin(), want.end(), pair) == want.end())
+                want.push_back(pair);
+        }
+        want.resize(static_cast<std::size_t>(c.count));
+        const auto got = BestFoldedTopologyCandidates(c.spec, c.A, design, space, c.count);
+        const std::string where = Describe(c.spec) + " " + c.series;
+        ASSERT_EQ(got.size(), want.size()) << where;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const std::vector<double> turned = Ohms(TurnedRound(got[i].parts, mirror));
+            EXPECT_EQ(Ohms(got[i].parts), want[i]) << where << ", place " << i + 1;
+            EXPECT_EQ(got[i].eitherWayRound, turned != Ohms(got[i].parts)) << where << ", place " << i + 1;
+        }
+    }
+}
+
 }  // namespace
