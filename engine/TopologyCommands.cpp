@@ -54,6 +54,8 @@ std::string PadTitle(const PadSpec& spec) {
         title = "balanced " + title;
     if (spec.lumped)
         title += " with its line as L and C";
+    if (info.matchesChosenSide && (spec.matchOutput || spec.zin != spec.zout))
+        title += std::string(" (matched at the ") + (spec.matchOutput ? "output" : "input") + ")";
     return title;
 }
 
@@ -70,6 +72,8 @@ Record PadSummary(const PadOptions& o) {
         summary.push_back(NumberField("frequency_Hz", o.pad.frequency_Hz));
     if (QuarterWave(o.pad.topology))
         summary.push_back(FlagField("lumped", o.pad.lumped));
+    if (info.matchesChosenSide)
+        summary.push_back(TextField("match", o.pad.matchOutput ? "out" : "in"));
     return summary;
 }
 
@@ -91,11 +95,13 @@ void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double
 }
 
 // The figures of a set of parts; a port the exact design matches by
-// construction shows no reflection, whatever its last roundings give.
-void AppendFigures(Record& row, const PadFigures& f, std::optional<double> A_dB, bool exact, const PadSpec& spec) {
-    const TopologyInfo& info = InfoOf(spec.topology);
-    const double in = exact && info.matchesInput ? INFINITY : f.returnLossIn_dB;
-    const double out = exact && info.matchesOutput ? INFINITY : f.returnLossOut_dB;
+// construction shows no reflection, whatever its last roundings give. A
+// least-loss L matches both.
+void AppendFigures(Record& row, const PadFigures& f, std::optional<double> A_dB, bool exact, const PadOptions& o) {
+    const PadSpec& spec = o.pad;
+    const bool bothWays = o.minimumLoss && ChoosesMatchedSide(spec.topology);
+    const double in = exact && (MatchesInput(spec) || bothWays) ? INFINITY : f.returnLossIn_dB;
+    const double out = exact && (MatchesOutput(spec) || bothWays) ? INFINITY : f.returnLossOut_dB;
     row.push_back(NumberField("insertion_loss_dB", exact && A_dB ? *A_dB : f.insertionLoss_dB).Shown("loss", "dB"));
     if (A_dB)
         row.push_back(NumberField("loss_error_dB", exact ? 0.0 : f.insertionLoss_dB - *A_dB, 3).Shown("error", "dB"));
@@ -182,7 +188,7 @@ Report DesignTopologyReport(const PadOptions& o) {
             report.summary.push_back(NumberField(KeyOf(part), part.value));
         }
     }
-    AppendFigures(*report.exact, AnalyseTopology(o.pad, design), A, true, o.pad);
+    AppendFigures(*report.exact, AnalyseTopology(o.pad, design), A, true, o);
     AppendPower(*report.exact, o, design, A);
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     AppendToleranceFields(*report.exact, BuildTopology(o.pad, design), o.analysis, *o.series);
@@ -225,7 +231,7 @@ Report DesignTopologyReport(const PadOptions& o) {
                 TextField(names[p] + "_parts", PartTextOf(*space, ranked[i].parts[p])).Shown(names[p] + " parts", ""));
         }
         const PadParts parts = WithParts(o.pad, design, ranked[i].parts);
-        AppendFigures(row, ranked[i].figures, A, false, o.pad);
+        AppendFigures(row, ranked[i].figures, A, false, o);
         AppendPower(row, o, parts, ranked[i].figures.insertionLoss_dB);
         AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, ranked[i].parts, *space),
                               o.analysis, *o.series);
@@ -263,7 +269,7 @@ Report AnalyseTopologyReport(const PadOptions& o) {
     report.summary = PadSummary(o);
     for (const PadPart& part : parts)
         report.summary.push_back(NumberField(KeyOf(part), part.value));
-    AppendFigures(report.summary, f, std::nullopt, false, o.pad);
+    AppendFigures(report.summary, f, std::nullopt, false, o);
     const auto vswr = [](double returnLoss_dB) {
         const double g = std::pow(10.0, -returnLoss_dB / 20.0);
         return (1.0 + g) / (1.0 - g);
@@ -369,6 +375,8 @@ std::string TopologyHelpText(Topology topology) {
         text += ", --freq HZ";
     if (QuarterWave(topology))
         text += ", --lumped";
+    if (info.matchesChosenSide)
+        text += ", --match in|out";
     text += ".\nanalyse takes";
     for (const std::string& name : PositionNames({topology}))
         text += " " + name;

@@ -90,6 +90,8 @@ std::string SpecProblem(const PadSpec& spec) {
         return "--freq must lie above 0 Hz";
     if (spec.lumped && !QuarterWave(spec.topology))
         return topology + " has no line to replace by its lumped equivalent";
+    if (spec.matchOutput && !info.matchesChosenSide)
+        return topology + " has no side to choose: --match is for " + TopologyNamesWhere(ChoosesMatchedSide);
     return {};
 }
 
@@ -165,8 +167,14 @@ std::vector<std::size_t> MirrorOf(const PadSpec& spec) {
     return spec.zin == spec.zout ? UnitOf(spec.topology).mirror : std::vector<std::size_t>{};
 }
 
-bool MatchesInput(const PadSpec& spec) { return InfoOf(spec.topology).matchesInput; }
-bool MatchesOutput(const PadSpec& spec) { return InfoOf(spec.topology).matchesOutput; }
+bool MatchesInput(const PadSpec& spec) {
+    const TopologyInfo& info = InfoOf(spec.topology);
+    return info.matchesChosenSide ? !spec.matchOutput : info.matchesInput;
+}
+bool MatchesOutput(const PadSpec& spec) {
+    const TopologyInfo& info = InfoOf(spec.topology);
+    return info.matchesChosenSide ? spec.matchOutput : info.matchesOutput;
+}
 
 TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm) {
     const Network network = BuildTopology(spec, parts);

@@ -21,6 +21,8 @@ std::optional<Topology> TopologyNamed(std::string_view name);
 // Whether the topology takes --balanced; different --zin and --zout.
 inline bool HasBalancedForm(Topology t) { return InfoOf(t).balancedForm; }
 inline bool TakesUnequalImpedances(Topology t) { return InfoOf(t).unequalImpedances; }
+// Whether the topology takes --match, the side it matches.
+inline bool ChoosesMatchedSide(Topology t) { return InfoOf(t).matchesChosenSide; }
 // Whether the topology can be a step attenuator's stage: its two outer arms
 // equal, its chain in closed form.
 bool StepStage(Topology t);

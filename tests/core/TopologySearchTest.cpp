@@ -105,6 +105,8 @@ TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
         {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 30},
         {{Topology::LSeriesFirst}, 10, "E3", {-1, 2}, true, 5},
         {{Topology::LShuntFirst}, 1, "E24", {0, 2}, false, 5},
+        {{Topology::LShuntFirst, 50, 75}, 10, "E24", {0, 2}, false, 5},
+        {{Topology::LSeriesFirst, 50, 75, false, 2, 1e9, false, true}, 8, "E6", {0, 3}, true, 5},  // matched out
         {{Topology::Series, 50, 300}, 8, "E24", {0, 3}, true, 5},
         {{Topology::Shunt, 50, 75}, 20, "E96", {-1, 1}, false, 5},
         {{Topology::Splitter, 50, 50, false, 3}, 10, "E12", {0, 2}, false, 5},
@@ -156,10 +158,10 @@ TEST(TopologySearch, HoldsAnUnmatchedPortToTheExactDesignsReflection) {
         const PadFigures first = BestTopologyCandidates(c.spec, c.A, design, space, 1).front().figures;
         const std::string where = Describe(c.spec) + " " + c.series;
         EXPECT_NEAR(first.insertionLoss_dB, c.A, 0.2) << where;
-        if (!InfoOf(c.spec.topology).matchesInput) {
+        if (!MatchesInput(c.spec)) {
             EXPECT_NEAR(first.returnLossIn_dB, exact.returnLossIn_dB, 0.5) << where;
         }
-        if (!InfoOf(c.spec.topology).matchesOutput) {
+        if (!MatchesOutput(c.spec)) {
             EXPECT_NEAR(first.returnLossOut_dB, exact.returnLossOut_dB, 0.5) << where;
         }
     }
