@@ -54,9 +54,14 @@ std::string PadTitle(const PadSpec& spec) {
         title = "balanced " + title;
     if (spec.lumped)
         title += " with its line as L and C";
-    if (info.matchesChosenSide && (spec.matchOutput || spec.zin != spec.zout))
-        title += std::string(" (matched at the ") + (spec.matchOutput ? "output" : "input") + ")";
     return title;
+}
+
+// The side a designed L matches, where it is not plain.
+std::string MatchText(const PadSpec& spec) {
+    if (!InfoOf(spec.topology).matchesChosenSide || (!spec.matchOutput && spec.zin == spec.zout))
+        return {};
+    return std::string(", matched at the ") + (spec.matchOutput ? "output" : "input");
 }
 
 // What every report of a pad says of it first.
@@ -72,7 +77,7 @@ Record PadSummary(const PadOptions& o) {
         summary.push_back(NumberField("frequency_Hz", o.pad.frequency_Hz));
     if (QuarterWave(o.pad.topology))
         summary.push_back(FlagField("lumped", o.pad.lumped));
-    if (info.matchesChosenSide)
+    if (info.matchesChosenSide && o.command != Command::Analyse)
         summary.push_back(TextField("match", o.pad.matchOutput ? "out" : "in"));
     return summary;
 }
@@ -168,7 +173,8 @@ Report DesignTopologyReport(const PadOptions& o) {
     const PadParts design = DesignOf(o);
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
-    report.title = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + ", " + SeriesText(o);
+    report.title = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad) +
+                   ", " + SeriesText(o);
     report.summary = PadSummary(o);
     report.summary.insert(report.summary.begin() + 1, NumberField("attenuation_dB", A));
     report.summary.push_back(NumberField("minimum_loss_dB", MinimumLoss_dB(o.pad)));
@@ -242,7 +248,8 @@ Report DesignTopologyReport(const PadOptions& o) {
                                MirrorText(names, mirror) + ") is the same pad, not listed again.");
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
-    const std::string padText = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad);
+    const std::string padText =
+        PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad);
     if (ranked.empty()) {  // beyond the standard values, the exact design itself
         report.pad = {BuildTopology(o.pad, design), padText + ", exact values: no standard part reaches them"};
     } else {
@@ -293,7 +300,8 @@ Report TableTopologyReport(const PadOptions& o) {
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
-    report.title = PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + " with the best of " + SeriesText(o);
+    report.title =
+        PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + MatchText(o.pad) + " with the best of " + SeriesText(o);
     report.summary = PadSummary(o);
     report.summary.push_back(TextField("series", std::string(o.series->name)));
     report.summary.push_back(FlagField("combine", o.combine));
@@ -337,7 +345,7 @@ std::string SpiceText(const PadOptions& o) {
     if (o.command == Command::Design) {
         parts = DesignOf(o);
         what = PadTitle(o.pad) + " of " + ShortestText(AttenuationOf(o)) + " dB " + ImpedancesText(o.pad) +
-               ", exact values";
+               MatchText(o.pad) + ", exact values";
     } else if (SymmetricPi(o)) {
         // The symmetric Pi's R2 stands for both shunts.
         parts = {{"R1", Element::Kind::Resistor, o.operands[0]},

@@ -322,6 +322,7 @@ constexpr Refusal kRefusals[] = {
     {Command::Steps, "--zout", kStepsInOneImpedance},
     {Command::Steps, "--balanced", "steps are unbalanced"},
     {Command::Steps, "--match", "steps' stages match both sides"},
+    {Command::Analyse, "--match", "analyse takes the parts as given; design and table choose the matched side"},
     {Command::Steps, "--min-loss", kOnlyDesign},
     {Command::Steps, "--tolerance", kNoStepTolerance},
     {Command::Steps, "--monte-carlo", kNoStepTolerance},
