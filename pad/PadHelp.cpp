@@ -108,6 +108,7 @@ std::string HelpText() {
            std::to_string(kDefaultSeed) +
            ")\n"
            "  --distribution D   uniform (default) or normal, the tolerance being 3 sigma\n"
+           "                     and the normal spread cut there\n"
            "  --rank-by worst-case  rank a Pi's pairs by their worst case within tolerance\n"
            "  --touchstone FILE  write the best set (design) or the pad (analyse) as a\n"
            "                     Touchstone 1.1 file, RI, referred to Zin; FILE ends in the\n"
