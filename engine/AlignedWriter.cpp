@@ -17,7 +17,9 @@ namespace {
 std::string CellText(const Field& f) {
     std::string text;
     switch (f.kind) {
-        case Field::Kind::Number: text = f.ohms ? OhmsText(f.number, f.digits) : RoundedText(f.number, f.digits); break;
+        case Field::Kind::Number:
+            text = !f.text.empty() ? f.text : f.ohms ? OhmsText(f.number, f.digits) : RoundedText(f.number, f.digits);
+            break;
         case Field::Kind::Integer: text = std::to_string(static_cast<long>(f.number)); break;
         case Field::Kind::Flag: text = f.flag ? "yes" : "no"; break;
         case Field::Kind::Text:

@@ -30,6 +30,7 @@ struct Field {
     Kind kind = Kind::Number;
     double number = 0.0;           // written in full in JSON and CSV
     std::string text;              // a text's value; what the aligned table shows for an absent figure
+                                   // or in place of a number ("open" for an infinite resistance)
     bool flag = false;             // yes or no
     bool figure = true;            // a number, or where one would be: right-aligned
     int digits = 6;                // significant digits in the aligned table

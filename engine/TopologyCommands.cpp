@@ -26,9 +26,14 @@ double ValueOf(const PadParts& parts, const std::string& name) {
     return std::find_if(parts.begin(), parts.end(), [&](const PadPart& p) { return p.name == name; })->value;
 }
 
-// A resistance in engineering notation; an open arm as inf (null in JSON).
+// A resistance in engineering notation; an absent arm as open in the
+// aligned table, inf in CSV and null in JSON.
 Field ResistanceField(std::string key, double ohms) {
-    return std::isfinite(ohms) ? OhmsField(std::move(key), ohms) : NumberField(std::move(key), ohms);
+    if (std::isfinite(ohms))
+        return OhmsField(std::move(key), ohms);
+    Field open = NumberField(std::move(key), ohms);
+    open.text = "open";
+    return open;
 }
 
 // A part's key and unit by its kind: R1_ohm, TL1_ohm, L1_H, C1_F.
@@ -112,6 +117,21 @@ void AppendFigures(Record& row, const PadFigures& f, std::optional<double> A_dB,
         row.push_back(NumberField("loss_error_dB", exact ? 0.0 : f.insertionLoss_dB - *A_dB, 3).Shown("error", "dB"));
     row.push_back(NumberField("return_loss_in_dB", in, 4).Shown("RL in", "dB"));
     row.push_back(NumberField("return_loss_out_dB", out, 4).Shown("RL out", "dB"));
+    // A splitter's table has no room for it: a note sums it up there.
+    if (f.isolation_dB)
+        row.push_back(NumberField("isolation_dB", *f.isolation_dB, 4));
+}
+
+// The isolation of the exact splitter and the range of the sets'.
+std::string IsolationNote(const PadFigures& exact, const std::vector<TopologyCandidate>& sets) {
+    std::string note = "Isolation between outputs: " + RoundedText(*exact.isolation_dB, 4) + " dB exact";
+    if (sets.empty())
+        return note + ".";
+    double low = INFINITY, high = -INFINITY;
+    for (const TopologyCandidate& set : sets)
+        low = std::min(low, *set.figures.isolation_dB), high = std::max(high, *set.figures.isolation_dB);
+    return note + ", " + RoundedText(low, 4) + (low == high ? "" : " to " + RoundedText(high, 4)) +
+           " dB in the sets (isolation_dB).";
 }
 
 // A held arm: open or a wire.
@@ -189,12 +209,14 @@ Report DesignTopologyReport(const PadOptions& o) {
     for (const PadPart& part : design) {
         if (part.kind == Element::Kind::Resistor) {
             report.exact->push_back(ResistanceField(KeyOf(part), part.value).Shown(part.name, "ohms"));
-            report.exact->push_back(TextField(part.name + "_parts", "exact").Shown(part.name + " parts", ""));
+            report.exact->push_back(TextField(part.name + "_parts", std::isinf(part.value) ? "open" : "exact")
+                                        .Shown(part.name + " parts", ""));
         } else {
             report.summary.push_back(NumberField(KeyOf(part), part.value));
         }
     }
-    AppendFigures(*report.exact, AnalyseTopology(o.pad, design), A, true, o);
+    const PadFigures exactFigures = AnalyseTopology(o.pad, design);
+    AppendFigures(*report.exact, exactFigures, A, true, o);
     AppendPower(*report.exact, o, design, A);
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     AppendToleranceFields(*report.exact, BuildTopology(o.pad, design), o.analysis, *o.series);
@@ -243,6 +265,8 @@ Report DesignTopologyReport(const PadOptions& o) {
                               o.analysis, *o.series);
     }
     report.rows = BuiltRows(std::move(rows));
+    if (exactFigures.isolation_dB)
+        report.notes.push_back(IsolationNote(exactFigures, ranked));
     if (turnedAny)
         report.notes.push_back(std::string(kEitherWayRound) + " either way round: the set turned round (" +
                                MirrorText(names, mirror) + ") is the same pad, not listed again.");

@@ -46,6 +46,7 @@ struct PadFigures {
     double vswrOut;
     std::optional<double> imageIn;  // ohms, for the two-ports with a real image impedance
     std::optional<double> imageOut;
+    std::optional<double> isolation_dB;  // a splitter's, between its first two outputs
 };
 
 struct TopologyInfo {

@@ -153,8 +153,11 @@ PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
     }
     const auto loss = ScatteringLoss_dB(BuildTopology(spec, parts), FrequencyOf(spec));
     const auto reflection = [](double returnLoss_dB) { return std::pow(10.0, -returnLoss_dB / 20.0); };
-    return topology::FiguresOf(reflection(loss[0][0]), reflection(loss[1][1]), std::pow(10.0, -loss[1][0] / 20.0),
-                               loss[1][0], loss[0][0], loss[1][1]);
+    PadFigures figures = topology::FiguresOf(reflection(loss[0][0]), reflection(loss[1][1]),
+                                             std::pow(10.0, -loss[1][0] / 20.0), loss[1][0], loss[0][0], loss[1][1]);
+    if (loss.size() > 2)
+        figures.isolation_dB = loss[2][1];
+    return figures;
 }
 
 PadScattering ScatteringFromNetwork(const PadSpec& spec, const PadParts& parts) {

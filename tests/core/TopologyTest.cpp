@@ -70,6 +70,24 @@ TEST(Topology, AnLPadMatchesTheSideAskedForAndAtItsLeastLossBoth) {
     }
 }
 
+// The isolation between a splitter's first two outputs: the exact design's
+// ports are alike, so it is the loss; a set off it reads it from S32.
+TEST(Topology, ASplittersIsolationIsTheTransmissionBetweenTwoOutputs) {
+    for (int ways : {2, 3, 5}) {
+        const PadSpec spec{Topology::Splitter, 50, 50, false, ways};
+        for (double A : {MinimumLoss_dB(spec) + 0.5, 20.0}) {
+            PadParts parts = DesignTopology(spec, A);
+            EXPECT_NEAR(*AnalyseTopology(spec, parts).isolation_dB, A, 1e-9) << ways << " ways at " << A << " dB";
+            for (PadPart& part : parts)
+                part.value *= part.name == "R3" ? 1.2 : 0.9;
+            const auto s = ScatteringMatrix(BuildTopology(spec, parts), 0.0);
+            EXPECT_NEAR(*AnalyseTopology(spec, parts).isolation_dB, -20.0 * std::log10(std::abs(s[2][1])), 1e-9)
+                << ways << " ways at " << A << " dB";
+        }
+    }
+    EXPECT_FALSE(AnalyseTopology({Topology::T}, DesignTopology({Topology::T}, 10.0)).isolation_dB);
+}
+
 }  // namespace
 
 namespace {
