@@ -232,9 +232,15 @@ void CheckMinimumLoss(const PadOptions& o, std::string_view operand, const std::
         std::string("--topology ") + InfoOf(o.pad.topology).name +
         (InfoOf(o.pad.topology).ways ? " --ways " + std::to_string(o.pad.ways)
                                      : " from " + NumberText(o.pad.zin) + " to " + NumberText(o.pad.zout) + " ohms");
+    std::string hint = "; --min-loss designs that pad";
+    try {
+        DesignMinimumLoss(o.pad);
+    } catch (const std::domain_error& refused) {  // a least-loss L turned the wrong way round
+        hint = std::string("; ") + refused.what();
+    }
     throw BadArgument{Quoted(operand, text) + " is below the minimum loss of " +
                       NumberText(minimum, DigitsToTellApart(A, minimum)) + " dB of " + pad +
-                      (o.command == Command::Design ? "; --min-loss designs that pad" : "")};
+                      (o.command == Command::Design ? hint : "")};
 }
 
 void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const CommandSpec& spec) {

@@ -57,6 +57,12 @@ REFUSED = [
     (["analyse", "1", "2", "3", "--topology", "series"], "too many operands: analyse takes R1"),
     (["--help", "--topology", "ring"], "--topology: 'ring' is no topology"),
     (["design", "10", "--topology", "bridged-t", "--combine"], "--combine: --topology bridged-t has four positions"),
+    (["design", "--min-loss", "--topology", "l-series-first", "--zin", "50", "--zout", "75"],
+     "--min-loss: an L pad matched both ways has its series arm toward the higher impedance, here the output: "
+     "take l-shunt-first"),
+    (["design", "3", "--topology", "l-series-first", "--zin", "50", "--zout", "75"], "; an L pad matched both ways"),
+    (["design", "6", "--topology", "t", "--match", "out"], "--match: --topology t has no side to choose"),
+    (["design", "6", "--topology", "l-shunt-first", "--match", "both"], "--match: 'both' is neither in nor out"),
 ]
 for args, words in REFUSED:
     r = run(*args)
