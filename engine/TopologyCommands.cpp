@@ -342,7 +342,7 @@ Report TableTopologyReport(const PadOptions& o) {
             for (const std::string& name : names)
                 row.push_back(
                     ResistanceField("exact_" + name + "_ohm", ValueOf(design, name)).Shown("exact " + name, "ohms", 9));
-            const TopologyCandidate best = BestTopologyCandidates(o.pad, A, design, *space, 1).front();
+            const TopologyCandidate best = BestFoldedTopologyCandidates(o.pad, A, design, *space, 1).front();
             for (std::size_t p = 0; p < names.size(); ++p)
                 row.push_back(
                     TextField(names[p] + "_parts", PartTextOf(*space, best.parts[p])).Shown(names[p], "", 12));
