@@ -324,8 +324,8 @@ Report TableTopologyReport(const PadOptions& o) {
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
-    report.title =
-        PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + MatchText(o.pad) + " with the best of " + SeriesText(o);
+    report.title = PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + MatchText(o.pad) +
+                   (MatchText(o.pad).empty() ? "" : ",") + " with the best of " + SeriesText(o);
     report.summary = PadSummary(o);
     report.summary.push_back(TextField("series", std::string(o.series->name)));
     report.summary.push_back(FlagField("combine", o.combine));
