@@ -30,7 +30,6 @@ struct Field {
     Kind kind = Kind::Number;
     double number = 0.0;           // written in full in JSON and CSV
     std::string text;              // a text's value; what the aligned table shows for an absent figure
-                                   // or in place of a number ("open" for an infinite resistance)
     bool flag = false;             // yes or no
     bool figure = true;            // a number, or where one would be: right-aligned
     int digits = 6;                // significant digits in the aligned table
@@ -38,6 +37,7 @@ struct Field {
     bool inJson = true;            // false for what JSON says by the report's shape
     bool marked = false;           // exceeds the rating: "!" in the table, <key>_over_rating elsewhere
     bool markable = false;         // whether the mark applies to this field at all
+    std::string shown;             // when set, what the aligned table shows in place of the number
     std::string footnote;          // a note's sign after the value, in the aligned table only
     std::optional<Column> column;  // none: not in the aligned table
 
@@ -84,6 +84,9 @@ struct Report {
     };
     std::optional<Pad> pad;
 };
+
+// The widest line of the aligned table; a wider block is written in parts.
+inline constexpr std::size_t kAlignedWidth = 100;
 
 // Where the text goes; a failed write throws.
 class Output {

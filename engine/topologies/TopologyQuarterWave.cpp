@@ -85,6 +85,13 @@ PadScattering ScatteringShunt(const PadSpec& spec, const PadParts& design, const
                      spec.zout);
 }
 
+// The series form's lumped line is two capacitors of 1 / (w Zl) to ground
+// beside an inductor of Zl / w, for a line of Z0 / cosh a: their admittances
+// of e^a / Z0 cancel at the design frequency to the roundings of the values,
+// and once e^a nears the reciprocal of double's (some 315 dB) what is left
+// outweighs the pad. The line itself holds every loss.
+double SeriesDeepest_dB(const PadSpec& spec) { return spec.lumped ? 300.0 : INFINITY; }
+
 }  // namespace
 
 const TopologyUnit& QuarterWaveSeriesUnit() {
@@ -101,6 +108,7 @@ const TopologyUnit& QuarterWaveSeriesUnit() {
                                    ScatteringSeries,
                                    nullptr,
                                    nullptr,
+                                   SeriesDeepest_dB,
                                    {1, 0}};
     return unit;
 }
@@ -122,6 +130,7 @@ const TopologyUnit& QuarterWaveShuntUnit() {
                                    ScatteringShunt,
                                    nullptr,
                                    nullptr,
+                                   Bottomless,
                                    {1, 0}};
     return unit;
 }

@@ -75,6 +75,8 @@ ResistiveChain SymmetricChain(double series, double shunt) {
     return {1.0 + ZY, Z * (2.0 + ZY), Y, 1.0 + ZY};
 }
 
+double Deepest_dB(const PadSpec& spec) { return spec.balanced ? kBalancedDeepest_dB : NetworkDeepest_dB(spec); }
+
 }  // namespace
 
 const TopologyUnit& TUnit() {
@@ -95,6 +97,7 @@ const TopologyUnit& TUnit() {
         Scattering,
         nullptr,
         SymmetricChain,
+        Deepest_dB,
         {2, 1, 0}};
     return unit;
 }

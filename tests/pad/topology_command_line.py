@@ -63,6 +63,11 @@ REFUSED = [
     (["design", "3", "--topology", "l-series-first", "--zin", "50", "--zout", "75"], "; an L pad matched both ways"),
     (["design", "6", "--topology", "t", "--match", "out"], "--match: --topology t has no side to choose"),
     (["design", "6", "--topology", "l-shunt-first", "--match", "both"], "--match: 'both' is neither in nor out"),
+    (["design", "600", "--topology", "t"], "DB: '600' is beyond 500 dB, the deepest loss a t pad is designed for"),
+    (["design", "151", "--topology", "reflection-high"], "DB: '151' is beyond 150 dB"),
+    (["design", "201", "--topology", "t", "--balanced"], "DB: '201' is beyond 200 dB"),
+    (["table", "100", "1000", "200", "--topology", "pi", "--zin", "50", "--zout", "75"], "TO: '1000' is beyond 500 dB"),
+    (["design", "1e-7", "--topology", "t"], "DB: '1e-7' is below 1e-06 dB, the least loss a t pad is designed for"),
 ]
 for args, words in REFUSED:
     r = run(*args)
