@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 std::vector<double> SweepFrequencies(const AnalysisOptions& o) {
     return FrequencySweep(o.freqStart_Hz.value_or(kDefaultFreqStart_Hz), o.freqStop_Hz.value_or(kDefaultFreqStop_Hz),
@@ -24,6 +25,25 @@ struct Worst {
             dB = value, at_Hz = frequency;
     }
 };
+
+// A note in lines of at most 100 columns, broken between words, the
+// aligned table's width.
+void AddNote(Report& report, const std::string& note) {
+    constexpr std::size_t kColumns = 100;
+    std::string line;
+    for (std::size_t at = 0; at < note.size();) {
+        const std::size_t end = std::min(note.find(' ', at), note.size());
+        const std::string word = note.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > kColumns) {
+            report.notes.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty())
+        report.notes.push_back(line);
+}
 
 }  // namespace
 
@@ -56,6 +76,6 @@ void AddResponseSummary(Report& report, const AnalysisOptions& o) {
         of += ", each resistor with " + QuantityText(o.parasitics->inductance_H, {"H", RangeUnit::Prefixes::Symbols}) +
               " in series and " + QuantityText(o.parasitics->capacitance_F, {"F", RangeUnit::Prefixes::Symbols}) +
               " across";
-    report.notes.push_back("sweep_ figures: " + of + ", from " + QuantityText(frequencies.front(), kHertz) + " to " +
-                           QuantityText(frequencies.back(), kHertz) + ".");
+    AddNote(report, "sweep_ figures: " + of + ", from " + QuantityText(frequencies.front(), kHertz) + " to " +
+                        QuantityText(frequencies.back(), kHertz) + ".");
 }
