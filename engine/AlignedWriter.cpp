@@ -12,8 +12,6 @@
 #include <optional>
 #include <utility>
 
-namespace {
-
 std::string CellText(const Field& f) {
     std::string text;
     switch (f.kind) {
@@ -25,6 +23,8 @@ std::string CellText(const Field& f) {
     }
     return f.marked ? text + " !" : text;
 }
+
+namespace {
 
 bool RightAligned(const Field& f) { return f.column->right; }
 

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// One thread beside the window's that designs what it is last asked for:
+// a request made while a search runs waits for it, and any request it
+// replaces is dropped unsearched. Each request carries the generation the
+// window gave it, so that the window can tell a result it no longer wants.
+#ifndef BRENLOC_DESIGNER_SEARCHWORKER_H
+#define BRENLOC_DESIGNER_SEARCHWORKER_H
+
+#include "DesignInputs.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+struct SearchResult {
+    unsigned generation = 0;
+    DesignOutcome outcome;
+};
+
+class SearchWorker {
+public:
+    // done runs on the worker's thread after each search, until Stop.
+    explicit SearchWorker(std::function<void()> done);
+    ~SearchWorker();
+    SearchWorker(const SearchWorker&) = delete;
+    SearchWorker& operator=(const SearchWorker&) = delete;
+
+    void Request(unsigned generation, DesignInputs inputs);
+    // The newest finished result, once; none when there is no new one.
+    std::optional<SearchResult> TakeResult();
+    // Ends the thread after the search it is in; done is not run again.
+    void Stop();
+
+private:
+    void Run();
+
+    std::function<void()> m_done;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<std::pair<unsigned, DesignInputs>> m_pending;
+    std::optional<SearchResult> m_result;
+    bool m_stopping = false;
+    std::thread m_thread;  // last, so that it starts with the rest in place
+};
+
+#endif

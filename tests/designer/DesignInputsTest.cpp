@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// The designer's fields as the engine's request and its report as rows.
+#include "DesignInputs.h"
+#include "SearchWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+namespace {
+
+int TopologyIndex(const std::string& name) {
+    const std::vector<std::string> names = TopologyChoices();
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+int SeriesIndex(const std::string& name) {
+    const std::vector<std::string> names = SeriesChoices();
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+DesignInputs TenDbTee() {
+    DesignInputs in;
+    in.topology = TopologyIndex("t");
+    in.attenuation = "10";
+    in.series = SeriesIndex("E96");
+    in.count = "1";
+    return in;
+}
+
+// The window opens on the symmetric Pi of 6 dB in 50 ohms from E24 values,
+// the exact design first, and the worst case over the series' own 5 %.
+TEST(DesignInputs, OpeningFieldsDesignTheSixDbPi) {
+    const DesignOutcome outcome = Design(DesignInputs{});
+    ASSERT_EQ(outcome.problem, "");
+    ASSERT_EQ(outcome.rows.size(), 6u);
+    EXPECT_EQ(outcome.rows[0].set, "exact");
+    EXPECT_EQ(outcome.rows[0].parts, "R1 37.3519, R2 150.476");
+    EXPECT_EQ(outcome.rows[0].loss, "6");
+    EXPECT_EQ(outcome.rows[1].set, "1");
+    EXPECT_EQ(outcome.rows[1].parts, "R1 36, R2 150");
+    EXPECT_EQ(outcome.rows[1].returnIn, outcome.rows[1].returnOut);  // one figure for both ports
+    EXPECT_FALSE(outcome.rows[1].worstLoss.empty());
+}
+
+// The parts brenloc-pad design 10 --topology t --series E96 --count 1
+// prints, and its figures; no tolerance field means the series' 1 %.
+TEST(DesignInputs, FirstSetIsTheCommandLinesForTheSameInputs) {
+    const DesignOutcome outcome = Design(TenDbTee());
+    ASSERT_EQ(outcome.problem, "");
+    ASSERT_EQ(outcome.rows.size(), 2u);
+    EXPECT_EQ(outcome.rows[1].parts, "R1 25.5, R2 34.8, R3 26.1");
+    EXPECT_EQ(outcome.rows[1].loss, "10.013");
+    EXPECT_EQ(outcome.rows[1].returnIn, "44.1");
+    EXPECT_EQ(outcome.rows[1].returnOut, "61.98");
+    EXPECT_EQ(outcome.rows[1].worstLoss, "9.9231 to 10.104");
+    const std::vector<std::string> expected = {"design", "10", "--topology", "t", "--series", "E96", "--count", "1",
+                                               "--zin",  "50", "--zout",     "50", "--tolerance", "1"};
+    EXPECT_EQ(PadArguments(TenDbTee()), expected);
+}
+
+// A refused value gives the engine's line under the field's own name, and no rows.
+TEST(DesignInputs, RefusedValuesNameTheFieldAndGiveNoRows) {
+    struct Case {
+        void (*change)(DesignInputs&);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {[](DesignInputs& in) { in.attenuation = "ten"; }, "Attenuation: 'ten' is not a number"},
+        {[](DesignInputs& in) { in.attenuation = ""; }, "Attenuation: "},
+        {[](DesignInputs& in) { in.zin = "-50"; }, "Zin: '-50' must be"},
+        {[](DesignInputs& in) { in.count = "0"; }, "Count: '0' must be a whole number from 1 to 50"},
+        {[](DesignInputs& in) { in.rating = "0.25"; }, "Rating: needs --power"},
+        {[](DesignInputs& in) {
+             in.zout = "75";
+             in.attenuation = "1";
+         },
+         "Attenuation: '1' is below the minimum loss of 5.71948 dB"},
+        {[](DesignInputs& in) {
+             in.topology = TopologyIndex("bridged-t");
+             in.combine = true;
+         },
+         "Combinations: "},
+    };
+    for (const Case& c : cases) {
+        DesignInputs in;
+        c.change(in);
+        const DesignOutcome outcome = Design(in);
+        EXPECT_TRUE(outcome.problem.starts_with(c.problem)) << outcome.problem;
+        EXPECT_EQ(outcome.problem.find('\n'), std::string::npos) << outcome.problem;
+        EXPECT_TRUE(outcome.rows.empty()) << c.problem;
+    }
+}
+
+// The fields each kind of pad reads, so that the window greys the rest.
+TEST(DesignInputs, FieldsFollowTheTopology) {
+    struct Case {
+        const char* topology;
+        TopologyFields fields;
+    };
+    const Case cases[] = {
+        {"pi", {true, false, false, true}},
+        {"splitter", {false, true, false, false}},
+        {"quarter-wave-series", {false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        const TopologyFields fields = FieldsOf(TopologyIndex(c.topology));
+        EXPECT_EQ(fields.zout, c.fields.zout) << c.topology;
+        EXPECT_EQ(fields.ways, c.fields.ways) << c.topology;
+        EXPECT_EQ(fields.frequency, c.fields.frequency) << c.topology;
+        EXPECT_EQ(fields.balanced, c.fields.balanced) << c.topology;
+    }
+    // Every topology of the engine, each one design away from rows.
+    for (std::size_t i = 0; i < TopologyChoices().size(); ++i) {
+        DesignInputs in;
+        in.topology = static_cast<int>(i);
+        in.attenuation = "20";
+        EXPECT_EQ(Design(in).problem, "") << TopologyChoices()[i];
+    }
+}
+
+// The worker's last result is that of the newest request, whatever it
+// skipped on the way; after Stop it tells nothing more.
+TEST(SearchWorker, TheNewestRequestsResultIsTheOneLeft) {
+    std::mutex mutex;
+    std::condition_variable told;
+    int tellings = 0;
+    SearchWorker worker([&] {
+        const std::lock_guard lock(mutex);
+        ++tellings;
+        told.notify_one();
+    });
+    DesignInputs slow;
+    slow.series = SeriesIndex("E192");
+    slow.combine = true;
+    worker.Request(1, slow);
+    worker.Request(2, DesignInputs{});
+    worker.Request(3, TenDbTee());
+    std::optional<SearchResult> last;
+    while (!last || last->generation != 3) {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(told.wait_for(lock, std::chrono::seconds(30), [&] { return tellings > 0; }));
+        tellings = 0;
+        lock.unlock();
+        if (std::optional<SearchResult> result = worker.TakeResult())
+            last = std::move(result);
+        ASSERT_LE(last ? last->generation : 0u, 3u);
+    }
+    EXPECT_EQ(last->outcome.rows.at(1).parts, "R1 25.5, R2 34.8, R3 26.1");
+    worker.Stop();
+    worker.Request(4, DesignInputs{});
+    EXPECT_FALSE(worker.TakeResult());
+}
+
+}  // namespace
