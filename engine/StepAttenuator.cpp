@@ -18,8 +18,9 @@ using topology::ResistiveChain;
 // A stage between Z0 terminations: the Pi's two shunts, or the T's two
 // series arms, are equal.
 PadSpec StageSpec(Topology topology, double Z0) {
-    if (UnitOf(topology).symmetricChain == nullptr)
-        throw std::invalid_argument("a step attenuator's stages are Pi or T pads");
+    if (!StepStage(topology))
+        throw std::invalid_argument("a step attenuator's stages are " + TopologyNamesWhere(StepStage, " or ") +
+                                    " pads");
     return {topology, Z0, Z0};
 }
 

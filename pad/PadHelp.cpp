@@ -53,7 +53,9 @@ std::string HelpText() {
            "       brenloc-pad design --min-loss [options]\n"
            "       brenloc-pad analyse R1 R2 ... [options]\n"
            "       brenloc-pad table FROM TO STEP [options]\n"
-           "       brenloc-pad steps DB... [--topology pi|t] [--summary] [options]\n"
+           "       brenloc-pad steps DB... [--topology " +
+           TopologyNamesWhere(StepStage, "|", "|") +
+           "] [--summary] [options]\n"
            "       brenloc-pad --help --topology NAME\n"
            "Designs resistive attenuators (pads) of many topologies from standard resistor\n"
            "values.\n"
@@ -66,14 +68,14 @@ std::string HelpText() {
            "                     worst error over every state; --summary: the worst ten\n"
            "\n" +
            OptionHelp("--topology NAME", TopologyNames(true)) + "  --z0 OHMS          system impedance, " +
-           RangeText(kZ0Range) + " (default " + ShortestText(defaults.z0) +
-           ")\n"
+           RangeText(kZ0Range) + " (default " + ShortestText(defaults.z0) + ")\n" +
            "  --zin, --zout OHMS the input's and output's impedances where they may differ\n"
-           "                     (pi, t, series, shunt); --z0 sets both\n"
-           "  --balanced         pi and t with their series arms split between the two lines\n"
-           "  --ways N           a splitter's outputs, " +
-           std::to_string(MIN_WAYS) + " to " + std::to_string(MAX_WAYS) + " (default " +
-           std::to_string(defaults.pad.ways) + ")\n" +
+           "                     (" +
+           TopologyNamesWhere(TakesUnequalImpedances, ", ") + "); --z0 sets both\n" +
+           OptionHelp("--balanced",
+                      TopologyNamesWhere(HasBalancedForm) + " with their series arms split between the two lines") +
+           "  --ways N           a splitter's outputs, " + std::to_string(MIN_WAYS) + " to " +
+           std::to_string(MAX_WAYS) + " (default " + std::to_string(defaults.pad.ways) + ")\n" +
            "  --freq HZ          where a pad's lines are a quarter wave (default " +
            QuantityText(defaults.pad.frequency_Hz, kHertz) +
            ")\n"

@@ -3,6 +3,7 @@
 
 #include "AnalysisOptions.h"
 #include "OptionValues.h"
+#include "PadCommands.h"
 #include "Quantities.h"
 #include "StepAttenuator.h"
 
@@ -154,14 +155,10 @@ CommandSpec OperandsFor(const PadOptions& o, const CommandSpec& spec) {
     CommandSpec result = spec;
     if (spec.command == Command::Design && o.minimumLoss)
         result.operands.clear();
-    if (spec.command == Command::Analyse && !SymmetricPi(o)) {
+    if (spec.command == Command::Analyse) {
         result.operands.clear();
-        std::vector<std::string> names = PositionNames(o.pad);
-        const Topology t = o.pad.topology;
-        if (QuarterWave(t))
-            names.push_back("ZL");
-        // An operand keeps a view of its name, so the name comes from the fixed list, not from this local one.
-        for (const std::string& name : names)
+        // An operand keeps a view of its name, so the name comes from the fixed list, not from the engine's.
+        for (const std::string& name : AnalysedOperands(o))
             result.operands.push_back(
                 {*std::find(kNames.begin(), kNames.end(), name), &kResistorRange, ValueKind::Resistance});
     }
@@ -195,7 +192,8 @@ void CheckPad(PadOptions& o) {
     if (o.combine && o.command != Command::Analyse && PositionNames(o.pad).size() > 3)
         throw BadArgument{"--combine: " + topology +
                           " has four positions, too many to rank every pair of values for; leave it out"};
-    if (SymmetricPi(o))
+    // The one impedance of a pad that has one.
+    if (o.pad.zin == o.pad.zout)
         o.z0 = o.pad.zin;
 }
 
@@ -212,10 +210,10 @@ void CheckMinimumLoss(const PadOptions& o, std::string_view operand, const std::
     const double minimum = MinimumLoss_dB(o.pad);
     if (A >= minimum)
         return;
-    const std::string pad = std::string("--topology ") + InfoOf(o.pad.topology).name +
-                            (o.pad.topology == Topology::Splitter
-                                 ? " --ways " + std::to_string(o.pad.ways)
-                                 : " from " + NumberText(o.pad.zin) + " to " + NumberText(o.pad.zout) + " ohms");
+    const std::string pad =
+        std::string("--topology ") + InfoOf(o.pad.topology).name +
+        (InfoOf(o.pad.topology).ways ? " --ways " + std::to_string(o.pad.ways)
+                                     : " from " + NumberText(o.pad.zin) + " to " + NumberText(o.pad.zout) + " ohms");
     throw BadArgument{Quoted(operand, text) + " is below the minimum loss of " +
                       NumberText(minimum, DigitsToTellApart(A, minimum)) + " dB of " + pad +
                       (o.command == Command::Design ? "; --min-loss designs that pad" : "")};
@@ -240,7 +238,7 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const C
     for (std::size_t i = 0; i < texts.size(); ++i)
         o.operands.push_back(Value(spec.operands[i].name, texts[i], *spec.operands[i].range, spec.operands[i].kind));
     // An attenuation below the pad's minimum loss is refused here, in one line naming it.
-    if (!SymmetricPi(o) && (o.command == Command::Design || o.command == Command::Table) && !o.operands.empty())
+    if ((o.command == Command::Design || o.command == Command::Table) && !o.operands.empty())
         CheckMinimumLoss(o, o.command == Command::Table ? "FROM" : "DB", texts[0]);
     if (o.command == Command::Table) {
         const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
@@ -409,17 +407,10 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
     if (const std::string error = CheckAnalysisOptions(o.analysis, o.spice); !error.empty())
         throw BadArgument{error};
     if (o.command == Command::Steps) {
-        if (o.pad.topology != Topology::Pi && o.pad.topology != Topology::T)
-            throw BadArgument{"--topology: steps are pi or t"};
-    } else if (o.analysis.WantsTolerance() && !SymmetricPi(o)) {
-        const Topology t = o.pad.topology;
-        const std::string topology = std::string("--topology ") + InfoOf(t).name;
-        if (o.analysis.rankByWorstCase)
-            throw BadArgument{"--rank-by: worst-case ranking is for the symmetric Pi so far"};
-        if (InfoOf(t).frequency)
-            throw BadArgument{"--tolerance: " + topology + " holds lines; tolerances are for pads of resistors"};
-        if (t == Topology::Splitter && o.pad.ways > kMaxToleranceWays)
-            throw BadArgument{"--tolerance: a splitter of up to " + std::to_string(kMaxToleranceWays) + " ways"};
+        if (!StepStage(o.pad.topology))
+            throw BadArgument{"--topology: steps are " + TopologyNamesWhere(StepStage, " or ")};
+    } else if (const std::string problem = ToleranceProblem(o); !problem.empty()) {
+        throw BadArgument{problem};
     }
     return o;
 }

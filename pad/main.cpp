@@ -4,11 +4,11 @@
 #include "OutputFile.h"
 #include "PadOptions.h"
 #include "PadProgram.h"
+#include "StandardStreams.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -17,14 +17,17 @@ class StandardOutput : public ProgramOutput {
 public:
     void Write(std::string_view text) override {
         errno = 0;
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        if (!m_stdout.Write(text))
             throw WriteFailure{errno};
     }
     void Finish() override {
         errno = 0;
-        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        if (!m_stdout.Flush())
             throw WriteFailure{errno};
     }
+
+private:
+    StandardStream m_stdout{stdout};
 };
 
 }  // namespace
@@ -32,8 +35,11 @@ public:
 int main(int argc, char** argv) {
     EndCleanlyOnInterrupt();
     StandardOutput out;
-    const ProgramEnd end = RunProgram(ParseOptions(std::vector<std::string>(argv + 1, argv + argc)), out);
-    if (!end.message.empty())
-        std::fprintf(stderr, "brenloc-pad: %s\n", end.message.c_str());
+    const ProgramEnd end = RunProgram(ParseOptions(ProgramArguments(argc, argv)), out);
+    if (!end.message.empty()) {
+        StandardStream err(stderr);
+        err.Write("brenloc-pad: " + end.message + "\n");
+        err.Flush();
+    }
     return end.status;
 }

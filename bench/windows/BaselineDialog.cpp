@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The start-up baseline: a modal dialog with the calculator's caption style
 // and size from a template built in memory, ended by Escape.
+#include "StartupTrace.h"
+
 #include <windows.h>
 
 namespace {
@@ -14,6 +16,13 @@ struct alignas(4) Template {
 };
 
 INT_PTR CALLBACK baselineProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+    static bool painted = false;
+    if (message == WM_INITDIALOG)
+        fw::traceStartup("WM_INITDIALOG");
+    if (message == WM_PAINT && !painted) {
+        painted = true;
+        fw::traceStartup("WM_PAINT");
+    }
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
         EndDialog(hwnd, IDCANCEL);
         return TRUE;
@@ -24,12 +33,14 @@ INT_PTR CALLBACK baselineProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    fw::traceStartup("WinMain");
     const Template dialog = {
         {DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_CENTER, 0, 0, 0, 0, 337,
          221},
         0,
         0,
         L"Startup baseline"};
+    fw::traceStartup("DialogBoxParam");
     DialogBoxIndirectParamA(instance, &dialog.header, nullptr, baselineProc, 0);
     return 0;
 }

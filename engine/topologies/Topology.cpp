@@ -33,18 +33,6 @@ std::string Format(const char* format, double value) {
     return text;
 }
 
-// The names of the topologies with the flag, as a message lists them: "pi and t".
-std::string NamesOf(bool TopologyInfo::*flag) {
-    std::vector<std::string> names;
-    for (const TopologyInfo& info : Topologies())
-        if (info.*flag)
-            names.push_back(info.name);
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return text;
-}
-
 void Require(const PadSpec& spec) {
     if (const std::string problem = SpecProblem(spec); !problem.empty())
         throw std::invalid_argument(problem);
@@ -66,6 +54,19 @@ const TopologyUnit& UnitOf(Topology topology) { return *Units().at(static_cast<s
 
 const TopologyInfo& InfoOf(Topology topology) { return UnitOf(topology).info; }
 
+bool StepStage(Topology t) { return UnitOf(t).symmetricChain != nullptr; }
+
+std::string TopologyNamesWhere(bool (*pick)(Topology), std::string_view last, std::string_view between) {
+    std::vector<std::string> names;
+    for (const TopologyInfo& info : Topologies())
+        if (pick(info.topology))
+            names.push_back(info.name);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == names.size() ? last : between) + names[i];
+    return text;
+}
+
 std::optional<Topology> TopologyNamed(std::string_view name) {
     for (const TopologyInfo& info : Topologies())
         if (name == info.name)
@@ -82,7 +83,7 @@ std::string SpecProblem(const PadSpec& spec) {
     if (spec.zin != spec.zout && !info.unequalImpedances)
         return topology + " works in one impedance: give --z0, not different --zin and --zout";
     if (spec.balanced && !info.balancedForm)
-        return topology + " has no balanced form: --balanced is for " + NamesOf(&TopologyInfo::balancedForm);
+        return topology + " has no balanced form: --balanced is for " + TopologyNamesWhere(HasBalancedForm);
     if (spec.ways < MIN_WAYS || spec.ways > MAX_WAYS)
         return "--ways must be a whole number from " + std::to_string(MIN_WAYS) + " to " + std::to_string(MAX_WAYS);
     if (!positive(spec.frequency_Hz))

@@ -18,6 +18,16 @@ const std::vector<TopologyInfo>& Topologies();
 inline bool QuarterWave(Topology t) { return t == Topology::QuarterWaveSeries || t == Topology::QuarterWaveShunt; }
 const TopologyInfo& InfoOf(Topology topology);
 std::optional<Topology> TopologyNamed(std::string_view name);
+// Whether the topology takes --balanced; different --zin and --zout.
+inline bool HasBalancedForm(Topology t) { return InfoOf(t).balancedForm; }
+inline bool TakesUnequalImpedances(Topology t) { return InfoOf(t).unequalImpedances; }
+// Whether the topology can be a step attenuator's stage: its two outer arms
+// equal, its chain in closed form.
+bool StepStage(Topology t);
+// The names of the topologies `pick` takes, in the list's order, as a
+// message lists them: "pi and t", or with other joins "pi or t", "pi|t".
+std::string TopologyNamesWhere(bool (*pick)(Topology), std::string_view last = " and ",
+                               std::string_view between = ", ");
 
 inline constexpr int MIN_WAYS = 2;
 inline constexpr int MAX_WAYS = 26;  // the outputs' arms are R2a to R2z

@@ -4,6 +4,7 @@
 #include "CommonControls.h"
 #include "DialogProcedure.h"
 #include "Startup.h"
+#include "StartupTrace.h"
 
 // The dialog manager builds the window from the template linked into the
 // executable and runs the modal loop; the dialog procedure routes messages.
@@ -12,6 +13,7 @@ INT_PTR CDialog::DoModal() {
         return -1;
     fw::registerCommonControlsFor(m_nIDTemplate);
     fw::DialogProcedure::Creation creation{this, m_nIDTemplate};
+    fw::traceStartup("DialogBoxParam");
     const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate),
                                            fw::dialogOwner(*this, m_pParentWnd), &fw::DialogProcedure::run,
                                            reinterpret_cast<LPARAM>(&creation));

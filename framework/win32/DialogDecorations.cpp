@@ -13,12 +13,14 @@ DialogDecorations::DialogDecorations(HWND dialog, UINT templateId) {
     if (!m_template)
         return;
     m_pictures.apply(dialog, *m_template);
-    PostMessageA(dialog, nameControlsMessage(), 0, 0);
+    // A timer's message comes only once every window has been painted.
+    ::SetTimer(dialog, nameControlsTimer(), USER_TIMER_MINIMUM, nullptr);
 }
 
-UINT DialogDecorations::nameControlsMessage() {
-    static const UINT message = RegisterWindowMessageA("fw.DialogDecorations.nameControls");
-    return message;
+UINT_PTR DialogDecorations::nameControlsTimer() {
+    // A registered message's number, which no program uses as a timer id.
+    static const UINT_PTR timer = RegisterWindowMessageA("fw.DialogDecorations.nameControls");
+    return timer;
 }
 
 void DialogDecorations::nameControls(HWND dialog) {

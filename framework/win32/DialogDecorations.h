@@ -3,9 +3,10 @@
 // template: its pictures drawn to the dialog's scale, its controls' names
 // for screen readers and a caption icon drawn for the caption's size. Made
 // as the dialog is initialised, before the program's OnInitDialog, and
-// ended with the window. The names come once the window is on screen:
-// COM and the annotation service would otherwise delay it, and the first
-// focus is on a button, which keeps the name the system gives it.
+// ended with the window. The names come once the window and its controls
+// are painted: loading COM and the annotation service would otherwise
+// delay the first paint by more than the rest of the framework takes, and
+// the first focus is on a button, which keeps the name the system gives it.
 #ifndef FRAMEWORK_WIN32_DIALOGDECORATIONS_H
 #define FRAMEWORK_WIN32_DIALOGDECORATIONS_H
 
@@ -23,8 +24,8 @@ public:
     // is added when the template cannot be read.
     DialogDecorations(HWND dialog, UINT templateId);
 
-    // The message, posted to the dialog, on which nameControls runs.
-    static UINT nameControlsMessage();
+    // The dialog's timer on which nameControls runs.
+    static UINT_PTR nameControlsTimer();
     void nameControls(HWND dialog);
     // WM_DESTROY: the names are taken back while the controls exist.
     void forgetNames() { m_names.clear(); }

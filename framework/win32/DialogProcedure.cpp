@@ -4,6 +4,7 @@
 #include "CommonControls.h"
 #include "DialogColours.h"
 #include "DialogDecorations.h"
+#include "StartupTrace.h"
 
 #include <map>
 #include <memory>
@@ -66,6 +67,7 @@ bool modifierHeld() { return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL
 INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = nullptr;
     if (message == WM_INITDIALOG) {
+        traceStartup("WM_INITDIALOG");
         const auto& creation = *reinterpret_cast<const Creation*>(lParam);
         wnd = creation.wnd;
         SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(wnd));
@@ -91,7 +93,8 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
         wnd->m_hWnd = nullptr;
         return FALSE;
     }
-    if (message == DialogDecorations::nameControlsMessage() && message != 0) {
+    if (message == WM_TIMER && wParam == DialogDecorations::nameControlsTimer()) {
+        ::KillTimer(hwnd, wParam);
         if (const auto found = decorations.find(hwnd); found != decorations.end())
             found->second->nameControls(hwnd);
         return TRUE;
@@ -117,10 +120,19 @@ INT_PTR CALLBACK DialogProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LP
         lParam = 0;
     }
 
+    static bool painted = false;
+    if (message == WM_PAINT && !painted) {
+        painted = true;
+        traceStartup("WM_PAINT");
+    }
+
     MessageFrame frame{wnd, true, currentFrame};
     currentFrame = &frame;
     const LRESULT result = wnd->WindowProc(message, wParam, lParam);
     currentFrame = frame.outer;
+
+    if (message == WM_INITDIALOG)
+        traceStartup("initialised");
 
     if (!frame.handled) {
         if (const HBRUSH ground = dialogGroundBrush(message, wParam, lParam))

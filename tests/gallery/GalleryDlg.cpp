@@ -2,6 +2,7 @@
 #include "GalleryDlg.h"
 
 #include "GalleryIds.h"
+#include "GalleryPicture.h"
 
 #include <cstdio>
 
@@ -23,6 +24,7 @@ BEGIN_MESSAGE_MAP(CGalleryDlg, CDialog)
     ON_BN_CLICKED(IDC_GALLERY_BALANCED, &CGalleryDlg::OnBalancedClicked)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_GALLERY_RESULTS, &CGalleryDlg::OnResultsChanged)
     ON_NOTIFY(TCN_SELCHANGE, IDC_GALLERY_TABS, &CGalleryDlg::OnViewChanged)
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CGalleryDlg::CGalleryDlg() : CDialog(IDD_GALLERY) {}
@@ -115,4 +117,14 @@ void CGalleryDlg::ShowState() {
                   m_balanced.GetCheck() ? "balanced" : "unbalanced", m_results.GetNextItem(-1, LVNI_SELECTED),
                   m_views.GetCurSel(), m_notifications);
     SetDlgItemText(IDC_GALLERY_STATE, state);
+}
+
+void CGalleryDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    if (nIDCtl != IDC_GALLERY_PICTURE)
+        return;
+    CDC dc;
+    dc.Attach(lpDrawItemStruct->hDC);
+    const RECT& item = lpDrawItemStruct->rcItem;
+    DrawGalleryPicture(dc, CRect(item.left, item.top, item.right, item.bottom));
+    dc.Detach();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The gallery's window: a drop-down list of series, a radio group of
-// topologies, a check box, a list of designs and a row of views. It shows
+// topologies, a check box, a list of designs, a row of views and a drawn
+// picture. It shows
 // what it was told in one line, so that a test of either realisation can
 // read the controls' state and the notifications that reached the program.
 #ifndef TESTS_GALLERY_GALLERYDLG_H
@@ -22,6 +23,7 @@ protected:
     afx_msg void OnBalancedClicked();
     afx_msg void OnResultsChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnViewChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 
     DECLARE_MESSAGE_MAP()
 

@@ -16,29 +16,36 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The calculator window; `look` runs once the window is on screen and the
-// messages posted while it was made are handled.
+// The calculator window; `look` runs once the window is on screen and
+// painted and `ready` holds (for a few seconds at most), checked on a timer,
+// whose messages come only when nothing else is waiting.
 class LookedAtDialog : public CBrenlocDlg {
 public:
-    explicit LookedAtDialog(std::function<void(HWND)> look) : m_look(std::move(look)) {}
+    LookedAtDialog(std::function<void(HWND)> look, std::function<bool(HWND)> ready)
+        : m_look(std::move(look)), m_ready(std::move(ready)) {}
 
 protected:
-    static constexpr UINT kLook = WM_APP + 0x1F;
+    static constexpr UINT_PTR kLookTimer = 0x1F;
+    static constexpr int kMostChecks = 300;
 
     BOOL OnInitDialog() override {
         CBrenlocDlg::OnInitDialog();
-        ::PostMessageA(m_hWnd, kLook, 0, 0);
+        ::SetTimer(m_hWnd, kLookTimer, USER_TIMER_MINIMUM, nullptr);
         return TRUE;
     }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != kLook)
+        if (message != WM_TIMER || wParam != kLookTimer)
             return CBrenlocDlg::WindowProc(message, wParam, lParam);
+        if (!m_ready(m_hWnd) && ++m_checks < kMostChecks)
+            return 0;
+        ::KillTimer(m_hWnd, kLookTimer);
         m_look(m_hWnd);
         EndDialog(IDOK);
         return 0;
@@ -46,11 +53,14 @@ protected:
 
 private:
     std::function<void(HWND)> m_look;
+    std::function<bool(HWND)> m_ready;
+    int m_checks = 0;
 };
 
-void lookAtCalculator(std::function<void(HWND)> look) {
+void lookAtCalculator(
+    std::function<void(HWND)> look, std::function<bool(HWND)> ready = [](HWND) { return true; }) {
     CWinApp app("Brenloc");
-    LookedAtDialog dialog(std::move(look));
+    LookedAtDialog dialog(std::move(look), std::move(ready));
     ASSERT_EQ(dialog.DoModal(), IDOK);
 }
 
@@ -238,19 +248,41 @@ TEST(DialogDecorations, EveryFieldIsGivenItsName) {
     ASSERT_EQ(CoRegisterClassObject(CLSID_AccPropServices, static_cast<IClassFactory*>(&services), CLSCTX_INPROC_SERVER,
                                     REGCLS_MULTIPLEUSE, &cookie),
               S_OK);
-    lookAtCalculator([&services](HWND dialog) {
-        const auto want = expectedNames(dialog);
-        ASSERT_EQ(services.names.size(), want.size());
-        for (const auto& [control, name] : want) {
-            SCOPED_TRACE(narrow(name));
-            auto given = std::find_if(services.names.begin(), services.names.end(),
-                                      [control](const auto& entry) { return entry.first == control; });
-            ASSERT_NE(given, services.names.end());
-            EXPECT_EQ(narrow(given->second), narrow(name));
-        }
-    });
+    lookAtCalculator(
+        [&services](HWND dialog) {
+            const auto want = expectedNames(dialog);
+            ASSERT_EQ(services.names.size(), want.size());
+            for (const auto& [control, name] : want) {
+                SCOPED_TRACE(narrow(name));
+                auto given = std::find_if(services.names.begin(), services.names.end(),
+                                          [control](const auto& entry) { return entry.first == control; });
+                ASSERT_NE(given, services.names.end());
+                EXPECT_EQ(narrow(given->second), narrow(name));
+            }
+        },
+        [&services](HWND) { return !services.names.empty(); });
     CoRevokeClassObject(cookie);
     CoUninitialize();
+}
+
+// The name a screen reader reads for the control; none when it cannot ask.
+std::optional<std::wstring> readName(HWND control) {
+    IAccessible* accessible = nullptr;
+    if (AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&accessible)) != S_OK)
+        return std::nullopt;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT answered = accessible->get_accName(self, &name);
+    accessible->Release();
+    if (answered != S_OK)
+        return std::nullopt;
+    std::wstring text(name, SysStringLen(name));
+    SysFreeString(name);
+    return text;
 }
 
 // A screen reader reads each of those names back through Active
@@ -274,25 +306,22 @@ TEST(DialogDecorations, ScreenReadersReadEveryFieldsName) {
         GTEST_SKIP() << "this system's annotation service stores no names (SetHwndPropStr: 0x" << std::hex << stores
                      << ")";
     }
-    lookAtCalculator([](HWND dialog) {
-        for (const auto& [control, want] : expectedNames(dialog)) {
-            SCOPED_TRACE(narrow(want));
-            IAccessible* accessible = nullptr;
-            ASSERT_EQ(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                                 reinterpret_cast<void**>(&accessible)),
-                      S_OK);
-            VARIANT self;
-            VariantInit(&self);
-            self.vt = VT_I4;
-            self.lVal = CHILDID_SELF;
-            BSTR name = nullptr;
-            const HRESULT answered = accessible->get_accName(self, &name);
-            accessible->Release();
-            ASSERT_EQ(answered, S_OK);
-            EXPECT_EQ(narrow(std::wstring(name, SysStringLen(name))), narrow(want));
-            SysFreeString(name);
-        }
-    });
+    // The names are given once the window is painted: until the first
+    // field reads its own.
+    const auto named = [](HWND dialog) {
+        const auto want = expectedNames(dialog);
+        return !want.empty() && readName(want.front().first) == want.front().second;
+    };
+    lookAtCalculator(
+        [](HWND dialog) {
+            for (const auto& [control, want] : expectedNames(dialog)) {
+                SCOPED_TRACE(narrow(want));
+                const std::optional<std::wstring> name = readName(control);
+                ASSERT_TRUE(name.has_value());
+                EXPECT_EQ(narrow(*name), narrow(want));
+            }
+        },
+        named);
     CoUninitialize();
 }
 

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/../.."
 dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
 # The Linux build too: the conformance comparison runs its reports.
 install_packages "${BUILD_PACKAGES[@]}" locales googletest g++-mingw-w64-i686 \
-    wine wine32:i386 fonts-wine xvfb xauth xdotool xclip imagemagick binutils-mingw-w64-i686 nsis unzip
+    wine wine32:i386 fonts-wine xvfb xauth xdotool xclip imagemagick binutils-mingw-w64-i686 nsis unzip icoutils
 generate_german_locale
 
 jobs=$(build_jobs)
