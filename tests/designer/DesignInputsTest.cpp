@@ -58,7 +58,7 @@ TEST(DesignInputs, FirstSetIsTheCommandLinesForTheSameInputs) {
     EXPECT_EQ(outcome.rows[1].returnIn, "44.1");
     EXPECT_EQ(outcome.rows[1].returnOut, "61.98");
     EXPECT_EQ(outcome.rows[1].worstLoss, "9.9231 to 10.104");
-    const std::vector<std::string> expected = {"design", "10", "--topology", "t", "--series", "E96", "--count", "1",
+    const std::vector<std::string> expected = {"design", "10", "--topology", "t",  "--series",    "E96", "--count", "1",
                                                "--zin",  "50", "--zout",     "50", "--tolerance", "1"};
     EXPECT_EQ(PadArguments(TenDbTee()), expected);
 }
