@@ -363,7 +363,8 @@ void CDesignerDlg::ShowSteps() {
 void CDesignerDlg::OnSave() {
     if (m_row < 0)
         return;
-    const std::string extension = TouchstoneExtension(m_design->pads[static_cast<std::size_t>(m_row)].network);
+    const std::string extension =
+        TouchstoneExtension(m_design->pads[static_cast<std::size_t>(m_row)].network.ports.size());
     const std::string filter =
         "Touchstone (*" + extension + ")|*" + extension + "|SPICE netlist (*.cir)|*.cir|CSV (*.csv)|*.csv||";
     const std::string name = "pad" + extension;

@@ -3,6 +3,7 @@
 
 #include "OutputFile.h"
 #include "Touchstone.h"
+#include "ValueReader.h"
 #include "WorstCaseRanking.h"
 
 #include <tuple>
@@ -123,10 +124,12 @@ std::string TouchstoneFileText(const AnalysisOptions& o, const Network& pad, con
     if (o.parasitics)
         comment += "\neach resistor with " + ShortestText(o.parasitics->inductance_H) + " H in series and " +
                    ShortestText(o.parasitics->capacitance_F) + " F across";
-    return TouchstoneText(written, SweptFrequencies(o), pad.ports.front().impedance, comment);
+    return TouchstoneText(written, SweptFrequencies(o), o.touchstoneVersion.value_or(TouchstoneVersion::V1_1), comment);
 }
 
 std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {
+    if (const std::string problem = TouchstoneNameProblem(*o.touchstone, pad.ports.size()); !problem.empty())
+        return "--touchstone " + QuotedText(*o.touchstone) + ": " + problem;
     const std::string text = TouchstoneFileText(o, pad, description, "brenloc-pad");
     if (const std::string problem = WriteWholeFile(*o.touchstone, text); !problem.empty())
         return "--touchstone: " + problem;
