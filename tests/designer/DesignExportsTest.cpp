@@ -135,7 +135,7 @@ TEST(DesignExports, StepsPageListsTheStatesOfBrenlocPadSteps) {
     EXPECT_TRUE(StepStates(in).problem.starts_with("Steps: ")) << StepStates(in).problem;
     in.steps = "10";
     in.topology = IndexOf(TopologyChoices(), "bridged-t");
-    EXPECT_TRUE(StepStates(in).problem.starts_with("--topology: steps are")) << StepStates(in).problem;
+    EXPECT_TRUE(StepStates(in).problem.starts_with("Topology: steps are")) << StepStates(in).problem;
 }
 
 // Each part the diagram names with its parts, its dissipation and the mark

@@ -82,8 +82,13 @@ TEST(DesignInputs, RefusedValuesNameTheFieldAndGiveNoRows) {
         {[](DesignInputs& in) { in.attenuation = "ten"; }, "Attenuation: 'ten' is not a number"},
         {[](DesignInputs& in) { in.attenuation = ""; }, "Attenuation: "},
         {[](DesignInputs& in) { in.zin = "-50"; }, "Zin: '-50' must be"},
-        {[](DesignInputs& in) { in.count = "0"; }, "Count: '0' must be a whole number from 1 to 50"},
-        {[](DesignInputs& in) { in.rating = "0.25"; }, "Rating: needs --power"},
+        {[](DesignInputs& in) { in.count = "0"; }, "Sets: '0' must be a whole number from 1 to 50"},
+        {[](DesignInputs& in) { in.rating = "0.25"; }, "Rating: needs Power"},
+        {[](DesignInputs& in) {
+             in.topology = TopologyIndex("splitter");
+             in.attenuation = "6";
+         },
+         "Attenuation: '6' is below the minimum loss of 6.0206 dB of Topology splitter Ways 2; Least loss designs"},
         {[](DesignInputs& in) {
              in.zout = "75";
              in.attenuation = "1";
