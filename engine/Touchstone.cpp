@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Touchstone.h"
 
+#include "OutputFile.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <filesystem>
 #include <system_error>
 
 namespace {
@@ -74,9 +75,7 @@ std::string PortsComment(const Network& network, TouchstoneVersion version) {
 std::string TouchstoneExtension(std::size_t ports) { return ".s" + std::to_string(ports) + "p"; }
 
 std::string TouchstoneNameProblem(const std::string& path, std::size_t ports) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(std::u8string(path.begin(), path.end()), error);
-    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    if (IsWrittenInPlace(path))
         return {};
     const std::string extension = TouchstoneExtension(ports);
     const bool ends = path.size() >= extension.size() &&

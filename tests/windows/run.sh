@@ -29,6 +29,13 @@ cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
 [ "${1:-}" = --build-only ] && exit 0
 
+# The Linux build's reports and captures, which the conformance comparison
+# and the drawing test hold the Windows build against.
+if [ -z "$prepared" ]; then
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario gallery_rects gallery_scenario drawing_capture >/dev/null
+fi
+
 # One Wine server and its services for the whole run, started apart from
 # ctest: test listing then need not wait for them to end.
 begin_wine_session || { echo "no X server" >&2; exit 1; }
@@ -39,10 +46,6 @@ echo "== Windows tests under Wine"
 ctest --preset win32 -j "$jobs" -E program_blackbox
 
 echo "== the Qt layer against the dialog manager"
-if [ -z "$prepared" ]; then
-    cmake --preset default >/dev/null
-    cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario gallery_rects gallery_scenario drawing_capture >/dev/null
-fi
 bash tests/conformance/compare.sh build build-win32
 wineserver -k
 
