@@ -8,6 +8,7 @@
 #include "Topology.h"
 #include "Touchstone.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -330,9 +331,11 @@ void CDesignerDlg::OnLButtonDown(UINT, CPoint point) {
     const int marker = MarkerAt(m_frame, *m_response, point.x - picture.left);
     if (marker < 0 || point.y < picture.top || point.y >= picture.bottom)
         return;
-    // Through the field, so that the keyboard takes it on from there.
-    SetDlgItemText(IDC_MARKER,
-                   QuantityText(m_response->frequencies_Hz[static_cast<std::size_t>(marker)], kHertz, 6).c_str());
+    // Through the field, so that the keyboard takes it on from there; in
+    // the reader's notation, with no space before the unit.
+    std::string text = QuantityText(m_response->frequencies_Hz[static_cast<std::size_t>(marker)], kHertz, 6);
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    SetDlgItemText(IDC_MARKER, text.c_str());
 }
 
 void CDesignerDlg::OnPin() {

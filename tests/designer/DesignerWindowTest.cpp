@@ -100,6 +100,45 @@ TEST(DesignerWindow, KeyboardChosenTeeIsBrenlocPadsDesign) {
     });
 }
 
+// The views by Ctrl+Tab: the marker, clicked or typed, reads every curve, a pinned set
+// is read beside the chosen one, and the steps page lists brenloc-pad
+// steps 10 20's states.
+TEST(DesignerWindow, ViewsTakeTheMarkerThePinAndTheSteps) {
+    CDesignerDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        // A click on the plot puts the marker at the frequency under it: the middle of the sweep.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                click(wnd, IDC_PICTURE);
+                return !Text(wnd, IDC_MARKER).empty();
+            },
+            5000));
+        EXPECT_TRUE(Text(wnd, IDC_MARKER).starts_with("2.") || Text(wnd, IDC_MARKER).starts_with("3."))
+            << Text(wnd, IDC_MARKER);
+        EXPECT_TRUE(Text(wnd, IDC_MARKER_TEXT).starts_with("At " + Text(wnd, IDC_MARKER).substr(0, 3)))
+            << Text(wnd, IDC_MARKER_TEXT);
+        press(Qt::Key_K, Qt::AltModifier);
+        Type("3G");
+        const std::string marker = Text(wnd, IDC_MARKER_TEXT);
+        EXPECT_TRUE(marker.starts_with("At 3.0")) << marker;
+        EXPECT_NE(marker.find("|S21| -5.90"), std::string::npos) << marker;
+        EXPECT_NE(marker.find("; exact |S21| -6 dB"), std::string::npos) << marker;
+        press(Qt::Key_N, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(wnd, IDC_PIN) == "Unpi&n"; }, 5000));
+        EXPECT_NE(Text(wnd, IDC_MARKER_TEXT).find("; pinned |S21| -5.90"), std::string::npos);
+
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        CListCtrl states;
+        states.SubclassDlgItem(IDC_STATES, &wnd);
+        EXPECT_TRUE(states.IsWindowVisible());
+        ASSERT_EQ(states.GetItemCount(), 4);
+        EXPECT_STREQ(states.GetItemText(3, 0), "10+20");
+        EXPECT_STREQ(states.GetItemText(1, 2), "10.069");
+    });
+}
+
 TEST(DesignerWindow, RefusedValueShowsTheEnginesLineAndNoRows) {
     CDesignerDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
