@@ -120,10 +120,10 @@ TEST(DesignExports, StepsPageListsTheStatesOfBrenlocPadSteps) {
     const ReportTable table = StepStates(in);
     ASSERT_EQ(table.problem, "");
     EXPECT_EQ(table.headings,
-              (std::vector<std::string>{"state dB", "nominal dB", "loss dB", "error dB", "RL in dB", "RL out dB"}));
+              (std::vector<std::string>{"state", "nominal dB", "loss dB", "error dB", "RL in dB", "RL out dB"}));
     ASSERT_EQ(table.rows.size(), 4u);
-    EXPECT_EQ(table.rows[1], (std::vector<std::string>{"10", "10", "10.069", "0.069", "34.15", "34.15"}));
-    EXPECT_EQ(table.rows[3].front(), "10+20");
+    EXPECT_EQ(table.rows[1], (std::vector<std::string>{"1", "10", "10.069", "0.069", "34.15", "34.15"}));
+    EXPECT_EQ(table.rows[3].front(), "1+2");
     TextOutput out;
     RunProgram(ParseOptions(StepsArguments(in)), out);
     for (const auto& row : table.rows)

@@ -179,7 +179,7 @@ TEST(DesignerWindow, ViewsTakeTheMarkerThePinAndTheSteps) {
         states.SubclassDlgItem(IDC_STATES, &wnd);
         EXPECT_TRUE(states.IsWindowVisible());
         ASSERT_EQ(states.GetItemCount(), 4);
-        EXPECT_STREQ(states.GetItemText(3, 0), "10+20");
+        EXPECT_STREQ(states.GetItemText(3, 0), "1+2");
         EXPECT_STREQ(states.GetItemText(1, 2), "10.069");
     });
 }
