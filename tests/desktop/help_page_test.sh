@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../tools/drive-calculator.sh"
 program=$1
 caption=$2
-want="file://$(cd "$(dirname "$3")" && pwd -P)/$(basename "$3")"
+want="file://$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
 launcher=()
 [[ $program != *.exe ]] || launcher=(wine)
 
