@@ -8,6 +8,7 @@
 #include "Tolerance.h"
 
 #include <cstdio>
+#include <iterator>
 #include <exception>
 #include <utility>
 
@@ -15,20 +16,26 @@ namespace {
 
 // The window's names of the options the engine's messages start with.
 constexpr std::pair<const char*, const char*> kFieldNames[] = {
-    {"--z0", "Zin"},          {"--zin", "Zin"},         {"--zout", "Zout"},       {"DB", "Attenuation"},
-    {"--ways", "Ways"},       {"--freq", "Frequency"},  {"--tolerance", "Tolerance"},
-    {"--power", "Power"},     {"--rating", "Rating"},   {"--count", "Count"},
-    {"--combine", "Combinations"}, {"--min-loss", "Least loss"},
+    {"--z0", "Zin"},
+    {"--zin", "Zin"},
+    {"--zout", "Zout"},
+    {"DB", "Attenuation"},
+    {"--ways", "Ways"},
+    {"--freq", "Frequency"},
+    {"--tolerance", "Tolerance"},
+    {"--power", "Power"},
+    {"--rating", "Rating"},
+    {"--count", "Count"},
+    {"--combine", "Combinations"},
+    {"--min-loss", "Least loss"},
+    {"--parasitic", "Parasitics"},
+    {"--sweep START", "Sweep from"},
+    {"--sweep STOP", "Sweep to"},
+    {"--sweep POINTS", "Points"},
+    {"--sweep", "Sweep"},
+    {"--log", "Log axis"},
+    {"steps", "Steps"},
 };
-
-std::string InWindowWords(std::string message) {
-    for (const auto& [option, field] : kFieldNames) {
-        const std::string lead = std::string(option) + ":";
-        if (message.starts_with(lead))
-            return field + message.substr(std::string(option).size());
-    }
-    return message;
-}
 
 const Field* FieldNamed(const Record& record, std::string_view key) {
     for (const Field& f : record) {
@@ -77,7 +84,18 @@ std::string PercentText(double fraction) {
     return text;
 }
 
+constexpr const char* kChipSizes[] = {"0402", "0603", "0805", "1206"};
+
 }  // namespace
+
+std::string InWindowWords(std::string message) {
+    for (const auto& [option, field] : kFieldNames) {
+        const std::string lead = std::string(option) + ":";
+        if (message.starts_with(lead))
+            return field + message.substr(std::string(option).size());
+    }
+    return message;
+}
 
 TopologyFields FieldsOf(int topology) {
     const TopologyInfo& info = Topologies().at(static_cast<std::size_t>(topology));
@@ -95,6 +113,13 @@ std::vector<std::string> SeriesChoices() {
     std::vector<std::string> names;
     for (const ESeries& series : AllSeries())
         names.emplace_back(series.name);
+    return names;
+}
+
+std::vector<std::string> ParasiticChoices() {
+    std::vector<std::string> names = {"none"};
+    names.insert(names.end(), std::begin(kChipSizes), std::end(kChipSizes));
+    names.emplace_back("L and C");
     return names;
 }
 
@@ -129,21 +154,38 @@ std::vector<std::string> PadArguments(const DesignInputs& in) {
         args.insert(args.end(), {"--power", in.power});
     if (!in.rating.empty())
         args.insert(args.end(), {"--rating", in.rating});
+    if (in.parasitics > 0)
+        args.insert(args.end(), {"--parasitic", in.parasitics <= static_cast<int>(std::size(kChipSizes))
+                                                    ? kChipSizes[in.parasitics - 1]
+                                                    : in.inductanceAndCapacitance});
+    args.insert(args.end(), {"--sweep", in.sweepStart, in.sweepStop, in.sweepPoints});
+    if (in.logarithmic)
+        args.push_back("--log");
+    args.insert(args.end(), {"--touchstone", kSweepFile});
     return args;
 }
 
 DesignOutcome Design(const DesignInputs& inputs) {
     const ParsedOptions parsed = ParseOptions(PadArguments(inputs));
     if (!parsed.error.empty())
-        return {InWindowWords(parsed.error), {}};
+        return {InWindowWords(parsed.error), {}, nullptr};
+    auto result = std::make_shared<DesignResult>();
+    result->options = parsed.options;
+    result->options.analysis.touchstone.reset();
     DesignOutcome outcome;
     try {
-        const Report report = DesignReport(parsed.options);
+        result->report = DesignReport(result->options);
+        const Report& report = result->report;
         if (report.exact)
-            outcome.rows.push_back(RowOf(*report.exact, true));
-        report.rows([&](const Record& record) { outcome.rows.push_back(RowOf(record, false)); });
+            result->records.push_back(*report.exact);
+        report.rows([&](const Record& record) { result->records.push_back(record); });
+        result->pads.push_back(report.exactPad.value_or(*report.pad));
+        result->pads.insert(result->pads.end(), report.sets.begin(), report.sets.end());
     } catch (const std::exception& failure) {
-        return {std::string("cannot design: ") + failure.what(), {}};
+        return {std::string("cannot design: ") + failure.what(), {}, nullptr};
     }
+    for (std::size_t i = 0; i < result->records.size(); ++i)
+        outcome.rows.push_back(RowOf(result->records[i], i == 0 && result->report.exact));
+    outcome.result = std::move(result);
     return outcome;
 }

@@ -5,6 +5,7 @@
 #include "PadHelp.h"
 #include "ReportWriters.h"
 #include "StepsReport.h"
+#include "SweptResponse.h"
 #include "TopologyCommands.h"
 
 #include <cstring>
@@ -64,6 +65,9 @@ ProgramEnd RunParsed(const ParsedOptions& parsed, ProgramOutput& out) {
     if (report) {
         if (const std::string failure = WriteRequestedFiles(o, *report); !failure.empty())
             return {kRunFailed, failure};
+        // What the file holds, in a line a reader of the table can check it by.
+        if (o.analysis.touchstone && report->pad)
+            report->notes.push_back(ResponseSummary(ResponseOf(report->pad->network, o.analysis)));
     }
     try {
         Run(o, report, out);

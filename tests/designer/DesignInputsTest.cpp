@@ -50,7 +50,9 @@ TEST(DesignInputs, OpeningFieldsDesignTheSixDbPi) {
 // The parts brenloc-pad design 10 --topology t --series E96 --count 1
 // prints, and its figures; no tolerance field means the series' 1 %.
 TEST(DesignInputs, FirstSetIsTheCommandLinesForTheSameInputs) {
-    const DesignOutcome outcome = Design(TenDbTee());
+    DesignInputs in = TenDbTee();
+    in.parasitics = 2;  // 0603
+    const DesignOutcome outcome = Design(in);
     ASSERT_EQ(outcome.problem, "");
     ASSERT_EQ(outcome.rows.size(), 2u);
     EXPECT_EQ(outcome.rows[1].parts, "R1 25.5, R2 34.8, R3 26.1");
@@ -58,9 +60,16 @@ TEST(DesignInputs, FirstSetIsTheCommandLinesForTheSameInputs) {
     EXPECT_EQ(outcome.rows[1].returnIn, "44.1");
     EXPECT_EQ(outcome.rows[1].returnOut, "61.98");
     EXPECT_EQ(outcome.rows[1].worstLoss, "9.9231 to 10.104");
-    const std::vector<std::string> expected = {"design", "10", "--topology", "t", "--series", "E96", "--count", "1",
-                                               "--zin",  "50", "--zout",     "50", "--tolerance", "1"};
-    EXPECT_EQ(PadArguments(TenDbTee()), expected);
+    const std::vector<std::string> expected = {"design",      "10",  "--topology",   "t",       "--series", "E96",
+                                               "--count",     "1",   "--zin",        "50",      "--zout",   "50",
+                                               "--tolerance", "1",   "--parasitic",  "0603",    "--sweep",  "1M",
+                                               "6G",          "201", "--touchstone", kSweepFile};
+    EXPECT_EQ(PadArguments(in), expected);
+    // Each row has its pad, the exact one first, and the first set's is the
+    // one brenloc-pad writes.
+    ASSERT_EQ(outcome.result->pads.size(), 2u);
+    EXPECT_EQ(outcome.result->pads[1].description, outcome.result->report.pad->description);
+    EXPECT_FALSE(outcome.result->options.analysis.touchstone);
 }
 
 // A refused value gives the engine's line under the field's own name, and no rows.
@@ -85,6 +94,18 @@ TEST(DesignInputs, RefusedValuesNameTheFieldAndGiveNoRows) {
              in.combine = true;
          },
          "Combinations: "},
+        {[](DesignInputs& in) { in.sweepStop = "1k"; }, "Sweep: STOP '1k' is below START"},
+        {[](DesignInputs& in) { in.sweepPoints = "0"; }, "Points: '0' must be"},
+        {[](DesignInputs& in) {
+             in.parasitics = static_cast<int>(ParasiticChoices().size()) - 1;
+             in.inductanceAndCapacitance = "L=1x";
+         },
+         "Parasitics: 'L=1x' "},
+        {[](DesignInputs& in) {
+             in.logarithmic = true;
+             in.sweepStart = "0";
+         },
+         "Log axis: needs a START above 0 Hz"},
     };
     for (const Case& c : cases) {
         DesignInputs in;

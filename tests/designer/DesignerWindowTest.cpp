@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// The designer's window in this process, driven with real key events as a
+// user at the keyboard would: the fields, the results, Copy, a refused
+// value and a change made while a long search runs.
+#include "DesignExports.h"
+#include "DesignerDlg.h"
+#include "DesignerIds.h"
+#include "DialogDriver.h"
+#include "FrameworkTesting.h"
+#include "PadOptions.h"
+#include "PadProgram.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class TextOutput : public ProgramOutput {
+public:
+    void Write(std::string_view text) override { m_text += text; }
+    std::string m_text;
+};
+
+std::string Text(CWnd& wnd, int id) {
+    char text[512] = {};
+    wnd.GetDlgItemText(id, text, sizeof text);
+    return text;
+}
+
+CString Cell(CWnd& wnd, int row, int column) {
+    CListCtrl list;
+    list.SubclassDlgItem(IDC_RESULTS, &wnd);
+    return list.GetItemText(row, column);
+}
+
+int Rows(CWnd& wnd) {
+    CListCtrl list;
+    list.SubclassDlgItem(IDC_RESULTS, &wnd);
+    return list.GetItemCount();
+}
+
+// Until the newest design is shown: its rows, or its problem.
+bool Settled(CWnd& wnd) {
+    return QTest::qWaitFor([&] { return Text(wnd, IDC_STATUS) != "Designing..."; }, 60000);
+}
+
+void Type(const char* keys) {
+    for (const char* key = keys; *key != '\0'; ++key)
+        QTest::keyClicks(focused(), QString(QChar(*key)));
+}
+
+TEST(DesignerWindow, OpensOnTheSixDbPiWithItsResultsAtOnce) {
+    CDesignerDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        EXPECT_EQ(Text(wnd, IDC_STATUS), "");
+        ASSERT_EQ(Rows(wnd), 6);
+        EXPECT_STREQ(Cell(wnd, 0, 0), "exact");
+        EXPECT_STREQ(Cell(wnd, 1, 1), "R1 36, R2 150");
+        EXPECT_TRUE(Text(wnd, IDC_SUMMARY).starts_with("From 1 MHz to 6 GHz: loss 5.904"));
+        EXPECT_EQ(fwtest::focusedControlId(&wnd), IDC_TOPOLOGY);
+    });
+}
+
+// The T of 10 dB from E96 parts in 0603 chosen from the keyboard: its first
+// set is brenloc-pad's, and Copy puts brenloc-pad's report on the clipboard.
+TEST(DesignerWindow, KeyboardChosenTeeIsBrenlocPadsDesign) {
+    CDesignerDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        press(Qt::Key_T);  // the topology list: t follows pi
+        press(Qt::Key_A, Qt::AltModifier);
+        Type("10");
+        press(Qt::Key_S, Qt::AltModifier);
+        press(Qt::Key_End);  // E192
+        press(Qt::Key_Up);   // E96
+        press(Qt::Key_I, Qt::AltModifier);
+        press(Qt::Key_Down);  // 0402
+        press(Qt::Key_Down);  // 0603
+        press(Qt::Key_E, Qt::AltModifier);
+        Type("1");
+        ASSERT_TRUE(Settled(wnd));
+        ASSERT_EQ(Text(wnd, IDC_STATUS), "");
+        ASSERT_EQ(Rows(wnd), 2);
+        EXPECT_STREQ(Cell(wnd, 1, 1), "R1 25.5, R2 34.8, R3 26.1");
+
+        const std::vector<std::string> args = {"design",  "10", "--topology",  "t",  "--series",    "E96",
+                                               "--count", "1",  "--tolerance", "1",  "--parasitic", "0603",
+                                               "--sweep", "1M", "6G",          "201"};
+        TextOutput printed;
+        std::vector<std::string> withFile = args;
+        withFile.insert(withFile.end(), {"--touchstone", testing::TempDir() + "/window.s2p"});
+        ASSERT_EQ(RunProgram(ParseOptions(withFile), printed).message, "");
+        // The window asks for the worst case over the series' own 1 %.
+        press(Qt::Key_Y, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !AfxGetClipboardText(&wnd).IsEmpty(); }, 5000));
+        EXPECT_STREQ(AfxGetClipboardText(&wnd), printed.m_text.c_str());
+        const std::string summary = Text(wnd, IDC_SUMMARY);
+        EXPECT_NE(printed.m_text.find(summary + "\n"), std::string::npos) << summary;
+    });
+}
+
+TEST(DesignerWindow, RefusedValueShowsTheEnginesLineAndNoRows) {
+    CDesignerDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        press(Qt::Key_A, Qt::AltModifier);
+        Type("ten");
+        ASSERT_TRUE(Settled(wnd));
+        EXPECT_EQ(Text(wnd, IDC_STATUS).rfind("Attenuation: 'ten' is not a number", 0), 0u) << Text(wnd, IDC_STATUS);
+        EXPECT_EQ(Rows(wnd), 0);
+        EXPECT_EQ(Text(wnd, IDC_SUMMARY), "");
+    });
+}
+
+// Combinations of E192 search for a while; the attenuation typed meanwhile
+// is what the list shows once the window settles.
+TEST(DesignerWindow, ChangeDuringALongSearchShowsTheNewResult) {
+    CDesignerDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        press(Qt::Key_S, Qt::AltModifier);
+        press(Qt::Key_End);
+        press(Qt::Key_C, Qt::AltModifier);
+        EXPECT_EQ(Text(wnd, IDC_STATUS), "Designing...");
+        press(Qt::Key_A, Qt::AltModifier);
+        Type("20");
+        ASSERT_TRUE(Settled(wnd));
+        ASSERT_GT(Rows(wnd), 1);
+        EXPECT_EQ(Text(wnd, IDC_STATUS), "");
+        DesignInputs in;
+        in.series = 6;
+        in.combine = true;
+        in.attenuation = "20";
+        const DesignOutcome expected = Design(in);
+        EXPECT_STREQ(Cell(wnd, 1, 1), expected.rows.at(1).parts.c_str());
+        EXPECT_STREQ(Cell(wnd, 0, 1), expected.rows.at(0).parts.c_str());
+    });
+}
+
+}  // namespace
