@@ -47,9 +47,10 @@ def check(window, tab_stops):
     if window.getRoleName() != "dialog":
         reader.fail(f"the window's role is {window.getRoleName()!r}, not dialog")
     parts = list(reader.descendants(window))
-    # Drop-down lists hold lists of their own; the controls are their owners.
+    # Drop-down lists hold lists of their own, and a row of tabs its scroll
+    # buttons: the controls are their owners.
     controls = [a for a in parts if a.getRole() in CONTROL_ROLES
-                and not (a.getRole() == pyatspi.ROLE_LIST and a.parent.getRole() == pyatspi.ROLE_COMBO_BOX)]
+                and a.parent.getRole() not in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PAGE_TAB_LIST)]
     unnamed = [a.getRoleName() for a in controls if not a.name]
     if unnamed:
         reader.fail(f"controls without a name: {unnamed}")
@@ -59,7 +60,8 @@ def check(window, tab_stops):
     if len(controls) != tab_stops:
         reader.fail(f"{len(controls)} named controls for the template's {tab_stops} tab stops: {sorted(seen)}")
 
-    lists = [a for a in controls if a.getRole() in (pyatspi.ROLE_TREE, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE)]
+    lists = [a for a in controls if a.getRole() in (pyatspi.ROLE_TREE, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE)
+             and a.name.startswith("Results")]
     if len(lists) != 1:
         reader.fail(f"no single results list: {[a.name for a in lists]}")
     table = lists[0].queryTable()
