@@ -7,6 +7,7 @@
 #include "StandardValues.h"
 #include "Tolerance.h"
 
+#include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <exception>
@@ -25,7 +26,9 @@ constexpr std::pair<const char*, const char*> kFieldNames[] = {
     {"--tolerance", "Tolerance"},
     {"--power", "Power"},
     {"--rating", "Rating"},
-    {"--count", "Count"},
+    {"--count", "Sets"},
+    {"--topology", "Topology"},
+    {"--series", "Series"},
     {"--combine", "Combinations"},
     {"--min-loss", "Least loss"},
     {"--parasitic", "Parasitics"},
@@ -91,8 +94,26 @@ constexpr const char* kChipSizes[] = {"0402", "0603", "0805", "1206"};
 std::string InWindowWords(std::string message) {
     for (const auto& [option, field] : kFieldNames) {
         const std::string lead = std::string(option) + ":";
-        if (message.starts_with(lead))
-            return field + message.substr(std::string(option).size());
+        if (message.starts_with(lead)) {
+            message = field + message.substr(std::string(option).size());
+            break;
+        }
+    }
+    // Options the line names further on, by their fields' names too.
+    for (const auto& [option, field] : kFieldNames) {
+        const std::string name = option;
+        if (!name.starts_with("--"))
+            continue;
+        for (std::size_t at = message.find(name); at != std::string::npos; at = message.find(name, at)) {
+            const std::size_t end = at + name.size();
+            if (end < message.size() &&
+                (std::isalnum(static_cast<unsigned char>(message[end])) || message[end] == '-')) {
+                at = end;
+                continue;
+            }
+            message.replace(at, name.size(), field);
+            at += std::string(field).size();
+        }
     }
     return message;
 }

@@ -76,16 +76,20 @@ std::vector<SchematicPart> SchematicParts(const std::vector<std::string>& lines,
                 position += "a";  // a balanced arm: its upper half, the lower the same
             if (sharedShunt && position == "R3" && !FieldNamed(record, "R3_ohm"))
                 position = "R2";
+            // A splitter's output arms ("R2a", "R2b", "R2." for the rest) are one position.
+            while (!FieldNamed(record, position + "_ohm") && !position.empty() &&
+                   !std::isdigit(static_cast<unsigned char>(position.back())))
+                position.pop_back();
             const Field* partsText = FieldNamed(record, position + "_parts");
             const Field* value = FieldNamed(record, position + "_ohm");
             if (partsText && partsText->text != "exact")
                 part.value = CellText(*partsText);
             else if (value)
                 part.value = CellText(*value);
-            const std::string powerKey = FieldNamed(record, "P_R2in_mW") && part.name == "R2" ? "P_R2in_mW"
-                                         : FieldNamed(record, "P_R2out_mW") && part.name == "R3"
-                                             ? "P_R2out_mW"
-                                             : "P_" + position + "_mW";
+            const std::string powerKey = FieldNamed(record, "P_R2in_mW") && part.name == "R2"    ? "P_R2in_mW"
+                                         : FieldNamed(record, "P_R2out_mW") && part.name == "R3" ? "P_R2out_mW"
+                                         : FieldNamed(record, "P_" + part.name + "_mW") ? "P_" + part.name + "_mW"
+                                                                                        : "P_" + position + "_mW";
             if (const Field* power = FieldNamed(record, powerKey)) {
                 part.power = CellText(*power);
                 part.power.insert(
@@ -96,6 +100,8 @@ std::vector<SchematicPart> SchematicParts(const std::vector<std::string>& lines,
             parts.push_back(part);
         }
     }
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const SchematicPart& a, const SchematicPart& b) { return a.name < b.name; });
     return parts;
 }
 
@@ -112,11 +118,13 @@ void DrawSchematic(CDC& dc, const CRect& rc, const std::vector<std::string>& lin
                                              return a.size() < b.size();
                                          })->size());
     const int rows = static_cast<int>(lines.size());
-    // Two rows below for the values under the parts of the last line, and
-    // as many columns as the longest value beside the parts at the end.
-    const int cellHeight = std::max(rc.Height() / (rows + 2), 4);
-    const int cellWidth = std::max(rc.Width() / (columns + 16), 3);
-    const Grid g{rc.left + cellWidth, rc.top + cellHeight / 2, cellWidth, cellHeight};
+    CRect probe(0, 0, 0, 0);
+    const int line = std::max(dc.DrawText("Ag", -1, &probe, DT_SINGLELINE | DT_LEFT | DT_TOP), 8);
+    // The diagram on the left, its cells about twice as high as wide as
+    // its letters are; the parts' table on the right.
+    const int cellWidth = std::max(rc.Width() * 3 / 5 / (columns + 2), 3);
+    const int cellHeight = std::max(std::min(rc.Height() / (rows + 1), 2 * cellWidth + cellWidth / 2), 4);
+    const Grid g{rc.left + cellWidth, rc.top + (rc.Height() - rows * cellHeight) / 2, cellWidth, cellHeight};
 
     CPen wire(PS_SOLID, std::max(1, cellWidth / 6), kWire);
     CPen thin(PS_SOLID, 1, kWire);
@@ -135,7 +143,6 @@ void DrawSchematic(CDC& dc, const CRect& rc, const std::vector<std::string>& lin
     const auto wireChar = [](char c) { return c == '-' || c == '=' || c == '+' || c == '[' || c == ']' || c == 'o'; };
     const auto riser = [](char c) { return c == '|' || c == ':' || c == '+' || c == '[' || c == ']'; };
 
-    std::size_t nextPart = 0;
     for (int r = 0; r < rows; ++r) {
         const std::string& line = lines[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(line.size()); ++c) {
@@ -197,19 +204,8 @@ void DrawSchematic(CDC& dc, const CRect& rc, const std::vector<std::string>& lin
                     const int half = vertical ? cellHeight / 2 : cellHeight / 3;
                     dc.Rectangle(x, my - half, g.x(end + 1), my + half + 1);
                     const int centre = (x + g.x(end + 1)) / 2;
-                    const SchematicPart* part = nextPart < parts.size() ? &parts[nextPart++] : nullptr;
                     text(line.substr(static_cast<std::size_t>(c) + 1, close - static_cast<std::size_t>(c) - 1), centre,
                          y, DT_CENTER, kWire);
-                    if (part) {
-                        const COLORREF colour = part->over ? kOver : kPartText;
-                        if (vertical) {
-                            text(part->value, g.x(end + 1) + cellWidth / 2, y - cellHeight / 2, DT_LEFT, kPartText);
-                            text(part->power, g.x(end + 1) + cellWidth / 2, y + cellHeight / 2, DT_LEFT, colour);
-                        } else {
-                            text(part->value, centre, y + cellHeight, DT_CENTER, kPartText);
-                            text(part->power, centre, y + 2 * cellHeight, DT_CENTER, colour);
-                        }
-                    }
                     c = end;
                     break;
                 }
@@ -222,7 +218,7 @@ void DrawSchematic(CDC& dc, const CRect& rc, const std::vector<std::string>& lin
                     const std::string word =
                         line.substr(static_cast<std::size_t>(c), static_cast<std::size_t>(end - c));
                     if (word == "o") {  // a terminal
-                        const int radius = std::max(2, cellHeight / 4);
+                        const int radius = std::max(2, std::min(cellHeight / 4, cellWidth * 3 / 4));
                         dc.Ellipse(mx - radius, my - radius, mx + radius + 1, my + radius + 1);
                     } else {
                         text(word, x, y, DT_LEFT, kWire);
@@ -230,6 +226,18 @@ void DrawSchematic(CDC& dc, const CRect& rc, const std::vector<std::string>& lin
                     break;
             }
         }
+    }
+    // Each part's value and dissipation, in the diagram's order.
+    const int left = g.x(columns + 1), top = rc.top + line / 2;
+    const int valueAt = left + 4 * line, powerAt = left + 10 * line;
+    text("part", left, top, DT_LEFT, kWire);
+    text("value (ohms)", valueAt, top, DT_LEFT, kWire);
+    text("dissipation", powerAt, top, DT_LEFT, kWire);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const int y = top + static_cast<int>(i + 1) * line * 5 / 4;
+        text(parts[i].name, left, y, DT_LEFT, kWire);
+        text(parts[i].value.empty() ? "-" : parts[i].value, valueAt, y, DT_LEFT, kPartText);
+        text(parts[i].power.empty() ? "-" : parts[i].power, powerAt, y, DT_LEFT, parts[i].over ? kOver : kPartText);
     }
     dc.SelectObject(oldBrush);
     dc.SelectObject(oldPen);

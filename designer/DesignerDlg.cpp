@@ -208,7 +208,9 @@ void CDesignerDlg::OnInputChanged() {
     m_design.reset();
     m_results.DeleteAllItems();
     ShowSet(-1);
-    SetDlgItemText(IDC_STATUS, "Designing...");
+    // A search cannot be stopped half-way: the new one waits for it to end.
+    SetDlgItemText(IDC_STATUS,
+                   m_worker->Searching() != 0 ? "Designing... once the search under way ends" : "Designing...");
     m_worker->Request(m_generation, inputs);
     ShowSteps();
 }

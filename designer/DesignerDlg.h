@@ -24,6 +24,8 @@ public:
     BOOL OnInitDialog() override;
 
     enum View { kSchematic, kResponse, kSmith, kSteps };
+    // The generation of the search under way off the window's thread; 0 for none.
+    unsigned SearchUnderWay() { return m_worker ? m_worker->Searching() : 0; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -30,6 +30,11 @@ void SearchWorker::Stop() {
         m_thread.join();
 }
 
+unsigned SearchWorker::Searching() {
+    const std::lock_guard lock(m_mutex);
+    return m_searching;
+}
+
 void SearchWorker::Run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -37,9 +42,11 @@ void SearchWorker::Run() {
         if (m_stopping)
             return;
         auto [generation, inputs] = std::move(*std::exchange(m_pending, std::nullopt));
+        m_searching = generation;
         lock.unlock();
         DesignOutcome outcome = Design(inputs);
         lock.lock();
+        m_searching = 0;
         if (m_stopping)
             return;
         m_result = SearchResult{generation, std::move(outcome)};

@@ -30,6 +30,8 @@ public:
     std::optional<SearchResult> TakeResult();
     // Ends the thread after the search it is in; done is not run again.
     void Stop();
+    // The generation of the search under way; 0 when there is none.
+    unsigned Searching();
 
 private:
     void Run();
@@ -40,6 +42,7 @@ private:
     std::optional<std::pair<unsigned, DesignInputs>> m_pending;
     std::optional<SearchResult> m_result;
     bool m_stopping = false;
+    unsigned m_searching = 0;
     fw::Thread m_thread;  // last, so that it starts with the rest in place
 };
 

@@ -135,7 +135,7 @@ TEST(DesignExports, StepsPageListsTheStatesOfBrenlocPadSteps) {
     EXPECT_TRUE(StepStates(in).problem.starts_with("Steps: ")) << StepStates(in).problem;
     in.steps = "10";
     in.topology = IndexOf(TopologyChoices(), "bridged-t");
-    EXPECT_TRUE(StepStates(in).problem.starts_with("--topology: steps are")) << StepStates(in).problem;
+    EXPECT_TRUE(StepStates(in).problem.starts_with("Topology: steps are")) << StepStates(in).problem;
 }
 
 // Each part the diagram names with its parts, its dissipation and the mark
@@ -154,11 +154,12 @@ TEST(DesignSchematic, PartsCarryTheirValuesPowerAndMark) {
     EXPECT_EQ(parts[0].value, "25.5");
     EXPECT_EQ(parts[0].power, "516.4 mW !");
     EXPECT_TRUE(parts[0].over);
-    EXPECT_EQ(parts[1].name, "R3");  // the diagram's order: R3 is on the first line
-    EXPECT_EQ(parts[1].value, "26.1");
-    EXPECT_FALSE(parts[1].over);
-    EXPECT_EQ(parts[2].name, "R2");
-    EXPECT_EQ(parts[2].value, "34.8");
+    EXPECT_EQ(parts[1].name, "R2");
+    EXPECT_EQ(parts[1].value, "34.8");
+    EXPECT_EQ(parts[2].name, "R3");
+    EXPECT_EQ(parts[2].value, "26.1");
+    EXPECT_EQ(parts[2].power, "52.04 mW");
+    EXPECT_FALSE(parts[2].over);
 
     const DesignOutcome pi = Design(DesignInputs{});
     const std::vector<std::string> piLines = DiagramLines(InfoOf(Topology::Pi).diagram);
@@ -167,6 +168,20 @@ TEST(DesignSchematic, PartsCarryTheirValuesPowerAndMark) {
     EXPECT_EQ(shunts[1].value, "150");
     EXPECT_EQ(shunts[2].value, "150");
     EXPECT_EQ(SchematicParts(piLines, pi.result->records[0])[0].value, "37.3519");  // the exact row's value
+
+    // A splitter's output arms share their position's value, each its own power.
+    in = DesignInputs{};
+    in.topology = IndexOf(TopologyChoices(), "splitter");
+    in.attenuation = "10";
+    in.power = "30";
+    const DesignOutcome splitter = Design(in);
+    ASSERT_EQ(splitter.problem, "");
+    const std::vector<SchematicPart> arms =
+        SchematicParts(DiagramLines(InfoOf(Topology::Splitter).diagram), splitter.result->records[1]);
+    ASSERT_GE(arms.size(), 3u);
+    EXPECT_EQ(arms[1].name, "R2.");
+    EXPECT_EQ(arms[1].value, arms[2].value);
+    EXPECT_FALSE(arms[2].value.empty());
 }
 
 }  // namespace

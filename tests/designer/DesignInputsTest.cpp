@@ -10,6 +10,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -82,8 +84,13 @@ TEST(DesignInputs, RefusedValuesNameTheFieldAndGiveNoRows) {
         {[](DesignInputs& in) { in.attenuation = "ten"; }, "Attenuation: 'ten' is not a number"},
         {[](DesignInputs& in) { in.attenuation = ""; }, "Attenuation: "},
         {[](DesignInputs& in) { in.zin = "-50"; }, "Zin: '-50' must be"},
-        {[](DesignInputs& in) { in.count = "0"; }, "Count: '0' must be a whole number from 1 to 50"},
-        {[](DesignInputs& in) { in.rating = "0.25"; }, "Rating: needs --power"},
+        {[](DesignInputs& in) { in.count = "0"; }, "Sets: '0' must be a whole number from 1 to 50"},
+        {[](DesignInputs& in) { in.rating = "0.25"; }, "Rating: needs Power"},
+        {[](DesignInputs& in) {
+             in.topology = TopologyIndex("splitter");
+             in.attenuation = "6";
+         },
+         "Attenuation: '6' is below the minimum loss of 6.0206 dB of Topology splitter Ways 2; Least loss designs"},
         {[](DesignInputs& in) {
              in.zout = "75";
              in.attenuation = "1";
@@ -144,8 +151,8 @@ TEST(DesignInputs, FieldsFollowTheTopology) {
     }
 }
 
-// The worker's last result is that of the newest request, whatever it
-// skipped on the way; after Stop it tells nothing more.
+// A request made while a search runs waits for it; of those that wait,
+// only the newest is searched. After Stop the worker tells nothing more.
 TEST(SearchWorker, TheNewestRequestsResultIsTheOneLeft) {
     std::mutex mutex;
     std::condition_variable told;
@@ -155,26 +162,36 @@ TEST(SearchWorker, TheNewestRequestsResultIsTheOneLeft) {
         ++tellings;
         told.notify_one();
     });
-    DesignInputs slow;
+    const auto nextResult = [&] {
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(told.wait_for(lock, std::chrono::seconds(60), [&] { return tellings > 0; }));
+        --tellings;
+        lock.unlock();
+        const std::optional<SearchResult> result = worker.TakeResult();
+        return result ? result->generation : 0u;
+    };
+    DesignInputs slow;  // seconds of search
+    slow.topology = TopologyIndex("t");
     slow.series = SeriesIndex("E192");
     slow.combine = true;
     worker.Request(1, slow);
+    while (worker.Searching() != 1)
+        std::this_thread::yield();
     worker.Request(2, DesignInputs{});
     worker.Request(3, TenDbTee());
-    std::optional<SearchResult> last;
-    while (!last || last->generation != 3) {
-        std::unique_lock lock(mutex);
-        ASSERT_TRUE(told.wait_for(lock, std::chrono::seconds(30), [&] { return tellings > 0; }));
-        tellings = 0;
-        lock.unlock();
-        if (std::optional<SearchResult> result = worker.TakeResult())
-            last = std::move(result);
-        ASSERT_LE(last ? last->generation : 0u, 3u);
-    }
-    EXPECT_EQ(last->outcome.rows.at(1).parts, "R1 25.5, R2 34.8, R3 26.1");
+    EXPECT_EQ(worker.Searching(), 1u);
+    // The first search's result may be replaced by the third's before it is taken.
+    std::vector<unsigned> seen;
+    for (int telling = 0; telling < 3 && (seen.empty() || seen.back() < 3); ++telling)
+        if (const unsigned generation = nextResult(); generation != 0)
+            seen.push_back(generation);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 2u), 0);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 3u);
     worker.Stop();
     worker.Request(4, DesignInputs{});
     EXPECT_FALSE(worker.TakeResult());
+    EXPECT_EQ(worker.Searching(), 0u);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ int Rows(CWnd& wnd) {
 
 // Until the newest design is shown: its rows, or its problem.
 bool Settled(CWnd& wnd) {
-    return QTest::qWaitFor([&] { return Text(wnd, IDC_STATUS) != "Designing..."; }, 60000);
+    return QTest::qWaitFor([&] { return !Text(wnd, IDC_STATUS).starts_with("Designing..."); }, 60000);
 }
 
 void Type(const char* keys) {
@@ -112,21 +112,28 @@ TEST(DesignerWindow, RefusedValueShowsTheEnginesLineAndNoRows) {
     });
 }
 
-// Combinations of E192 search for a while; the attenuation typed meanwhile
-// is what the list shows once the window settles.
+// A T of E192 values and their combinations takes seconds to search; the
+// attenuation typed meanwhile is what the list shows once the window
+// settles, and the search it superseded is never shown.
 TEST(DesignerWindow, ChangeDuringALongSearchShowsTheNewResult) {
     CDesignerDlg dialog;
-    runModal(dialog, [](CWnd& wnd) {
+    runModal(dialog, [&dialog](CWnd& wnd) {
+        press(Qt::Key_T);
         press(Qt::Key_S, Qt::AltModifier);
         press(Qt::Key_End);
+        ASSERT_TRUE(Settled(wnd));
         press(Qt::Key_C, Qt::AltModifier);
-        EXPECT_EQ(Text(wnd, IDC_STATUS), "Designing...");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.SearchUnderWay() != 0; }, 5000));
+        const unsigned slow = dialog.SearchUnderWay();
         press(Qt::Key_A, Qt::AltModifier);
         Type("20");
+        EXPECT_EQ(dialog.SearchUnderWay(), slow);
+        EXPECT_EQ(Text(wnd, IDC_STATUS), "Designing... once the search under way ends");
         ASSERT_TRUE(Settled(wnd));
         ASSERT_GT(Rows(wnd), 1);
         EXPECT_EQ(Text(wnd, IDC_STATUS), "");
         DesignInputs in;
+        in.topology = 1;
         in.series = 6;
         in.combine = true;
         in.attenuation = "20";
