@@ -5,6 +5,7 @@
 #include "PadCandidates.h"
 #include "PadDesign.h"
 #include "PartNotation.h"
+#include "PartPower.h"
 #include "PowerSummary.h"
 #include "Quantities.h"
 #include "WorstCaseRanking.h"
@@ -82,23 +83,21 @@ void AppendNoPair(Record& row, Layout layout) {
         row.push_back(Placed(AbsentField(spec.key, spec.digits != 0), spec, layout));
 }
 
-// The dissipations, marked where a rating is given and exceeded.
-void AppendPower(Record& row, const PadOptions& o, double R1, double R2, double insertionLoss_dB) {
+// The dissipations, marked where a rating is given and exceeded: by each
+// physical part of a pair's values where combinations are offered.
+void AppendPower(Record& row, const PadOptions& o, double R1, double R2, double insertionLoss_dB,
+                 const PartSpace* space = nullptr, const Candidate* pair = nullptr) {
     if (!o.power_dBm)
         return;
     const PadPower p = PadDissipation(*o.power_dBm, R1, R2, o.z0);
     // The output from the loss itself, which stays finite where the load's
     // share of a tiny power would round to nothing.
     row.push_back(NumberField("output_dBm", *o.power_dBm - insertionLoss_dB, 5).Shown("output", "dBm", 9, 1));
-    const std::pair<const char*, double> powers[] = {
-        {"P_R1_mW", p.R1_mW}, {"P_R2in_mW", p.R2in_mW}, {"P_R2out_mW", p.R2out_mW}};
-    const char* headings[] = {"R1", "R2 in", "R2 out"};
-    for (std::size_t i = 0; i < std::size(powers); ++i) {
-        Field f = NumberField(powers[i].first, powers[i].second, 4).Shown(headings[i], "mW", 9, 1);
-        f.markable = o.rating_W.has_value();
-        f.marked = o.rating_W && powers[i].second / 1000.0 > *o.rating_W;
-        row.push_back(f);
-    }
+    const std::optional<Part> R1part = pair ? std::optional(pair->R1) : std::nullopt;
+    const std::optional<Part> R2part = pair ? std::optional(pair->R2) : std::nullopt;
+    AppendDissipation(row, "R1", "R1", p.R1_mW, space, R1part, o.rating_W);
+    AppendDissipation(row, "R2in", "R2 in", p.R2in_mW, space, R2part, o.rating_W);
+    AppendDissipation(row, "R2out", "R2 out", p.R2out_mW, space, R2part, o.rating_W);
 }
 
 // The exact pad's own figures: matched by construction, whatever the last
@@ -143,7 +142,7 @@ Report DesignReport(const PadOptions& o) {
     report.exact->front().inJson = false;
     const PairFigures exactFigures = ExactFigures(exact, A, o.z0);
     AppendPair(*report.exact, exactFigures, A, o, Layout::Design);
-    AppendPower(*report.exact, o, exact.R1, exact.R2, A);
+    AppendPower(*report.exact, o, exact.R1, exact.R2, A, space.get());
     AppendToleranceFields(*report.exact, PiPadNetwork(exact.R1, exact.R2, o.z0), o.analysis, *o.series, A);
     if (!reachable) {
         const bool first = !WithinValues(*space, exact.R1);
@@ -165,7 +164,7 @@ Report DesignReport(const PadOptions& o) {
         Record& row = rows.emplace_back(Record{IntegerField("pair", static_cast<long>(i + 1)).Shown("pair", "")});
         row.front().column->right = false;  // a label, like "exact" above it
         AppendPair(row, CandidateFigures(*space, pair), A, o, Layout::Design);
-        AppendPower(row, o, pair.R1.ohms, pair.R2.ohms, pair.analysis.insertionLoss_dB);
+        AppendPower(row, o, pair.R1.ohms, pair.R2.ohms, pair.analysis.insertionLoss_dB, space.get(), &pair);
         AppendToleranceFields(row, CandidateNetwork(*space, pair, o.z0), o.analysis, *o.series, A);
     }
     const std::string padText = "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms";
@@ -238,13 +237,13 @@ Report TableReport(const PadOptions& o) {
                 const RankedPairs ranked = RankPairs(A, o.z0, *space, 1, o.analysis);
                 const Candidate& best = ranked.pairs.front();
                 AppendPair(row, CandidateFigures(*space, best), A, o, Layout::Table);
-                AppendPower(row, o, best.R1.ohms, best.R2.ohms, best.analysis.insertionLoss_dB);
+                AppendPower(row, o, best.R1.ohms, best.R2.ohms, best.analysis.insertionLoss_dB, space.get(), &best);
                 AppendToleranceFields(row, CandidateNetwork(*space, best, o.z0), o.analysis, *o.series, A);
                 if (o.analysis.rankByWorstCase)
                     row.push_back(FlagField("ranking_exact", ranked.proven));
             } else {
                 AppendNoPair(row, Layout::Table);
-                AppendPower(row, o, exact.R1, exact.R2, A);
+                AppendPower(row, o, exact.R1, exact.R2, A, space.get());
             }
             sink(row);
         }

@@ -6,6 +6,7 @@
 
 #include "AnalysisRequest.h"
 #include "StandardValues.h"
+#include "StepAttenuator.h"
 #include "Topology.h"
 
 #include <optional>
@@ -20,7 +21,9 @@ struct PadOptions {
     double z0 = 50.0;
     const ESeries* series = FindSeries("E24");
     bool combine = false;
-    int count = 5;  // pairs a design lists
+    int count = 5;            // pairs a design lists
+    bool countGiven = false;  // steps list designs, not states, when it is
+    StepCriterion stepCriterion = StepCriterion::Loss;
     std::optional<double> power_dBm;
     std::optional<double> rating_W;
     Format format = Format::Aligned;
@@ -37,9 +40,10 @@ struct PadOptions {
 };
 
 // Whether the options ask for the symmetric Pi the first commands designed,
-// with its one shunt value R2 for both sides.
+// with its one shunt value R2 for both sides (not a Pi analysed with R3).
 inline bool SymmetricPi(const PadOptions& o) {
-    return o.pad.topology == Topology::Pi && o.pad.zin == o.pad.zout && !o.pad.balanced && !o.minimumLoss;
+    return o.pad.topology == Topology::Pi && o.pad.zin == o.pad.zout && !o.pad.balanced && !o.minimumLoss &&
+           !(o.command == Command::Analyse && o.operands.size() == 3);
 }
 
 inline constexpr int kMaxCount = 50;

@@ -37,6 +37,7 @@ struct Field {
     bool inJson = true;            // false for what JSON says by the report's shape
     bool marked = false;           // exceeds the rating: "!" in the table, <key>_over_rating elsewhere
     bool markable = false;         // whether the mark applies to this field at all
+    std::string shown;             // when set, what the aligned table shows in place of the number
     std::optional<Column> column;  // none: not in the aligned table
 
     Field& Shown(std::string heading, std::string unit, int width = 0, int block = 0);
@@ -86,6 +87,9 @@ struct Report {
     std::vector<Pad> sets;
     std::optional<Pad> exactPad;
 };
+
+// The widest line of the aligned table; a wider block is written in parts.
+inline constexpr std::size_t kAlignedWidth = 100;
 
 // Where the text goes; a failed write throws.
 class Output {

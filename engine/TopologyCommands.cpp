@@ -5,6 +5,7 @@
 #include "Parasitics.h"
 
 #include "PartNotation.h"
+#include "PartPower.h"
 #include "PowerSummary.h"
 #include "Quantities.h"
 #include "SpiceNetlist.h"
@@ -74,17 +75,24 @@ Record PadSummary(const PadOptions& o) {
 }
 
 // Every resistor's dissipation and each load's power, marked where a
-// rating is given and exceeded.
-void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double insertionLoss_dB) {
+// rating is given and exceeded: by each physical part of a pair's values
+// where combinations are offered (a balanced pad's twin arm, "R1b" of the
+// position "R1a", is built as its position is).
+void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double insertionLoss_dB,
+                 const PartSpace* space = nullptr, const std::vector<Part>* chosen = nullptr) {
     if (!o.power_dBm)
         return;
     const TopologyPower power = PowerOf(o.pad, parts, *o.power_dBm);
+    const std::vector<std::string> names = PositionNames(o.pad);
     row.push_back(NumberField("output_dBm", *o.power_dBm - insertionLoss_dB, 5).Shown("output", "dBm", 9, 1));
     for (const PowerShare& share : power.resistors) {
-        Field f = NumberField("P_" + share.name + "_mW", share.mW, 4).Shown(share.name, "mW", 9, 1);
-        f.markable = o.rating_W.has_value();
-        f.marked = o.rating_W && share.mW / 1000.0 > *o.rating_W;
-        row.push_back(f);
+        std::optional<Part> part;
+        for (std::size_t p = 0; chosen != nullptr && p < names.size() && p < chosen->size(); ++p) {
+            const std::string& name = names[p];
+            if (share.name == name || (name.ends_with('a') && share.name == name.substr(0, name.size() - 1) + "b"))
+                part = (*chosen)[p];
+        }
+        AppendDissipation(row, share.name, share.name, share.mW, space, part, o.rating_W);
     }
     for (const PowerShare& share : power.loads)
         row.push_back(NumberField("P_" + share.name + "_mW", share.mW, 4).Shown(share.name, "mW", 9, 1));
@@ -170,7 +178,7 @@ Report DesignTopologyReport(const PadOptions& o) {
         }
     }
     AppendFigures(*report.exact, AnalyseTopology(o.pad, design), A, true, o.pad);
-    AppendPower(*report.exact, o, design, A);
+    AppendPower(*report.exact, o, design, A, space.get());
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     AppendToleranceFields(*report.exact, BuildTopology(o.pad, design), o.analysis, *o.series);
     for (const PadPart& part : design) {
@@ -201,7 +209,7 @@ Report DesignTopologyReport(const PadOptions& o) {
         }
         const PadParts parts = WithParts(o.pad, design, ranked[i].parts);
         AppendFigures(row, ranked[i].figures, A, false, o.pad);
-        AppendPower(row, o, parts, ranked[i].figures.insertionLoss_dB);
+        AppendPower(row, o, parts, ranked[i].figures.insertionLoss_dB, space.get(), &ranked[i].parts);
         AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, ranked[i].parts, *space),
                               o.analysis, *o.series);
     }
@@ -288,7 +296,7 @@ Report TableTopologyReport(const PadOptions& o) {
             row.push_back(NumberField("return_loss_in_dB", best.figures.returnLossIn_dB, 4).Shown("RL in", "dB", 6));
             row.push_back(NumberField("return_loss_out_dB", best.figures.returnLossOut_dB, 4).Shown("RL out", "dB", 6));
             const PadParts parts = WithParts(o.pad, design, best.parts);
-            AppendPower(row, o, parts, best.figures.insertionLoss_dB);
+            AppendPower(row, o, parts, best.figures.insertionLoss_dB, space.get(), &best.parts);
             AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, best.parts, *space),
                                   o.analysis, *o.series);
             sink(row);

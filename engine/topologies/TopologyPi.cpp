@@ -5,6 +5,8 @@
 #include "NetworkBuilder.h"
 #include "TopologyUnits.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace topology;
@@ -71,6 +73,15 @@ ResistiveChain SymmetricChain(double series, double shunt) {
     return {1.0 + ZY, Z, Y * (2.0 + ZY), 1.0 + ZY};
 }
 
+// A balanced Pi's output sits between its series halves, which alone tie
+// it to ground: where each half, sqrt(Zin Zout) sinh(a) / 2, outweighs Zout
+// 1e14 times, the solve cannot tell that tie from none.
+double Deepest_dB(const PadSpec& spec) {
+    if (!spec.balanced)
+        return NetworkDeepest_dB(spec);
+    return std::min(kBalancedDeepest_dB, kDbPerNeper * std::asinh(2e14 * std::sqrt(spec.zout / spec.zin)));
+}
+
 }  // namespace
 
 const TopologyUnit& PiUnit() {
@@ -82,7 +93,7 @@ const TopologyUnit& PiUnit() {
                                     " gnd o----+------------+----o gnd\n"
                                     "\n"
                                     " balanced: R1 split into R1a in the upper and R1b in the lower conductor\n",
-                                    "between equal impedances, unbalanced, R1 R2 with R2 for both shunts"},
+                                    "unbalanced, also R1 R2 with R2 for both shunts"},
                                    Positions,
                                    MinimumLoss,
                                    Design,
@@ -90,6 +101,7 @@ const TopologyUnit& PiUnit() {
                                    Build,
                                    Scattering,
                                    nullptr,
-                                   SymmetricChain};
+                                   SymmetricChain,
+                                   Deepest_dB};
     return unit;
 }

@@ -14,6 +14,17 @@
 
 namespace topology {
 
+// The nodal solve holds a transmission some 1e-25 of the waves beside it,
+// and a pad of 500 dB passes 1e-25 of them.
+inline double NetworkDeepest_dB(const PadSpec&) { return 500.0; }
+// A topology whose network holds every loss.
+inline double Bottomless(const PadSpec&) { return INFINITY; }
+// A balanced pad's figures are its unbalanced equivalent's, but its powers
+// and files come from its own network, whose output is the difference of its
+// two conductors' voltages, each near half the input's: the solve holds that
+// to its digits down to some 1e-10 of the input, 200 dB.
+inline constexpr double kBalancedDeepest_dB = 200.0;
+
 // A two-port's chain (ABCD) matrix, real for a network of resistors, and
 // those of its building blocks.
 template <class T>
@@ -63,6 +74,11 @@ struct TopologyUnit {
     // (R1 and R2), as a step attenuator cascades its stages; null for the
     // topologies that are no such stage.
     topology::ResistiveChain (*symmetricChain)(double series, double shunt) = nullptr;
+    // The deepest loss whose design and figures hold to their digits: the
+    // network solve's, unless the unit's network holds every loss or its
+    // values or figures give out sooner (a value rounding to Z0, a balanced
+    // output that is a difference of nearly equal voltages).
+    double (*deepestLoss_dB)(const PadSpec& spec) = topology::NetworkDeepest_dB;
 };
 
 #define BRENLOC_TOPOLOGY(name, unit) const TopologyUnit& unit();
