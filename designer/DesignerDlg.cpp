@@ -8,6 +8,7 @@
 #include "Topology.h"
 #include "Touchstone.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -138,7 +139,8 @@ BOOL CDesignerDlg::OnInitDialog() {
 
     m_results.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
-        m_results.InsertColumn(column, kColumns[column].heading, kColumns[column].format, kColumns[column].width);
+        m_results.InsertColumn(column, kColumns[column].heading, kColumns[column].format,
+                               ScaledWidth(kColumns[column].width));
     m_states.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     for (int view = 0; view < static_cast<int>(std::size(kViews)); ++view)
         m_views.InsertItem(view, kViews[view]);
@@ -272,6 +274,16 @@ void CDesignerDlg::ShowSet(int row) {
     Invalidate();
 }
 
+// Column widths are in pixels: those written here are for the list's
+// width at 96 DPI, and grow with it.
+int CDesignerDlg::ScaledWidth(int width) const {
+    constexpr int kListWidthAt96Dpi = 684;
+    CRect list;
+    if (!GetDlgItemRect(IDC_RESULTS, &list))
+        return width;
+    return width * list.Width() / kListWidthAt96Dpi;
+}
+
 PlotContent CDesignerDlg::Plot() const {
     PlotContent plot;
     plot.set = m_response ? &*m_response : nullptr;
@@ -319,9 +331,11 @@ void CDesignerDlg::OnLButtonDown(UINT, CPoint point) {
     const int marker = MarkerAt(m_frame, *m_response, point.x - picture.left);
     if (marker < 0 || point.y < picture.top || point.y >= picture.bottom)
         return;
-    // Through the field, so that the keyboard takes it on from there.
-    SetDlgItemText(IDC_MARKER,
-                   QuantityText(m_response->frequencies_Hz[static_cast<std::size_t>(marker)], kHertz, 6).c_str());
+    // Through the field, so that the keyboard takes it on from there; in
+    // the reader's notation, with no space before the unit.
+    std::string text = QuantityText(m_response->frequencies_Hz[static_cast<std::size_t>(marker)], kHertz, 6);
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    SetDlgItemText(IDC_MARKER, text.c_str());
 }
 
 void CDesignerDlg::OnPin() {
@@ -351,7 +365,7 @@ void CDesignerDlg::ShowSteps() {
     if (!m_statesColumns) {
         for (int column = 0; column < static_cast<int>(table.headings.size()); ++column)
             m_states.InsertColumn(column, table.headings[static_cast<std::size_t>(column)].c_str(),
-                                  column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT, column == 0 ? 120 : 80);
+                                  column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT, ScaledWidth(column == 0 ? 120 : 80));
         m_statesColumns = true;
     }
     for (int i = 0; i < static_cast<int>(table.rows.size()); ++i) {

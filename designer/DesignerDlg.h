@@ -53,6 +53,7 @@ private:
     void ShowView(int view);
     void ShowSteps();
     PlotContent Plot() const;
+    int ScaledWidth(int width) const;
 
     CComboBox m_topology;
     CComboBox m_series;

@@ -82,7 +82,7 @@ Axes AxesOf(const CRect& rc, const PlotContent& plot, int line) {
     }
     a.dbHigh = 0.0;
     a.dbLow = -std::ceil(deepest / 10.0) * 10.0;
-    a.area = CRect(rc.left + 5 * line, rc.top + 3 * line / 2, rc.right - line, rc.bottom - 7 * line / 2);
+    a.area = CRect(rc.left + 5 * line, rc.top + 3 * line / 2, rc.right - 2 * line, rc.bottom - 7 * line / 2);
     return a;
 }
 
@@ -140,7 +140,7 @@ void Grid(CDC& dc, const Axes& a, int line) {
     dc.Rectangle(p.left, p.top, p.right + 1, p.bottom + 1);
     dc.SelectObject(old);
     Text(dc, "frequency (Hz)", CRect(p.left, p.bottom + 5 * line / 4, p.right, p.bottom + 9 * line / 4), DT_CENTER);
-    Text(dc, "loss as |S| (dB)", CRect(p.left - 4 * line, p.top - 3 * line / 2, p.right, p.top - line / 4), DT_LEFT);
+    Text(dc, "|S| (dB)", CRect(p.left - 4 * line, p.top - 3 * line / 2, p.right, p.top - line / 4), DT_LEFT);
 }
 
 void Legend(CDC& dc, const Axes& a, int line, const PlotContent& plot) {
@@ -157,7 +157,7 @@ void Legend(CDC& dc, const Axes& a, int line, const PlotContent& plot) {
         entries.push_back({"pinned set", kPinnedThrough, PS_SOLID});
     if (plot.band)
         entries.push_back({"tolerance at DC", kBand, PS_SOLID});
-    const int width = 8 * line, height = static_cast<int>(entries.size()) * line + line / 2;
+    const int width = 10 * line, height = static_cast<int>(entries.size()) * line + line / 2;
     const CRect box(a.area.right - width - line / 2, a.area.bottom - height - line / 2, a.area.right - line / 2,
                     a.area.bottom - line / 2);
     CPen frame(PS_SOLID, 1, kAxes);

@@ -10,9 +10,17 @@
 #include "PadOptions.h"
 #include "PadProgram.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -51,6 +59,28 @@ void Type(const char* keys) {
         QTest::keyClicks(focused(), QString(QChar(*key)));
 }
 
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Types the name into the save dialog, in the folder, once it shows, and accepts it.
+void AnswerSaveDialog(const QString& directory, const QString& name) {
+    QTimer::singleShot(0, [directory, name] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return AnswerSaveDialog(directory, name);
+        dialog->setDirectory(directory);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        field->clear();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+}
+
 TEST(DesignerWindow, OpensOnTheSixDbPiWithItsResultsAtOnce) {
     CDesignerDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
@@ -64,7 +94,8 @@ TEST(DesignerWindow, OpensOnTheSixDbPiWithItsResultsAtOnce) {
 }
 
 // The T of 10 dB from E96 parts in 0603 chosen from the keyboard: its first
-// set is brenloc-pad's, and Copy puts brenloc-pad's report on the clipboard.
+// set is brenloc-pad's, Copy puts brenloc-pad's report on the clipboard
+// and Save writes its Touchstone file.
 TEST(DesignerWindow, KeyboardChosenTeeIsBrenlocPadsDesign) {
     CDesignerDlg dialog;
     runModal(dialog, [](CWnd& wnd) {
@@ -97,6 +128,59 @@ TEST(DesignerWindow, KeyboardChosenTeeIsBrenlocPadsDesign) {
         EXPECT_STREQ(AfxGetClipboardText(&wnd), printed.m_text.c_str());
         const std::string summary = Text(wnd, IDC_SUMMARY);
         EXPECT_NE(printed.m_text.find(summary + "\n"), std::string::npos) << summary;
+
+        // Save, a name typed without its extension: brenloc-pad's file but
+        // for the line naming the program.
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        AnswerSaveDialog(folder.path(), QStringLiteral("tee"));
+        press(Qt::Key_V, Qt::AltModifier);
+        const std::string path = folder.filePath(QStringLiteral("tee.s2p")).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(wnd, IDC_STATUS) == "Saved."; }, 10000));
+        std::string saved = FileText(path);
+        const std::string by = "! written by brenloc-designer\n";
+        ASSERT_NE(saved.find(by), std::string::npos);
+        saved.replace(saved.find(by), by.size(), "! written by brenloc-pad\n");
+        EXPECT_EQ(saved, FileText(withFile.back()));
+    });
+}
+
+// The views by Ctrl+Tab: the marker, clicked or typed, reads every curve, a pinned set
+// is read beside the chosen one, and the steps page lists brenloc-pad
+// steps 10 20's states.
+TEST(DesignerWindow, ViewsTakeTheMarkerThePinAndTheSteps) {
+    CDesignerDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        // A click on the plot puts the marker at the frequency under it: the middle of the sweep.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                click(wnd, IDC_PICTURE);
+                return !Text(wnd, IDC_MARKER).empty();
+            },
+            5000));
+        EXPECT_TRUE(Text(wnd, IDC_MARKER).starts_with("2.") || Text(wnd, IDC_MARKER).starts_with("3."))
+            << Text(wnd, IDC_MARKER);
+        EXPECT_TRUE(Text(wnd, IDC_MARKER_TEXT).starts_with("At " + Text(wnd, IDC_MARKER).substr(0, 3)))
+            << Text(wnd, IDC_MARKER_TEXT);
+        press(Qt::Key_K, Qt::AltModifier);
+        Type("3G");
+        const std::string marker = Text(wnd, IDC_MARKER_TEXT);
+        EXPECT_TRUE(marker.starts_with("At 3.0")) << marker;
+        EXPECT_NE(marker.find("|S21| -5.90"), std::string::npos) << marker;
+        EXPECT_NE(marker.find("; exact |S21| -6 dB"), std::string::npos) << marker;
+        press(Qt::Key_N, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(wnd, IDC_PIN) == "Unpi&n"; }, 5000));
+        EXPECT_NE(Text(wnd, IDC_MARKER_TEXT).find("; pinned |S21| -5.90"), std::string::npos);
+
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        CListCtrl states;
+        states.SubclassDlgItem(IDC_STATES, &wnd);
+        EXPECT_TRUE(states.IsWindowVisible());
+        ASSERT_EQ(states.GetItemCount(), 4);
+        EXPECT_STREQ(states.GetItemText(3, 0), "10+20");
+        EXPECT_STREQ(states.GetItemText(1, 2), "10.069");
     });
 }
 
