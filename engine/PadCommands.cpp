@@ -167,17 +167,20 @@ Report DesignReport(const PadOptions& o) {
         AppendPower(row, o, pair.R1.ohms, pair.R2.ohms, pair.analysis.insertionLoss_dB, space.get(), &pair);
         AppendToleranceFields(row, CandidateNetwork(*space, pair, o.z0), o.analysis, *o.series, A);
     }
+    const std::string padText = "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms";
+    for (const Candidate& pair : ranked.pairs)
+        report.sets.push_back({CandidateNetwork(*space, pair, o.z0), padText + ": R1 " + PartText(*space, pair.R1) +
+                                                                         ", R2 " + PartText(*space, pair.R2) + " (" +
+                                                                         std::string(o.series->name) + ")"});
+    report.exactPad = {PiPadNetwork(exact.R1, exact.R2, o.z0), padText + ", exact values"};
     report.rows = BuiltRows(std::move(rows));
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
-    const std::string padText = "Pi pad of " + ShortestText(A) + " dB in " + ShortestText(o.z0) + " ohms";
     if (ranked.pairs.empty())  // beyond the standard values, the exact design itself
         report.pad = {PiPadNetwork(exact.R1, exact.R2, o.z0),
                       padText + ", exact values: no standard part reaches them"};
     else
-        report.pad = {CandidateNetwork(*space, ranked.pairs.front(), o.z0),
-                      padText + ": R1 " + PartText(*space, ranked.pairs.front().R1) + ", R2 " +
-                          PartText(*space, ranked.pairs.front().R2) + " (" + std::string(o.series->name) + ")"};
+        report.pad = report.sets.front();
     return report;
 }
 
