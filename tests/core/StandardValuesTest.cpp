@@ -68,7 +68,7 @@ TEST(PartStream, TakesEveryPartOnItsSideInOrder) {
     } cases[] = {{"E3", {0, 1}, true, 1, 0.0},
                  {"E24", {0, 1}, true, 13, 0.0},
                  {"E12", {-1, 1}, false, 1, 0.0},
-                 {"E12", {-1, 3}, true, 7, 0.01}};
+                 {"E12", {0, 2}, true, 17, 0.01}};
     for (const auto& c : cases) {
         const PartSpace space(*FindSeries(c.series), c.combine, c.decades, c.leastShift);
         const std::vector<Part> all = EveryPart(space);
