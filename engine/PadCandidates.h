@@ -5,7 +5,7 @@
 #ifndef BRENLOC_ENGINE_PADCANDIDATES_H
 #define BRENLOC_ENGINE_PADCANDIDATES_H
 
-#include "PadDesign.h"
+#include "TopologyPi.h"
 #include "StandardValuesParts.h"
 
 #include <optional>

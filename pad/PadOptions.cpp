@@ -185,6 +185,8 @@ void CheckPad(PadOptions& o) {
     if (o.minimumLoss && MinimumLoss_dB(o.pad) == 0.0)
         throw BadArgument{"--min-loss: " + topology + " between " + NumberText(o.pad.zin) + " and " +
                           NumberText(o.pad.zout) + " ohms loses as little as it is asked to; give DB"};
+    // A pad that can take its topology's symmetric form is designed in it.
+    o.pad.symmetric = !o.minimumLoss && SymmetricFormFits(o.pad);
     if (o.spice && o.format != Format::Aligned)
         throw BadArgument{"--spice: writes a netlist, not JSON or CSV"};
     // Four positions of single values and pairs hold a whole curve of

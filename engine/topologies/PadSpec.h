@@ -24,6 +24,10 @@ struct PadSpec {
     int ways = 2;               // a splitter's outputs
     double frequency_Hz = 1e9;  // where lines are a quarter wave long
     bool lumped = false;        // a quarter-wave line as its CLC equivalent
+    // The topology's symmetric form, where it has one (equal impedances,
+    // unbalanced): one value for both outer arms, a Pi's R2 for both shunts,
+    // with the report that form has always had.
+    bool symmetric = false;
 };
 
 // A part of a design by its diagram name. Resistors are the positions a
@@ -45,6 +49,7 @@ struct PadFigures {
     double vswrOut;
     std::optional<double> imageIn;  // ohms, for the two-ports with a real image impedance
     std::optional<double> imageOut;
+    std::optional<double> imageLoss_dB;  // terminated in its image impedances, where known
 };
 
 struct TopologyInfo {
@@ -64,6 +69,44 @@ struct TopologyInfo {
     // Where a standard set's resistors may lie: the reflection pads keep to
     // their form, R below Z0 or above it.
     enum class Side { Any, AtMostZ0, AtLeastZ0 } resistors = Side::Any;
+};
+
+// A source that would deliver the available power into a matched load,
+// driving the pad at its input with every output loaded: the power in each
+// resistor and in each load, in mW.
+struct PowerShare {
+    std::string name;  // a resistor's, or "load" (for a splitter "load1", "load2", ...)
+    double mW;
+};
+struct TopologyPower {
+    double input_mW;  // what the pad takes in: the available power less what it reflects
+    std::vector<PowerShare> resistors;
+    std::vector<PowerShare> loads;
+};
+
+// How the reports show a topology's sets: which figures, under which keys
+// and headings. Every topology shares the common form; a symmetric form
+// keeps the columns and keys its reports have always had.
+enum class Figure { Loss, LossError, ReturnIn, ReturnOut, VswrIn, VswrOut, ImageIn, ImageOut, ImageError, ImageLoss };
+struct FigureColumn {
+    Figure figure;
+    const char* key;      // JSON key and CSV column
+    const char* heading;  // nullptr: in JSON and CSV only
+    const char* unit;
+    int digits;
+    int width = 0;  // in a table's rows, which are written as they come
+};
+struct ReportForm {
+    const char* set;                // a set's label and, with an "s", the key of the list
+    bool namesTopology;             // the summary names the topology and both impedances, else only Z0
+    bool reportsReach;              // whether a standard part reaches the exact values, in the summary
+    bool rankByWorstCase;           // takes --rank-by worst-case
+    const char* lastJoin;           // before the last part a title lists
+    const char* tablePartsHeading;  // after a position's name over a table's parts
+    bool tableKeepsValues;          // a table's rows hold each part's value, unshown
+    int exactWidth;                 // of a table's exact values
+    std::vector<FigureColumn> design, table, analysis;
+    const char* netlistNote;  // a line in the netlist's comment; nullptr for none
 };
 
 struct PadScattering {

@@ -56,6 +56,40 @@ const TopologyInfo& InfoOf(Topology topology) { return UnitOf(topology).info; }
 
 bool StepStage(Topology t) { return UnitOf(t).symmetricChain != nullptr; }
 
+bool HasSymmetricForm(Topology t) { return UnitOf(t).symmetric != nullptr; }
+
+bool SymmetricFormFits(const PadSpec& spec) {
+    return HasSymmetricForm(spec.topology) && spec.zin == spec.zout && !spec.balanced;
+}
+
+const ReportForm& FormOf(const PadSpec& spec) {
+    // Every set by its positions, judged at both ports.
+    static const ReportForm common{"set",
+                                   true,
+                                   false,
+                                   false,
+                                   ", ",
+                                   "",
+                                   false,
+                                   9,
+                                   {{Figure::Loss, "insertion_loss_dB", "loss", "dB", 6},
+                                    {Figure::LossError, "loss_error_dB", "error", "dB", 3},
+                                    {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4},
+                                    {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4}},
+                                   {{Figure::LossError, "loss_error_dB", "error", "dB", 3, 9},
+                                    {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4, 6},
+                                    {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4, 6}},
+                                   {{Figure::Loss, "insertion_loss_dB", nullptr, "", 6},
+                                    {Figure::ReturnIn, "return_loss_in_dB", nullptr, "", 4},
+                                    {Figure::ReturnOut, "return_loss_out_dB", nullptr, "", 4},
+                                    {Figure::VswrIn, "vswr_in", nullptr, "", 6},
+                                    {Figure::VswrOut, "vswr_out", nullptr, "", 6},
+                                    {Figure::ImageIn, "image_impedance_in_ohm", nullptr, "", 6},
+                                    {Figure::ImageOut, "image_impedance_out_ohm", nullptr, "", 6}},
+                                   nullptr};
+    return spec.symmetric ? UnitOf(spec.topology).symmetric->report : common;
+}
+
 std::string TopologyNamesWhere(bool (*pick)(Topology), std::string_view last, std::string_view between) {
     std::vector<std::string> names;
     for (const TopologyInfo& info : Topologies())
@@ -90,6 +124,8 @@ std::string SpecProblem(const PadSpec& spec) {
         return "--freq must lie above 0 Hz";
     if (spec.lumped && !QuarterWave(spec.topology))
         return topology + " has no line to replace by its lumped equivalent";
+    if (spec.symmetric && !SymmetricFormFits(spec))
+        return topology + " has a symmetric form only unbalanced between equal impedances";
     return {};
 }
 
@@ -135,7 +171,7 @@ Network BuildTopology(const PadSpec& spec, const PadParts& parts) {
 
 PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
     PadFigures figures = RankingFigures(spec, parts);
-    if (InfoOf(spec.topology).imageImpedances) {
+    if (InfoOf(spec.topology).imageImpedances && !figures.imageIn) {
         const auto [in, out] = ImageImpedances(BuildTopology(spec, parts), FrequencyOf(spec));
         figures.imageIn = in.real();
         figures.imageOut = out.real();
@@ -145,6 +181,10 @@ PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
 
 PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
     const TopologyUnit& unit = UnitOf(spec.topology);
+    if (spec.symmetric) {
+        Require(spec);
+        return unit.symmetric->figures(spec, parts);
+    }
     if (unit.figures != nullptr) {
         Require(spec);
         return unit.figures(spec, parts);
@@ -156,6 +196,10 @@ PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
 }
 
 TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm) {
+    if (spec.symmetric) {
+        Require(spec);
+        return UnitOf(spec.topology).symmetric->power(spec, parts, available_dBm);
+    }
     const Network network = BuildTopology(spec, parts);
     const double available_mW = std::pow(10.0, available_dBm / 10.0);
     const PowerFlow flow = Dissipation(network, 0, FrequencyOf(spec));

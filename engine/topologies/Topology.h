@@ -63,20 +63,17 @@ PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts);
 // The same without the image impedances, which ranking does not read.
 PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts);
 
+// Whether the topology has a symmetric form (PadSpec::symmetric); whether
+// the spec's pad can take it, as a pad between equal impedances does when
+// unbalanced; the form a spec's reports take.
+bool HasSymmetricForm(Topology topology);
+bool SymmetricFormFits(const PadSpec& spec);
+const ReportForm& FormOf(const PadSpec& spec);
+
 // A source that would deliver available_dBm into a matched load, driving
-// the pad at its input with every output loaded: the power in each
-// resistor of the network (each half of a balanced arm, each output arm of
-// a splitter; for the reflection pads R1 and R2 are the hybrid's
-// terminations) and in each load, in mW.
-struct PowerShare {
-    std::string name;  // a resistor's, or "load" (for a splitter "load1", "load2", ...)
-    double mW;
-};
-struct TopologyPower {
-    double input_mW;  // what the pad takes in: the available power less what it reflects
-    std::vector<PowerShare> resistors;
-    std::vector<PowerShare> loads;
-};
+// the pad at its input with every output loaded (see TopologyPower): each
+// half of a balanced arm, each output arm of a splitter; for the reflection
+// pads R1 and R2 are the hybrid's terminations.
 TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm);
 
 #endif

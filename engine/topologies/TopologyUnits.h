@@ -63,6 +63,16 @@ struct TopologyUnit {
     // (R1 and R2), as a step attenuator cascades its stages; null for the
     // topologies that are no such stage.
     topology::ResistiveChain (*symmetricChain)(double series, double shunt) = nullptr;
+    // The symmetric form (PadSpec::symmetric), null where there is none: its
+    // report, its figures and its powers in closed form. The unit's other
+    // functions take the form from the spec: its positions are the series and
+    // the shunt value.
+    struct SymmetricForm {
+        ReportForm report;
+        PadFigures (*figures)(const PadSpec& spec, const PadParts& parts);
+        TopologyPower (*power)(const PadSpec& spec, const PadParts& parts, double available_dBm);
+    };
+    const SymmetricForm* symmetric = nullptr;
 };
 
 #define BRENLOC_TOPOLOGY(name, unit) const TopologyUnit& unit();

@@ -2,7 +2,7 @@
 // The pad search against a plain enumeration of every pair a space holds.
 #include "EveryPart.h"
 #include "PadCandidates.h"
-#include "PadDesign.h"
+#include "TopologyPi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PadDesign.h"
+#include "TopologyPi.h"
 #include "Topology.h"
 #include "TopologyShapes.h"
 
