@@ -13,6 +13,7 @@
 
 namespace {
 
+using topology::ChainInsertionLoss_dB;
 using topology::ResistiveChain;
 
 // A stage between Z0 terminations: the Pi's two shunts, or the T's two
@@ -26,22 +27,6 @@ PadSpec StageSpec(Topology topology, double Z0) {
 
 ResistiveChain StageChain(const StageParts& parts, Topology topology) {
     return UnitOf(topology).symmetricChain(parts.series, parts.shunt);
-}
-
-// Between Z0 terminations, S21 = 2 / (A + B/Z0 + C Z0 + D).
-double InsertionLoss(const ResistiveChain& m, double Z0) {
-    return 20.0 * std::log10((m.a + m.b / Z0 + m.c * Z0 + m.d) / 2.0);
-}
-
-struct Measures {
-    double insertionLoss_dB, returnLossIn_dB, returnLossOut_dB;
-};
-
-Measures Measure(const ResistiveChain& m, double Z0) {
-    const double denominator = m.a + m.b / Z0 + m.c * Z0 + m.d;
-    const auto loss = [](double ratio) { return -20.0 * std::log10(ratio); };
-    return {InsertionLoss(m, Z0), loss(std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator),
-            loss(std::abs(-m.a + m.b / Z0 - m.c * Z0 + m.d) / denominator)};
 }
 
 // The standard values around an exact one.
@@ -113,7 +98,7 @@ private:
                 m_nominal[state] = m_nominal[subset] + m_steps[stage];
             }
             const double nominal = m_nominal[subset] + m_steps[stage];
-            worst = std::max(worst, std::abs(InsertionLoss(chain, m_z0) - nominal));
+            worst = std::max(worst, std::abs(ChainInsertionLoss_dB(chain, m_z0) - nominal));
             ++m_evaluations;
             if (worst >= limit || subset == 0)
                 break;
@@ -181,7 +166,7 @@ private:
                     product = product.Then(m_chains[i][picks[i]]);
                     nominal += m_steps[i];
                 }
-            worst = std::max(worst, std::abs(InsertionLoss(product, m_z0) - nominal));
+            worst = std::max(worst, std::abs(ChainInsertionLoss_dB(product, m_z0) - nominal));
         }
         return worst;
     }
@@ -211,7 +196,7 @@ std::vector<StageParts> StageChoices(double A_dB, Topology topology, const ESeri
     for (double series_ohm : ValuesAround(series, exact.series))
         for (double shunt_ohm : ValuesAround(series, exact.shunt)) {
             const StageParts parts{series_ohm, shunt_ohm};
-            scored.emplace_back(std::abs(InsertionLoss(StageChain(parts, topology), Z0) - A_dB), parts);
+            scored.emplace_back(std::abs(ChainInsertionLoss_dB(StageChain(parts, topology), Z0) - A_dB), parts);
         }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<StageParts> choices;
@@ -234,9 +219,8 @@ std::vector<StepState> StepStates(std::span<const StageParts> stages, std::span<
                 product = product.Then(chains[i]);
                 nominal += steps_dB[i];
             }
-        const Measures m = Measure(product, Z0);
-        states.push_back(
-            {mask, nominal, m.insertionLoss_dB, m.insertionLoss_dB - nominal, m.returnLossIn_dB, m.returnLossOut_dB});
+        const topology::ChainLosses m = topology::ChainLossesOf(product, Z0);
+        states.push_back({mask, nominal, m.insertion_dB, m.insertion_dB - nominal, m.returnIn_dB, m.returnOut_dB});
     }
     return states;
 }

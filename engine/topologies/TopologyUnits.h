@@ -36,6 +36,22 @@ inline ResistiveChain Shunt(double ohms) { return {1.0, 0.0, 1.0 / ohms, 1.0}; }
 // A lossless line a quarter wave long: so is its CLC equivalent there.
 inline Chain QuarterWaveChain(double z) { return {0.0, Complex(0.0, z), Complex(0.0, 1.0 / z), 0.0}; }
 
+// Between Z0 terminations, S21 = 2 / (A + B/Z0 + C Z0 + D): the loss of a
+// resistive chain, and with it the return loss at either port, as a step
+// attenuator measures its many products of stages.
+inline double ChainInsertionLoss_dB(const ResistiveChain& m, double Z0) {
+    return 20.0 * std::log10((m.a + m.b / Z0 + m.c * Z0 + m.d) / 2.0);
+}
+struct ChainLosses {
+    double insertion_dB, returnIn_dB, returnOut_dB;
+};
+inline ChainLosses ChainLossesOf(const ResistiveChain& m, double Z0) {
+    const double denominator = m.a + m.b / Z0 + m.c * Z0 + m.d;
+    const auto loss = [](double ratio) { return -20.0 * std::log10(ratio); };
+    return {ChainInsertionLoss_dB(m, Z0), loss(std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator),
+            loss(std::abs(-m.a + m.b / Z0 - m.c * Z0 + m.d) / denominator)};
+}
+
 // The scattering of a chain between z1 at its input and z2 at its output.
 PadScattering FromChain(const Chain& m, double z1, double z2);
 inline PadScattering FromChain(const ResistiveChain& m, double z1, double z2) {
