@@ -3,7 +3,9 @@
 // the rows under short headings with their units beneath, numbers to the
 // right and texts to the left, two spaces apart. The power figures, when
 // there are any, form a second block of the same rows, and the worst-case
-// and percentile figures a third and a fourth.
+// and percentile figures a third and a fourth. A block wider than a
+// terminal's 100 columns goes on below in as many parts as it takes, each
+// led by the column that names the row.
 #include "ReportWriters.h"
 
 #include "PartNotation.h"
@@ -13,6 +15,8 @@
 #include <utility>
 
 namespace {
+
+constexpr std::size_t kLineWidth = 100;
 
 std::string CellText(const Field& f) {
     std::string text;
@@ -56,39 +60,71 @@ public:
     }
 
     bool empty() const { return m_widths.empty(); }
+
+    // The parts the block's columns are written in, each within the line's
+    // width: the first column, which names the row, then others in turn, as
+    // evenly shared as the widths let them be.
+    std::vector<std::vector<std::size_t>> Parts() const {
+        const auto split = [&](std::size_t most) {
+            std::vector<std::vector<std::size_t>> parts{{0}};
+            std::size_t width = m_widths.empty() ? 0 : m_widths[0];
+            for (std::size_t c = 1; c < m_widths.size(); ++c) {
+                if (parts.back().size() > 1 && (parts.back().size() > most || width + 2 + m_widths[c] > kLineWidth)) {
+                    parts.push_back({0});
+                    width = m_widths[0];
+                }
+                parts.back().push_back(c);
+                width += 2 + m_widths[c];
+            }
+            return parts;
+        };
+        const std::vector<std::vector<std::size_t>> fewest = split(m_widths.size());
+        if (fewest.size() == 1)
+            return fewest;
+        const std::size_t columns = m_widths.size() - 1;
+        const std::vector<std::vector<std::size_t>> even = split((columns + fewest.size() - 1) / fewest.size());
+        return even.size() == fewest.size() ? even : fewest;
+    }
+
     void Measure(const Record& row) {
         const std::vector<const Field*> fields = BlockFields(row, m_block);
         for (std::size_t c = 0; c < fields.size() && c < m_widths.size(); ++c)
             m_widths[c] = std::max(m_widths[c], CellText(*fields[c]).size());
     }
 
-    std::string Headings(const Record& kinds) const {
+    std::string Headings(const Record& kinds, const std::vector<std::size_t>& part) const {
         const std::vector<const Field*> fields = BlockFields(kinds, m_block);
         std::vector<std::string> headings, units;
         std::vector<bool> right;
-        for (const Field* f : fields) {
-            headings.push_back(f->column->heading);
-            units.push_back(f->column->unit);
-            right.push_back(RightAligned(*f));
+        for (std::size_t c : part) {
+            if (c >= fields.size())
+                continue;
+            headings.push_back(fields[c]->column->heading);
+            units.push_back(fields[c]->column->unit);
+            right.push_back(RightAligned(*fields[c]));
         }
-        return Line(headings, right) + Line(units, right);
+        return Line(headings, right, part) + Line(units, right, part);
     }
 
-    std::string Row(const Record& row) const {
+    std::string Row(const Record& row, const std::vector<std::size_t>& part) const {
+        const std::vector<const Field*> fields = BlockFields(row, m_block);
         std::vector<std::string> cells;
         std::vector<bool> right;
-        for (const Field* f : BlockFields(row, m_block)) {
-            cells.push_back(CellText(*f));
-            right.push_back(RightAligned(*f));
+        for (std::size_t c : part) {
+            if (c >= fields.size())
+                continue;
+            cells.push_back(CellText(*fields[c]));
+            right.push_back(RightAligned(*fields[c]));
         }
-        return Line(cells, right);
+        return Line(cells, right, part);
     }
 
 private:
-    std::string Line(const std::vector<std::string>& cells, const std::vector<bool>& right) const {
+    std::string Line(const std::vector<std::string>& cells, const std::vector<bool>& right,
+                     const std::vector<std::size_t>& part) const {
         std::string line;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const std::size_t width = c < m_widths.size() ? m_widths[c] : cells[c].size();
+            const std::size_t width = part[c] < m_widths.size() ? m_widths[part[c]] : cells[c].size();
             const std::string pad(width > cells[c].size() ? width - cells[c].size() : 0, ' ');
             line += (c == 0 ? "" : "  ") + (right[c] ? pad + cells[c] : cells[c] + pad);
         }
@@ -143,23 +179,35 @@ void WriteAligned(const Report& report, Output& out) {
                 measure(*report.exact);
             report.rows(measure);
         }
-        bool started = false;
-        const auto write = [&](const Record& row) {
-            std::string text;
-            if (!kinds)
-                kinds = row;
-            if (!block)
-                block.emplace(row, blockIndex);
-            if (!std::exchange(started, true)) {
-                text = std::exchange(head, "") + "\n" + (blockIndex > 0 ? *titles[blockIndex] + "\n" : "");
-                text += block->Headings(row);
-            }
-            out.Write(text + block->Row(row));
-            note(row);
-        };
-        if (report.exact)
-            write(*report.exact);
-        report.rows(write);
+        // A part a pass; the parts are known once the first row gives the
+        // block, and every pass of a report that is not measured computes its
+        // rows again.
+        std::size_t parts = 1;
+        for (std::size_t part = 0; part < parts; ++part) {
+            bool started = false;
+            std::vector<std::size_t> columns;
+            const auto write = [&](const Record& row) {
+                std::string text;
+                if (!kinds)
+                    kinds = row;
+                if (!block)
+                    block.emplace(row, blockIndex);
+                if (!std::exchange(started, true)) {
+                    const std::vector<std::vector<std::size_t>> split = block->Parts();
+                    parts = split.size();
+                    columns = split[part];
+                    text = std::exchange(head, "") + "\n" +
+                           (blockIndex > 0 && part == 0 ? *titles[blockIndex] + "\n" : "");
+                    text += block->Headings(row, columns);
+                }
+                out.Write(text + block->Row(row, columns));
+                if (part == 0)
+                    note(row);
+            };
+            if (report.exact)
+                write(*report.exact);
+            report.rows(write);
+        }
         if (blockIndex == 0) {
             std::string notes = std::exchange(head, "");
             for (const std::string& line : report.notes)
