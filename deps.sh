@@ -37,6 +37,17 @@ install_packages() {
 # What the program needs to build and run (the project configures its tests too).
 BUILD_PACKAGES=(cmake g++ make clang llvm python3 qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libxcb-damage0-dev fonts-liberation libgtest-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev ngspice)
 
+# What the Windows build and its tests under Wine add: the cross compiler,
+# GoogleTest's sources to build with it, Wine and its fonts, NSIS for the
+# installer, and the tools the scenarios drive the program with.
+WINDOWS_PACKAGES=(locales googletest g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine nsis unzip xvfb xauth xdotool xclip imagemagick icoutils)
+
+# Wine's 32-bit half comes from the i386 architecture, which the package
+# lists must know before wine32:i386 can be installed.
+enable_i386_packages() {
+    dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
+}
+
 build_jobs() {
     local jobs
     jobs=$(nproc 2>/dev/null || echo 2)

@@ -8,42 +8,99 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
 
-install_packages "${BUILD_PACKAGES[@]}" locales clang-format \
-    xvfb xauth xdotool xclip x11-utils openbox icewm imagemagick weston \
-    dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi
+# Every package, the Windows build's too, in one install.
+enable_i386_packages
+install_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" clang-format \
+    x11-utils openbox icewm weston \
+    dpkg-dev file lintian appstream desktop-file-utils man-db dbus-daemon at-spi2-core python3-pyatspi \
+    python3-scikit-rf
 install_packages "$(clang_runtime_package)"
 
 # The core's tests run once under a comma-decimal locale.
 generate_german_locale
 
 jobs=$(build_jobs)
+started=$SECONDS
+# Each part's heading says when it starts, so that a slow part shows.
+part() {
+    echo "== $* (at $((SECONDS - started)) s)"
+}
 
-echo "== code style"
+# The searches that try whole spaces run before the rest, so that no
+# window test's timeout is spent waiting for the processors they hold.
+run_tests() {  # preset
+    ctest --preset "$1" -j "$jobs" -L search
+    ctest --preset "$1" -j "$jobs" -LE search
+}
+
+part "code style"
 find core engine framework ui app pad res tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
-echo "== build and test"
+part "build and test"
 cmake --preset default >/dev/null
 cmake --build build -j "$jobs"
-ctest --preset default -j "$jobs"
+run_tests default
 
-echo "== Debian package"
+part "Debian package"
 bash tests/desktop/package_test.sh build
 
-echo "== sanitizer build and test"
+part "sanitizer build and test"
 cmake --preset asan >/dev/null
 cmake --build build-asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+run_tests asan
 
-echo "== soaking the sanitizer build"
-bash tools/soak.sh build-asan/app/brenloc 60
+fuzz() {
+    cmake --preset fuzz >/dev/null
+    cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands fuzz_pad_command
+    ctest --preset fuzz
+}
 
-echo "== fuzzing the resource reader, the two commands and brenloc-pad's command line"
-cmake --preset fuzz >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_resources fuzz_commands fuzz_pad_command
-ctest --preset fuzz
+# Commands started in the background, each with its output kept apart.
+background_pids=()
+background_logs=()
+start_in_background() {  # command...
+    local log
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 &
+    background_pids+=($!)
+    background_logs+=("$log")
+}
+# Waits for them all, shows each one's output, and fails if one failed.
+wait_for_background() {
+    local i status=0
+    for i in "${!background_pids[@]}"; do
+        wait "${background_pids[$i]}" || status=$?
+        cat "${background_logs[$i]}"
+        rm -f "${background_logs[$i]}"
+    done
+    background_pids=()
+    background_logs=()
+    return "$status"
+}
 
-# The 32-bit Windows build, cross-built and run under Wine.
-bash tests/windows/run.sh
+# The soak (on about two processors) and the fuzzers (one each) run for a
+# fixed time. Where the build's jobs leave five processors to spare, the
+# fuzzers and the Windows build run during the soak; elsewhere one after
+# the other.
+if [ "$(nproc)" -ge $((jobs + 5)) ]; then
+    part "soaking the sanitizer build; fuzzing and the Windows build beside it"
+    start_in_background fuzz
+    start_in_background env BRENLOC_PREPARED=1 bash tests/windows/run.sh --build-only
+    soak_status=0
+    bash tools/soak.sh build-asan/app/brenloc 60 || soak_status=$?
+    wait_for_background
+    [ "$soak_status" -eq 0 ] || exit "$soak_status"
+else
+    part "soaking the sanitizer build"
+    bash tools/soak.sh build-asan/app/brenloc 60
+    part "fuzzing the resource reader, the two commands and brenloc-pad's command line"
+    fuzz
+fi
 
-echo "== all tests passed"
+# The 32-bit Windows build, cross-built and run under Wine, on what has been
+# installed and built above.
+part "Windows"
+BRENLOC_PREPARED=1 bash tests/windows/run.sh
+
+part "all tests passed"

@@ -3,6 +3,7 @@
 
 #include "OutputFile.h"
 #include "Touchstone.h"
+#include "ValueReader.h"
 #include "WorstCaseRanking.h"
 
 #include <cctype>
@@ -109,6 +110,8 @@ void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries&
 }
 
 std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {
+    if (const std::string problem = TouchstoneNameProblem(*o.touchstone, pad.ports.size()); !problem.empty())
+        return "--touchstone " + QuotedText(*o.touchstone) + ": " + problem;
     const Network written = o.parasitics ? WithParasitics(pad, *o.parasitics) : pad;
     const std::vector<double> frequencies =
         FrequencySweep(o.freqStart_Hz.value_or(kDefaultFreqStart_Hz), o.freqStop_Hz.value_or(kDefaultFreqStop_Hz),
@@ -117,7 +120,8 @@ std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const 
     if (o.parasitics)
         comment += "\neach resistor with " + ShortestText(o.parasitics->inductance_H) + " H in series and " +
                    ShortestText(o.parasitics->capacitance_F) + " F across";
-    const std::string text = TouchstoneText(written, frequencies, pad.ports.front().impedance, comment);
+    const std::string text =
+        TouchstoneText(written, frequencies, o.touchstoneVersion.value_or(TouchstoneVersion::V1_1), comment);
     if (const std::string problem = WriteWholeFile(*o.touchstone, text); !problem.empty())
         return "--touchstone: " + problem;
     return {};

@@ -8,6 +8,7 @@
 #include "FrequencySweep.h"
 #include "Parasitics.h"
 #include "Tolerance.h"
+#include "Touchstone.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,8 @@ struct AnalysisOptions {
     std::optional<std::uint64_t> seed;
     std::optional<Distribution> distribution;
     bool rankByWorstCase = false;
-    std::optional<std::string> touchstone;  // the file to write
+    std::optional<std::string> touchstone;               // the file to write
+    std::optional<TouchstoneVersion> touchstoneVersion;  // 1.1 when not given
     std::optional<double> freqStart_Hz, freqStop_Hz;
     int freqPoints = 201;
     bool logarithmic = false;

@@ -57,6 +57,15 @@ constexpr AnalysisOption kAnalysisOptions[] = {
              throw BadArgument{Named(name, ": needs a file name")};
          o.touchstone = v[0];
      }},
+    {"--touchstone-version", 1,
+     [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
+         if (v[0] == "1.1")
+             o.touchstoneVersion = TouchstoneVersion::V1_1;
+         else if (v[0] == "2" || v[0] == "2.0")
+             o.touchstoneVersion = TouchstoneVersion::V2_0;
+         else
+             throw BadArgument{Quoted(name, v[0]) + " is neither 1.1 nor 2"};
+     }},
     {"--sweep", 3,
      [](AnalysisOptions& o, std::string_view name, const std::vector<std::string>& v) {
          o.freqStart_Hz = Frequency(Named(name, " START"), v[0]);
@@ -64,6 +73,10 @@ constexpr AnalysisOption kAnalysisOptions[] = {
          o.freqPoints = static_cast<int>(WholeNumber(Named(name, " POINTS"), v[2], 1, kMaxFreqPoints));
          if (*o.freqStop_Hz < *o.freqStart_Hz)
              throw BadArgument{Named(name, ": STOP ") + QuotedText(v[1]) + " is below START"};
+         // START and STOP are the first and last points: equal, they leave no room for a second.
+         if (*o.freqStop_Hz == *o.freqStart_Hz && o.freqPoints > 1)
+             throw BadArgument{Named(name, ": START and STOP are both ") + QuantityText(*o.freqStart_Hz, kHertz) +
+                               ", room for one point, not " + std::to_string(o.freqPoints)};
      }},
     {"--log", 0, [](AnalysisOptions& o, std::string_view, const std::vector<std::string>&) { o.logarithmic = true; }},
     {"--summary", 0, [](AnalysisOptions& o, std::string_view, const std::vector<std::string>&) { o.summary = true; }},
@@ -106,8 +119,11 @@ std::string TakeAnalysisOption(AnalysisOptions& o, std::string_view name, const 
 std::string CheckAnalysisOptions(const AnalysisOptions& o, bool netlist) {
     if ((o.seed || o.distribution) && !o.monteCarlo)
         return std::string(o.seed ? "--seed" : "--distribution") + ": needs --monte-carlo";
-    if (!o.touchstone && (o.freqStart_Hz || o.logarithmic))
-        return std::string(o.freqStart_Hz ? "--sweep" : "--log") + ": needs --touchstone";
+    if (!o.touchstone && (o.freqStart_Hz || o.logarithmic || o.touchstoneVersion))
+        return std::string(o.freqStart_Hz  ? "--sweep"
+                           : o.logarithmic ? "--log"
+                                           : "--touchstone-version") +
+               ": needs --touchstone";
     if (!o.touchstone && !netlist && o.parasitics)
         return "--parasitic: needs --touchstone or --spice";
     if (o.logarithmic && !(o.freqStart_Hz.value_or(kDefaultFreqStart_Hz) > 0.0))

@@ -107,8 +107,12 @@ std::string HelpText() {
            "  --distribution D   uniform (default) or normal, the tolerance being 3 sigma\n"
            "  --rank-by worst-case  rank a Pi's pairs by their worst case within tolerance\n"
            "  --touchstone FILE  write the best set (design) or the pad (analyse) as a\n"
-           "                     Touchstone 1.1 file (.s2p, .s3p, ...), RI, referred to Zin\n" +
-           "  --sweep START STOP POINTS  its frequencies in Hz (k, M, G allowed;\n"
+           "                     Touchstone 1.1 file, RI, referred to Zin; FILE ends in the\n"
+           "                     port count's extension (.s2p, .s5p for 4 ways)\n"
+           "  --touchstone-version 1.1|2  2: Touchstone 2.0, each port referred to its\n"
+           "                     own impedance ([Reference] Zin Zout)\n"
+           "  --sweep START STOP POINTS  its frequencies in Hz, both ends included\n"
+           "                     (one point: START alone; k, M, G, T allowed;\n"
            "                     default " +
            RangeText({kDefaultFreqStart_Hz, kDefaultFreqStop_Hz, true, kHertz}) + ", " +
            std::to_string(defaults.analysis.freqPoints) + " points)\n" +

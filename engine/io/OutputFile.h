@@ -44,6 +44,10 @@ private:
 #endif
 };
 
+// Whether path names a device or a pipe, which is written where it is
+// rather than replaced (/dev/stdout, NUL, CON).
+bool IsWrittenInPlace(const std::string& path);
+
 // The whole text as the file at path; the problem, empty when written.
 std::string WriteWholeFile(const std::string& path, std::string_view text);
 

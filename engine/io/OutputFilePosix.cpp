@@ -63,6 +63,8 @@ std::string Reason(int error) { return error != 0 ? std::strerror(error) : "unkn
 
 }  // namespace
 
+bool IsWrittenInPlace(const std::string& path) { return InPlace(path, Followed(path)); }
+
 void OutputFile::Open() {
     m_target = Followed(m_path);
     if (InPlace(m_path, m_target)) {

@@ -87,6 +87,14 @@ Existing Examined(const std::wstring& path) {
 
 }  // namespace
 
+bool IsWrittenInPlace(const std::string& path) {
+    const std::wstring wide = Wide(path);
+    if (wide.empty())
+        return false;
+    const Existing existing = Examined(wide);
+    return existing.found && !existing.disk;
+}
+
 void OutputFile::Open() {
     m_target = m_path;
     m_wideTarget = Wide(m_path);

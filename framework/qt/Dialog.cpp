@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Dialog.h"
 
+#include "DialogWindow.h"
 #include "ModalDialog.h"
 #include "ResourceFile.h"
 #include "Startup.h"
@@ -25,7 +26,7 @@ INT_PTR fw::runModalDialog(CDialog& dialog, const res::DialogTemplate& dialogTem
         return -1;
     auto handle = std::make_unique<HWND__>(dialog, dialogTemplate, fw::dialogOwner(dialog, parent));
     dialog.m_hWnd = handle.get();
-    handle->centre();
+    handle->window()->centre();
     if (dialog.SendMessage(WM_INITDIALOG, 0, 0))
         handle->focusFirstTabStop();
     if (!handle->modalLoop().ended())

@@ -3,16 +3,19 @@
 
 #include "CaptionBar.h"
 #include "DialogRules.h"
+#include "IconHandle.h"
 #include "KeyboardMove.h"
 #include "TaskBarHint.h"
 #include "ToolkitSetup.h"
 #include "WindowHandle.h"
 #include "WinApp.h"
 #include "WinConstants.h"
+#include "WindowManagerCheck.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -116,6 +119,61 @@ void DialogWindow::setClientSize(QSize size) {
 }
 
 void DialogWindow::startKeyboardMove() { m_keyboardMove->start(); }
+
+void DialogWindow::centre() {
+    QRect area;
+    if (const QWidget* owner = parentWidget(); owner && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+}
+
+void DialogWindow::systemCommand(UINT command) {
+    switch (command) {
+        case SC_MOVE: startKeyboardMove(); break;
+        case SC_MINIMIZE:
+            if (!(m_handle.style & WS_MINIMIZEBOX))
+                break;
+            if (windowManagerRunning())
+                showMinimized();
+            else
+                showAsIcon();
+            break;
+        case SC_MAXIMIZE:
+            if (m_handle.style & WS_MAXIMIZEBOX)
+                showMaximized();
+            break;
+        case SC_RESTORE:
+            if (m_showsIcon)
+                restoreFromIcon();
+            else
+                showNormal();
+            break;
+        case SC_CLOSE: m_handle.wnd.SendMessage(WM_CLOSE); break;
+        case SC_KEYMENU:
+        case SC_MOUSEMENU: {
+            const QWidget* anchor = m_caption ? static_cast<const QWidget*>(m_caption) : m_client;
+            m_handle.menuMode().open(anchor->mapToGlobal(QPoint(0, anchor->height())), command == SC_KEYMENU);
+            break;
+        }
+        default: break;
+    }
+}
+
+HICON DialogWindow::setIcon(WPARAM which, HICON icon) {
+    HICON& slot = which == ICON_BIG ? m_bigIcon : m_smallIcon;
+    HICON previous = slot;
+    slot = icon;
+    // The desktop takes the large icon for the task bar and switcher and
+    // scales it where it needs a small one.
+    setWindowIcon(iconOf(m_bigIcon ? m_bigIcon : m_smallIcon));
+    if (m_caption)
+        m_caption->setIcon(iconOf(m_smallIcon ? m_smallIcon : m_bigIcon));
+    return previous;
+}
 
 void DialogWindow::resizeEvent(QResizeEvent*) {
     const QMargins margins = frameMargins();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The top-level widget of a dialog: a frameless window on which the layer
 // draws the frame and caption its styles ask for, around the client area
-// that holds the controls.
+// that holds the controls. It carries out what concerns the frame: the
+// system commands, the window's icons and its placement.
 #ifndef FRAMEWORK_DIALOGWINDOW_H
 #define FRAMEWORK_DIALOGWINDOW_H
 
@@ -50,6 +51,13 @@ public:
     ClientArea* client() const { return m_client; }
     CaptionBar* caption() const { return m_caption; }
     void setClientSize(QSize size);
+    // Positions the window: centred on its owner, or on the screen.
+    void centre();
+    // The default handling of WM_SYSCOMMAND; command without its low four bits.
+    void systemCommand(UINT command);
+    // WM_SETICON: the large icon goes to the desktop, the small one to the
+    // caption. Returns the icon of that size it replaces.
+    HICON setIcon(WPARAM which, HICON icon);
     // SC_MOVE from the keyboard: arrows move the window, Enter keeps it
     // there, Escape puts it back.
     void startKeyboardMove();
@@ -83,6 +91,8 @@ private:
     CaptionBar* m_caption = nullptr;
     ClientArea* m_client = nullptr;
     KeyboardMove* m_keyboardMove = nullptr;
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
 
     bool m_showsIcon = false;
     QRect m_restoredGeometry;

@@ -7,16 +7,12 @@
 #include "DialogKeyboard.h"
 #include "DialogWindow.h"
 #include "FrameSettle.h"
-#include "IconHandle.h"
 #include "OwnerDrawnStatic.h"
 #include "WinConstants.h"
-#include "WindowManagerCheck.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -156,17 +152,6 @@ void HWND__::updateDefaultButton() {
     }
 }
 
-void HWND__::centre() {
-    QRect area;
-    if (m_owner && m_owner->isVisible())
-        area = m_owner->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    QRect frame = m_window->frameGeometry();
-    frame.moveCenter(area.center());
-    m_window->move(frame.topLeft());
-}
-
 void HWND__::show() {
     m_window->show();
     m_window->activateWindow();
@@ -174,54 +159,9 @@ void HWND__::show() {
         fw::reportBlockedOwner(m_owner);
 }
 
-LRESULT HWND__::setIcon(WPARAM which, HICON icon) {
-    HICON& slot = which == ICON_BIG ? m_bigIcon : m_smallIcon;
-    HICON previous = slot;
-    slot = icon;
-    // The desktop takes the large icon for the task bar and switcher and
-    // scales it where it needs a small one.
-    m_window->setWindowIcon(fw::iconOf(m_bigIcon ? m_bigIcon : m_smallIcon));
-    if (fw::CaptionBar* bar = caption())
-        bar->setIcon(fw::iconOf(m_smallIcon ? m_smallIcon : m_bigIcon));
-    return reinterpret_cast<LRESULT>(previous);
-}
-
-void HWND__::systemCommand(UINT command) {
-    switch (command) {
-        case SC_MOVE: m_window->startKeyboardMove(); break;
-        case SC_MINIMIZE:
-            if (!(style & WS_MINIMIZEBOX))
-                break;
-            if (fw::windowManagerRunning())
-                m_window->showMinimized();
-            else
-                m_window->showAsIcon();
-            break;
-        case SC_MAXIMIZE:
-            if (style & WS_MAXIMIZEBOX)
-                m_window->showMaximized();
-            break;
-        case SC_RESTORE:
-            if (m_window->showsIcon())
-                m_window->restoreFromIcon();
-            else
-                m_window->showNormal();
-            break;
-        case SC_CLOSE: wnd.SendMessage(WM_CLOSE); break;
-        case SC_KEYMENU:
-        case SC_MOUSEMENU: {
-            const fw::CaptionBar* bar = caption();
-            const QWidget* anchor = bar ? static_cast<const QWidget*>(bar) : client();
-            m_menuMode->open(anchor->mapToGlobal(QPoint(0, anchor->height())), command == SC_KEYMENU);
-            break;
-        }
-        default: break;
-    }
-}
-
 LRESULT HWND__::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SYSCOMMAND: systemCommand(wParam & 0xFFF0); return 0;
+        case WM_SYSCOMMAND: m_window->systemCommand(wParam & 0xFFF0); return 0;
         case WM_CLOSE:
             // A dialog closes as if its Cancel button were clicked.
             clickDialogButton(IDCANCEL);
@@ -229,7 +169,7 @@ LRESULT HWND__::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: m_painting->defaultPaint(); return 0;
         case WM_ERASEBKGND:
         case WM_ICONERASEBKGND: m_painting->eraseBackground(reinterpret_cast<HDC>(wParam)); return 1;
-        case WM_SETICON: return setIcon(wParam, reinterpret_cast<HICON>(lParam));
+        case WM_SETICON: return reinterpret_cast<LRESULT>(m_window->setIcon(wParam, reinterpret_cast<HICON>(lParam)));
         case DM_GETDEFID: return m_defaultId != 0 ? MAKELRESULT(static_cast<unsigned>(m_defaultId), DC_HASDEFID) : 0;
         case DM_SETDEFID:
             m_defaultId = static_cast<int>(wParam);

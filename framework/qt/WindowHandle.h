@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window system's side of a dialog window: the toolkit widgets built
-// from its template and the default handling of its messages. What it
-// delegates lives beside it: the modal loop, painting, the system menu and
-// menu mode, the keyboard, the caption and the frame.
+// from its template, its controls and focus, and the default handling of
+// its messages. What it delegates lives beside it: the modal loop,
+// painting, the system menu and menu mode, the keyboard, the caption, and
+// the frame (DialogWindow: system commands, icons, placement).
 #ifndef FRAMEWORK_WINDOWHANDLE_H
 #define FRAMEWORK_WINDOWHANDLE_H
 
@@ -60,8 +61,6 @@ struct HWND__ {
     void focusFirstTabStop();
     void updateDefaultButton();
 
-    // Positions the window: centred on its owner, or on the screen.
-    void centre();
     void show();
 
     LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -69,8 +68,6 @@ struct HWND__ {
 private:
     void connectButtons();
     void watchKeyboard();
-    void systemCommand(UINT command);
-    LRESULT setIcon(WPARAM which, HICON icon);
 
     std::unique_ptr<fw::DialogWindow> m_window;
     std::vector<fw::Control> m_controls;
@@ -78,8 +75,6 @@ private:
     std::unique_ptr<fw::MenuMode> m_menuMode;
     std::unique_ptr<fw::ClientPainting> m_painting;
     fw::ModalLoop m_modalLoop;
-    HICON m_bigIcon = nullptr;
-    HICON m_smallIcon = nullptr;
     int m_defaultId = 0;
 };
 

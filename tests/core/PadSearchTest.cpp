@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pad search against a plain enumeration of every pair a space holds.
 #include "EveryPart.h"
+#include "ExhaustiveSize.h"
 #include "PadCandidates.h"
 #include "TopologyPi.h"
 
@@ -63,7 +64,7 @@ TEST(PadSearch, FindsWhatTryingEveryPairFinds) {
         const PartSpace space(*FindSeries(sc.series), sc.combine, sc.decades);
         const std::vector<Part> parts = EveryPart(space);
         std::uniform_real_distribution<double> attenuation(0.5, 60.0), logZ0(-1.0, 4.5), unit(0.0, 1.0);
-        for (int d = 0; d < sc.designs; ++d) {
+        for (int d = 0; d < ExhaustiveCount(sc.designs); ++d) {
             double A = 0, Z0 = 0;
             const bool anywhere = d % 10 == 9;
             do {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -48,7 +49,8 @@ TEST(Parasitics, VanishAtDirectCurrentAndChangeThePadAtHighFrequency) {
 #ifdef NGSPICE
 // ngspice's AC analysis of the same network: each port driven in turn by a
 // 1 V source behind its reference resistance, the others terminated in
-// theirs; b_i / a_j from the node voltages.
+// theirs; b_i / a_j from the node voltages, which for real references R is
+// 2 V_j - 1 at the driven port j and 2 V_i sqrt(R_j / R_i) at any other.
 class NgspiceRun {
 public:
     explicit NgspiceRun(const std::string& name)
@@ -59,14 +61,15 @@ public:
 
     std::vector<std::vector<std::vector<std::complex<double>>>> Scattering(const Network& network,
                                                                            const std::vector<double>& frequencies,
-                                                                           double reference) {
+                                                                           const std::vector<double>& references) {
         const std::size_t n = network.ports.size();
         std::vector s(frequencies.size(), std::vector(n, std::vector<std::complex<double>>(n)));
         for (std::size_t driven = 0; driven < n; ++driven) {
-            const std::vector<std::vector<std::complex<double>>> v = Voltages(network, frequencies, reference, driven);
+            const std::vector<std::vector<std::complex<double>>> v = Voltages(network, frequencies, references, driven);
             for (std::size_t k = 0; k < frequencies.size(); ++k)
                 for (std::size_t i = 0; i < n; ++i)
-                    s[k][i][driven] = i == driven ? 2.0 * v[k][i] - 1.0 : 2.0 * v[k][i];
+                    s[k][i][driven] = i == driven ? 2.0 * v[k][i] - 1.0
+                                                  : 2.0 * v[k][i] * std::sqrt(references[driven] / references[i]);
         }
         return s;
     }
@@ -74,8 +77,8 @@ public:
 private:
     // The port voltages at each frequency.
     std::vector<std::vector<std::complex<double>>> Voltages(const Network& network,
-                                                            const std::vector<double>& frequencies, double reference,
-                                                            std::size_t driven) {
+                                                            const std::vector<double>& frequencies,
+                                                            const std::vector<double>& references, std::size_t driven) {
         std::ostringstream deck;
         deck.precision(17);
         deck << "network under test\n";
@@ -87,9 +90,9 @@ private:
         for (std::size_t p = 0; p < network.ports.size(); ++p)
             if (p == driven)
                 deck << "Vs " << source << " 0 dc 0 ac 1\nRs " << source << ' ' << network.ports[p].node << ' '
-                     << reference << '\n';
+                     << references[p] << '\n';
             else
-                deck << "Rt" << p << ' ' << network.ports[p].node << " 0 " << reference << '\n';
+                deck << "Rt" << p << ' ' << network.ports[p].node << " 0 " << references[p] << '\n';
         deck << ".control\nset filetype=ascii\noption numdgt=17\n";
         for (std::size_t k = 0; k < frequencies.size(); ++k) {
             deck << "ac lin 1 " << frequencies[k] << ' ' << frequencies[k] << "\nwrdata " << (m_dir / "out").string()
@@ -135,21 +138,34 @@ TEST(Parasitics, TouchstoneDataAgreesWithNgspice) {
         Network network;
         const char* parasitics;
     };
+    Network unequal = PiNetwork(43.3, 86.6, 1e6, 50.0);
+    unequal.ports[1].impedance = 75.0;
     const std::vector<double> frequencies{1e3, 1e6, 1e8, 1e9, 3e9, 1e10};
-    for (const Case& c : {Case{"pi", PiNetwork(61.2, 96.25, 91.0, 50.0), "0603"},
-                          Case{"splitter", StarSplitter(16.9, 16.5, 17.4, 50.0), "L=0.4n,C=0.05p"},
-                          Case{"high", PiNetwork(4990.0, 75.0, 75.0, 75.0), "1206"}}) {
+    for (const Case& c :
+         {Case{"pi", PiNetwork(61.2, 96.25, 91.0, 50.0), "0603"},
+          Case{"splitter", StarSplitter(16.9, 16.5, 17.4, 50.0), "L=0.4n,C=0.05p"},
+          Case{"high", PiNetwork(4990.0, 75.0, 75.0, 75.0), "1206"}, Case{"unequal", unequal, "0805"}}) {
         const Network real = WithParasitics(c.network, ParseParasitics(c.parasitics).model);
-        const double reference = c.network.ports[0].impedance;
-        const TouchstoneData file =
-            ReadTouchstone(TouchstoneText(real, frequencies, reference, c.name), static_cast<int>(real.ports.size()));
-        NgspiceRun ngspice(c.name);
-        const auto spice = ngspice.Scattering(real, frequencies, reference);
-        for (std::size_t k = 0; k < frequencies.size(); ++k)
-            for (std::size_t i = 0; i < real.ports.size(); ++i)
-                for (std::size_t j = 0; j < real.ports.size(); ++j)
-                    EXPECT_LE(std::abs(file.s[k][i][j] - spice[k][i][j]), 1e-9)
-                        << c.name << " S" << i + 1 << j + 1 << " at " << frequencies[k] << " Hz";
+        const int ports = static_cast<int>(real.ports.size());
+        // 1.1 refers every port to the input's impedance, 2.0 each to its own.
+        const std::vector<double> input(real.ports.size(), real.ports[0].impedance);
+        std::vector<double> own;
+        for (const Port& port : real.ports)
+            own.push_back(port.impedance);
+        for (auto [version, references] :
+             {std::pair{TouchstoneVersion::V1_1, input}, std::pair{TouchstoneVersion::V2_0, own}}) {
+            const std::string text = TouchstoneText(real, frequencies, version, c.name);
+            const TouchstoneData file =
+                version == TouchstoneVersion::V1_1 ? ReadTouchstone(text, ports) : ReadTouchstone2(text);
+            NgspiceRun ngspice(c.name);
+            const auto spice = ngspice.Scattering(real, frequencies, references);
+            for (std::size_t k = 0; k < frequencies.size(); ++k)
+                for (std::size_t i = 0; i < real.ports.size(); ++i)
+                    for (std::size_t j = 0; j < real.ports.size(); ++j)
+                        EXPECT_LE(std::abs(file.s[k][i][j] - spice[k][i][j]), 1e-9)
+                            << c.name << (version == TouchstoneVersion::V1_1 ? " 1.1" : " 2.0") << " S" << i + 1
+                            << j + 1 << " at " << frequencies[k] << " Hz";
+        }
     }
 #endif
 }

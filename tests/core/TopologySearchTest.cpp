@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The search for any topology's standard parts against trying every set.
 #include "EveryPart.h"
+#include "ExhaustiveSize.h"
 #include "TopologyCandidates.h"
 #include "TopologyScattering.h"
 #include "TopologyShapes.h"
@@ -117,7 +118,7 @@ TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
         {{Topology::Splitter, 50, 50, false, 4}, 0, "E12", {0, 2}, false, 5},
     };
     for (const SearchCase& c : cases) {
-        const PartSpace space(*FindSeries(c.series), c.combine, c.decades);
+        const PartSpace space(*FindSeries(c.series), c.combine, ExhaustiveDecades(c.decades));
         const double A = c.A > 0 ? c.A : MinimumLoss_dB(c.spec);
         const PadParts design = c.A > 0 ? DesignTopology(c.spec, A) : DesignMinimumLoss(c.spec);
         const auto want = Exhaustive(c.spec, A, design, EveryPart(space), static_cast<std::size_t>(c.count));

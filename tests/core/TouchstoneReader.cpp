@@ -9,6 +9,8 @@
 // continue on the next); pairs are real/imaginary (RI), magnitude/angle in
 // degrees (MA) or dB/angle (DB); frequencies rise, and in a two-port file a
 // frequency not above the one before starts the noise data, which is skipped.
+// Version 2.0 adds keywords in brackets, each on a line of its own and in a
+// fixed order, which state what 1.1 leaves to the file's name.
 #include "TouchstoneReader.h"
 
 #include <algorithm>
@@ -117,4 +119,105 @@ TouchstoneData ReadTouchstone(const std::string& text, int ports) {
         data.s.push_back(std::move(s));
     }
     return data;
+}
+
+namespace {
+
+// The file's lines without comments, in lower case, blank ones dropped.
+std::vector<std::string> MeaningfulLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        line = Lower(line.substr(0, line.find('!')));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos)
+            lines.push_back(line.substr(first));
+    }
+    return lines;
+}
+
+// The keyword a line starts with ("[number of ports]"), and the rest.
+std::pair<std::string, std::string> Keyword(const std::string& line) {
+    if (line.empty() || line[0] != '[' || line.find(']') == std::string::npos)
+        return {};
+    const std::size_t close = line.find(']');
+    return {line.substr(0, close + 1), line.substr(close + 1)};
+}
+
+std::vector<std::string> Fields(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> fields;
+    for (std::string field; in >> field;)
+        fields.push_back(field);
+    return fields;
+}
+
+}  // namespace
+
+TouchstoneData ReadTouchstone2(const std::string& text) {
+    const std::vector<std::string> lines = MeaningfulLines(text);
+    std::size_t at = 0;
+    auto expect = [&](const std::string& keyword) {
+        if (at >= lines.size() || Keyword(lines[at]).first != keyword)
+            throw std::runtime_error("expected " + keyword +
+                                     (at < lines.size() ? " at '" + lines[at] + "'" : " at the end"));
+        return Keyword(lines[at++]).second;
+    };
+    if (Fields(expect("[version]")) != std::vector<std::string>{"2.0"})
+        throw std::runtime_error("[version] is not 2.0");
+    if (at >= lines.size() || lines[at][0] != '#')
+        throw std::runtime_error("expected the option line after [version]");
+    const std::string options = lines[at++];
+    const std::vector<std::string> portsField = Fields(expect("[number of ports]"));
+    if (portsField.size() != 1)
+        throw std::runtime_error("[number of ports] takes one number");
+    const int ports = static_cast<int>(ToNumber(portsField[0]));
+    if (ports < 1 || ports != ToNumber(portsField[0]))
+        throw std::runtime_error("[number of ports] is no count of ports");
+    bool columnsFirst = true;  // 21_12: S11 S21 S12 S22, as 1.1 orders two-ports
+    if (ports == 2) {
+        const std::vector<std::string> order = Fields(expect("[two-port data order]"));
+        if (order.size() != 1 || (order[0] != "12_21" && order[0] != "21_12"))
+            throw std::runtime_error("[two-port data order] is neither 12_21 nor 21_12");
+        columnsFirst = order[0] == "21_12";
+    }
+    const std::vector<std::string> countField = Fields(expect("[number of frequencies]"));
+    if (countField.size() != 1 || !(ToNumber(countField[0]) >= 1))
+        throw std::runtime_error("[number of frequencies] takes a count above 0");
+    const auto count = static_cast<std::size_t>(ToNumber(countField[0]));
+
+    // The option line and the data in the 1.1 reader's terms: it takes the
+    // data sets between [network data] and [end] as a file of their own.
+    std::vector<double> references;
+    if (at < lines.size() && Keyword(lines[at]).first == "[reference]") {
+        std::vector<std::string> values = Fields(Keyword(lines[at++]).second);
+        while (values.size() < static_cast<std::size_t>(ports) && at < lines.size() && Keyword(lines[at]).first.empty())
+            for (const std::string& value : Fields(lines[at++]))
+                values.push_back(value);
+        if (values.size() != static_cast<std::size_t>(ports))
+            throw std::runtime_error("[reference] names " + std::to_string(values.size()) + " of " +
+                                     std::to_string(ports) + " ports");
+        for (const std::string& value : values)
+            references.push_back(ToNumber(value));
+    }
+    expect("[network data]");
+    std::string data = options + "\n";
+    for (; at < lines.size() && Keyword(lines[at]).first.empty(); ++at)
+        data += lines[at] + "\n";
+    expect("[end]");
+    if (at != lines.size())
+        throw std::runtime_error("'" + lines[at] + "' after [end]");
+
+    TouchstoneData read = ReadTouchstone(data, ports);
+    if (read.frequencies_Hz.size() != count)
+        throw std::runtime_error("[number of frequencies] says " + std::to_string(count) + ", the data holds " +
+                                 std::to_string(read.frequencies_Hz.size()));
+    if (ports == 2 && !columnsFirst)
+        for (auto& s : read.s)
+            std::swap(s[0][1], s[1][0]);
+    read.references =
+        references.empty() ? std::vector<double>(static_cast<std::size_t>(ports), read.reference) : references;
+    return read;
 }

@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: MIT
-// Compiled with ui/'s include paths by ui_include_boundary.sh: PROBE_HEADER
-// is a public header that must be found, or an internal one that must not.
-#include PROBE_HEADER
+// Compiled with ui/'s include paths (IncludeProbe.cmake): each check is an
+// #error when a public header is missing or a header behind them is found.
+#include UI_INCLUDE_CHECKS

@@ -82,6 +82,10 @@ BAD = [
     (["design", "20", "--topology", "splitter", "--ways", "8", "--tolerance", "5"], "--tolerance: a splitter of up"),
     (["steps", "1", "--tolerance", "5"], "--tolerance: steps take no tolerances"),
     (["design", "6", "--summary"], "--summary: for steps only"),
+    (["design", "6", "--touchstone", "x.s2p", "--sweep", "1G", "1G", "3"], "--sweep: START and STOP are both 1 GHz"),
+    (["design", "6", "--touchstone", "x.s2p", "--sweep", "1G", "1.1T", "3"], "--sweep STOP: '1.1T'"),
+    (["design", "6", "--touchstone", "x.s2p", "--touchstone-version", "3"], "--touchstone-version: '3'"),
+    (["design", "6", "--touchstone-version", "2"], "--touchstone-version: needs --touchstone"),
     (["steps", "1e-9"], "steps: no standard value"),
 ]
 for args, named in BAD:
@@ -191,7 +195,8 @@ expect(all("worst_case_score" not in row and "il_min_dB" in row for row in [nomi
        "a worst-case score without --rank-by worst-case")
 
 
-# A Touchstone file of the best pair, read back by the rules of the format.
+# A Touchstone file of the best pair, read back by the rules of the format
+# (of a 2.0 file, its network data).
 def read_touchstone(text):
     numbers, unit, option = [], 1e9, None
     for line in text.splitlines():
@@ -199,7 +204,8 @@ def read_touchstone(text):
         if line.startswith("#"):
             option = option or line.lower().split()[1:]
             continue
-        numbers += [float(x) for x in line.split()]
+        if not line.startswith("["):
+            numbers += [float(x) for x in line.split()]
     unit = {"hz": 1.0, "khz": 1e3, "mhz": 1e6, "ghz": 1e9}[option[0]]
     return option, [(numbers[i] * unit, numbers[i + 1:i + 9]) for i in range(0, len(numbers), 9)]
 
@@ -226,20 +232,37 @@ with tempfile.TemporaryDirectory() as scratch:
     r = run(["analyse", "71.5", "96.5", "--touchstone", program_path(path), "--sweep", "1M", "10G", "5", "--log",
              "--parasitic", "1206"])
     option, points = read_touchstone(open(path).read())
-    expect([round(math.log10(f), 9) for f, _ in points] == [6.0, 7.0, 8.0, 9.0, 10.0], f"log sweep {points}")
+    expect([f for f, _ in points] == [1e6, 1e7, 1e8, 1e9, 1e10], f"log sweep {points}")
     # At 10 GHz 1206 parasitics spoil the match that 1 MHz still has.
     rl = lambda point: loss(abs(complex(*point[1][0:2])))
     expect(rl(points[0]) > 40 and rl(points[-1]) < 20, f"return losses {rl(points[0])} and {rl(points[-1])}")
 
+    # Sweeps: suffixes up to T, and points that lie on decimals printed as those decimals.
+    r = run(["design", "6", "--touchstone", program_path(path), "--sweep", "1M", "1T", "3"])
+    expect(r.returncode == 0 and [f for f, _ in read_touchstone(open(path).read())[1]] == [1e6, 500000500000, 1e12],
+           f"--sweep 1M 1T 3: status {r.returncode}, {r.stderr!r}")
+    run(["design", "6", "--touchstone", program_path(path)])
+    text = open(path).read()
+    expect("\n210965000 " in text and "210965000.0" not in text, "the default sweep's eighth point")
+
+    # A file's name carries its port count: a 4-way splitter has 5 ports.
+    os.remove(path)
+    r = run(["design", "13", "--topology", "splitter", "--ways", "4", "--touchstone", program_path(path)])
+    expect(r.returncode == 1 and r.stdout == "" and r.stderr.count("\n") == 1 and ".s5p" in r.stderr and
+           not os.path.exists(path), f"a 5-port pad into .s2p: status {r.returncode}, {r.stderr!r}")
+
 
 # The same pad's netlist, with the same parasitics, through ngspice's AC
-# analysis: each port driven by 1 V behind Z0, the other loaded with Z0.
-def ngspice_scattering(netlist, frequencies, z0=50.0):
+# analysis: each port driven by 1 V behind its reference, the other loaded
+# with its own; the transmission's power waves scale by sqrt(Zdriven / Zother).
+def ngspice_scattering(netlist, frequencies, references=(50.0, 50.0)):
     s = {}
+    z = {"in": references[0], "out": references[1]}
     for driven, other in (("in", "out"), ("out", "in")):
         with tempfile.TemporaryDirectory() as work:
-            deck = ["pad driven at " + driven, netlist, "Vs src 0 dc 0 ac 1", f"Rs src {driven} {z0!r}",
-                    f"Rl {other} 0 {z0!r}", "Xpad in out pad", ".control", "set filetype=ascii", "option numdgt=17"]
+            deck = ["pad driven at " + driven, netlist, "Vs src 0 dc 0 ac 1", f"Rs src {driven} {z[driven]!r}",
+                    f"Rl {other} 0 {z[other]!r}", "Xpad in out pad", ".control", "set filetype=ascii",
+                    "option numdgt=17"]
             for k, f in enumerate(frequencies):
                 deck += [f"ac lin 1 {f!r} {f!r}", f"wrdata {work}/v{k}.txt v({driven}) v({other})"]
             deck += ["quit 0", ".endc", ".end"]
@@ -250,24 +273,30 @@ def ngspice_scattering(netlist, frequencies, z0=50.0):
             for k in range(len(frequencies)):
                 fields = [float(x) for x in open(os.path.join(work, f"v{k}.txt")).read().split()]
                 near, far = complex(fields[1], fields[2]), complex(fields[4], fields[5])
-                s[(k, driven)] = (2 * near - 1, 2 * far)
+                s[(k, driven)] = (2 * near - 1, 2 * far * math.sqrt(z[driven] / z[other]))
     return s
 
 
 if len(PAD) == 1:  # ngspice runs here, not under Wine
     with tempfile.TemporaryDirectory() as scratch:
         path = os.path.join(scratch, "pad.s2p")
-        pad = ["analyse", "61.9", "97.6", "--parasitic", "L=0.8n,C=0.1p"]
-        run(pad + ["--touchstone", path, "--sweep", "1M", "20G", "6", "--log"])
-        option, points = read_touchstone(open(path).read())
-        netlist = run(pad + ["--spice"]).stdout
-        expect("L_R1" in netlist and "C_R1" in netlist, f"the netlist carries no parasitics: {netlist}")
-        spice = ngspice_scattering(netlist, [f for f, _ in points])
-        for k, (f, data) in enumerate(points):
-            file_s = [complex(data[i], data[i + 1]) for i in range(0, 8, 2)]  # S11 S21 S12 S22
-            want = [spice[(k, "in")][0], spice[(k, "in")][1], spice[(k, "out")][1], spice[(k, "out")][0]]
-            for name, got, ref in zip(("S11", "S21", "S12", "S22"), file_s, want):
-                expect(abs(got - ref) < 1e-9, f"{name} at {f} Hz: the file's {got}, ngspice's {ref}")
+        # A matched Pi, and one from 50 to 75 ohms, which 1.1 refers to 50
+        # ohms at both ports and 2.0 to each port's own impedance.
+        unequal = ["analyse", "47", "91", "1.5k", "--topology", "pi", "--zin", "50", "--zout", "75"]
+        for pad, version, references in ((["analyse", "61.9", "97.6"], [], (50.0, 50.0)),
+                                         (unequal, [], (50.0, 50.0)),
+                                         (unequal, ["--touchstone-version", "2"], (50.0, 75.0))):
+            pad = pad + ["--parasitic", "L=0.8n,C=0.1p"]
+            run(pad + ["--touchstone", path, "--sweep", "1M", "20G", "6", "--log", *version])
+            option, points = read_touchstone(open(path).read())
+            netlist = run(pad + ["--spice"]).stdout
+            expect("L_R1" in netlist and "C_R1" in netlist, f"the netlist carries no parasitics: {netlist}")
+            spice = ngspice_scattering(netlist, [f for f, _ in points], references)
+            for k, (f, data) in enumerate(points):
+                file_s = [complex(data[i], data[i + 1]) for i in range(0, 8, 2)]  # S11 S21 S12 S22
+                want = [spice[(k, "in")][0], spice[(k, "in")][1], spice[(k, "out")][1], spice[(k, "out")][0]]
+                for name, got, ref in zip(("S11", "S21", "S12", "S22"), file_s, want):
+                    expect(abs(got - ref) < 1e-9, f"{pad} {version} {name} at {f} Hz: the file's {got}, ngspice's {ref}")
 
 
 # Other topologies: the worst case of a T between 50 and 75 ohms and of a

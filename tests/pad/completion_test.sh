@@ -37,8 +37,9 @@ expect "--summary" brenloc-pad steps 1 2 --su
 expect "pi" brenloc-pad steps 1 2 --topology p
 expect "normal" brenloc-pad design 6 --monte-carlo 9 --distribution n
 expect "0805" brenloc-pad design 6 --touchstone x.s2p --parasitic 08
+expect "2" brenloc-pad design 6 --touchstone x.s2p --touchstone-version 2
 expect "worst-case" brenloc-pad design 6 --rank-by w
-expect "--topology --tolerance --touchstone" brenloc-pad design 6 --to
+expect "--topology --tolerance --touchstone --touchstone-version" brenloc-pad design 6 --to
 # The program's topologies as its help lists them, from "--topology NAME" to
 # the next option, in its order.
 topologies=$("$program" --help | sed -n '/^  --topology NAME/,/^  --z0/p' | sed '$d' |

@@ -45,6 +45,7 @@ TABLE = [
     (["--distribution", "normal"], MC, "AAA-"),
     (["--rank-by", "worst-case"], [], "ARAR"),
     (TS, [], "AARR"),
+    (["--touchstone-version", "2"], TS, "AA--"),
     (["--sweep", "1M", "1G", "3"], TS, "AA--"),
     (["--log"], TS, "AA--"),
     (["--parasitic", "0603"], TS, "AA--"),
