@@ -125,6 +125,13 @@ std::optional<double> FigureValue(Figure figure, const PadFigures& f, std::optio
                 return std::nullopt;
             return (*imageIn / spec.zin - 1.0) * 100.0;
         case Figure::ImageLoss: return f.imageLoss_dB;
+        case Figure::InputIn: return exact && info.matchesInput ? spec.zin : f.inputIn;
+        case Figure::InputError: {
+            const std::optional<double> input = exact && info.matchesInput ? spec.zin : f.inputIn;
+            if (!input)
+                return std::nullopt;
+            return (*input / spec.zin - 1.0) * 100.0;
+        }
     }
     return std::nullopt;
 }
@@ -138,8 +145,9 @@ void AppendFigures(Record& row, const std::vector<FigureColumn>& columns, const 
         if (!value)
             continue;
         Field field = NumberField(column.key, *value, column.digits);
-        if (shown && column.heading != nullptr)
+        if (shown && column.heading != nullptr && !column.alias)
             field.Shown(column.heading, column.unit, column.width);
+        field.inAligned = !column.alias;
         row.push_back(field);
     }
 }

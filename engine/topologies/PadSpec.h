@@ -50,6 +50,7 @@ struct PadFigures {
     std::optional<double> imageIn;  // ohms, for the two-ports with a real image impedance
     std::optional<double> imageOut;
     std::optional<double> imageLoss_dB;  // terminated in its image impedances, where known
+    std::optional<double> inputIn;       // ohms, the input's impedance with the output terminated, where known
 };
 
 struct TopologyInfo {
@@ -87,7 +88,20 @@ struct TopologyPower {
 // How the reports show a topology's sets: which figures, under which keys
 // and headings. Every topology shares the common form; a symmetric form
 // keeps the columns and keys its reports have always had.
-enum class Figure { Loss, LossError, ReturnIn, ReturnOut, VswrIn, VswrOut, ImageIn, ImageOut, ImageError, ImageLoss };
+enum class Figure {
+    Loss,
+    LossError,
+    ReturnIn,
+    ReturnOut,
+    VswrIn,
+    VswrOut,
+    ImageIn,
+    ImageOut,
+    ImageError,  // the image impedance off the input's, in %
+    ImageLoss,
+    InputIn,     // the input impedance, the output terminated
+    InputError,  // that off the input's termination, in %
+};
 struct FigureColumn {
     Figure figure;
     const char* key;      // JSON key and CSV column
@@ -95,6 +109,9 @@ struct FigureColumn {
     const char* unit;
     int digits;
     int width = 0;  // in a table's rows, which are written as they come
+    // The common form's name for a figure the form keys otherwise, beside it
+    // for the programs that read every topology: never shown.
+    bool alias = false;
 };
 struct ReportForm {
     const char* set;                // a set's label and, with an "s", the key of the list

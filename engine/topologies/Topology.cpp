@@ -64,29 +64,30 @@ bool SymmetricFormFits(const PadSpec& spec) {
 
 const ReportForm& FormOf(const PadSpec& spec) {
     // Every set by its positions, judged at both ports.
-    static const ReportForm common{"set",
-                                   true,
-                                   false,
-                                   false,
-                                   ", ",
-                                   "",
-                                   false,
-                                   9,
-                                   {{Figure::Loss, "insertion_loss_dB", "loss", "dB", 6},
-                                    {Figure::LossError, "loss_error_dB", "error", "dB", 3},
-                                    {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4},
-                                    {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4}},
-                                   {{Figure::LossError, "loss_error_dB", "error", "dB", 3, 9},
-                                    {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4, 6},
-                                    {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4, 6}},
-                                   {{Figure::Loss, "insertion_loss_dB", nullptr, "", 6},
-                                    {Figure::ReturnIn, "return_loss_in_dB", nullptr, "", 4},
-                                    {Figure::ReturnOut, "return_loss_out_dB", nullptr, "", 4},
-                                    {Figure::VswrIn, "vswr_in", nullptr, "", 6},
-                                    {Figure::VswrOut, "vswr_out", nullptr, "", 6},
-                                    {Figure::ImageIn, "image_impedance_in_ohm", nullptr, "", 6},
-                                    {Figure::ImageOut, "image_impedance_out_ohm", nullptr, "", 6}},
-                                   nullptr};
+    static const ReportForm common{.set = "set",
+                                   .namesTopology = true,
+                                   .reportsReach = false,
+                                   .rankByWorstCase = false,
+                                   .lastJoin = ", ",
+                                   .tablePartsHeading = "",
+                                   .tableKeepsValues = false,
+                                   .exactWidth = 9,
+                                   .design = {{Figure::Loss, "insertion_loss_dB", "loss", "dB", 6},
+                                              {Figure::LossError, "loss_error_dB", "error", "dB", 3},
+                                              {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4},
+                                              {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4}},
+                                   .table = {{Figure::LossError, "loss_error_dB", "error", "dB", 3, 9},
+                                             {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4, 6},
+                                             {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4, 6}},
+                                   .analysis = {{Figure::Loss, "insertion_loss_dB", nullptr, "", 6},
+                                                {Figure::ReturnIn, "return_loss_in_dB", nullptr, "", 4},
+                                                {Figure::ReturnOut, "return_loss_out_dB", nullptr, "", 4},
+                                                {Figure::VswrIn, "vswr_in", nullptr, "", 6},
+                                                {Figure::VswrOut, "vswr_out", nullptr, "", 6},
+                                                {Figure::ImageIn, "image_impedance_in_ohm", nullptr, "", 6},
+                                                {Figure::ImageOut, "image_impedance_out_ohm", nullptr, "", 6},
+                     {Figure::InputIn, "input_impedance_ohm", nullptr, "", 6}},
+                                   .netlistNote = nullptr};
     return spec.symmetric ? UnitOf(spec.topology).symmetric->report : common;
 }
 
@@ -172,9 +173,13 @@ Network BuildTopology(const PadSpec& spec, const PadParts& parts) {
 PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
     PadFigures figures = RankingFigures(spec, parts);
     if (InfoOf(spec.topology).imageImpedances && !figures.imageIn) {
-        const auto [in, out] = ImageImpedances(BuildTopology(spec, parts), FrequencyOf(spec));
+        const Network network = BuildTopology(spec, parts);
+        const auto [in, out] = ImageImpedances(network, FrequencyOf(spec));
         figures.imageIn = in.real();
         figures.imageOut = out.real();
+        // Beside the image impedance, what the input is between the actual terminations.
+        const Complex s11 = ScatteringMatrix(network, FrequencyOf(spec))[0][0];
+        figures.inputIn = (spec.zin * (1.0 + s11) / (1.0 - s11)).real();
     }
     return figures;
 }

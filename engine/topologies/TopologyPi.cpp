@@ -17,10 +17,7 @@ using topology::kDbPerNeper;
 
 double Parallel(double a, double b) { return a * b / (a + b); }
 
-double Vswr(double R1, double R2, double Z0) {
-    const double Zin = Parallel(R2, R1 + Parallel(R2, Z0));
-    return Zin > Z0 ? Zin / Z0 : Z0 / Zin;
-}
+double InputImpedance(double R1, double R2, double Z0) { return Parallel(R2, R1 + Parallel(R2, Z0)); }
 
 }  // namespace
 
@@ -58,9 +55,11 @@ PadAnalysis AnalysePad(double R1, double R2, double Z0) {
     const double x = R1 / R2;
     const double image_dB = kDbPerNeper * std::log1p(x + std::sqrt(x * (x + 2.0)));
     const double returnLoss_dB = -kDbPerNeper * std::log(m.reflection);
-    // Resistive: the ratio of the input impedance to Z0, whichever is larger,
-    // which stays finite where 1 - reflection would round to 0.
-    return {image_dB, m.imageImpedance, m.insertionLoss_dB, m.reflection, returnLoss_dB, Vswr(R1, R2, Z0)};
+    // Resistive: the VSWR is the ratio of the input impedance to Z0, whichever
+    // is larger, which stays finite where 1 - reflection would round to 0.
+    const double Zin = InputImpedance(R1, R2, Z0);
+    return {image_dB, m.imageImpedance, m.insertionLoss_dB, m.reflection, returnLoss_dB, Zin > Z0 ? Zin / Z0 : Z0 / Zin,
+            Zin};
 }
 
 PadPower PadDissipation(double available_dBm, double R1, double R2, double Z0) {
@@ -78,8 +77,15 @@ PadPower PadDissipation(double available_dBm, double R1, double R2, double Z0) {
 }
 
 PadFigures FiguresOfPair(const PadAnalysis& a) {
-    return {a.insertionLoss_dB, a.returnLoss_dB,  a.returnLoss_dB,      a.vswr, a.vswr,
-            a.imageImpedance,   a.imageImpedance, a.imageAttenuation_dB};
+    return {.insertionLoss_dB = a.insertionLoss_dB,
+            .returnLossIn_dB = a.returnLoss_dB,
+            .returnLossOut_dB = a.returnLoss_dB,
+            .vswrIn = a.vswr,
+            .vswrOut = a.vswr,
+            .imageIn = a.imageImpedance,
+            .imageOut = a.imageImpedance,
+            .imageLoss_dB = a.imageAttenuation_dB,
+            .inputIn = a.inputImpedance};
 }
 
 namespace {
@@ -174,37 +180,56 @@ PadFigures SymmetricFigures(const PadSpec& spec, const PadParts& parts) {
 
 TopologyPower SymmetricPower(const PadSpec& spec, const PadParts& parts, double available_dBm) {
     const PadPower p = PadDissipation(available_dBm, ValueOf(parts, "R1"), ValueOf(parts, "R2"), spec.zin);
-    return {p.input_mW, {{"R1", p.R1_mW}, {"R2 in", p.R2in_mW}, {"R2 out", p.R2out_mW}}, {}};
+    return {p.input_mW, {{"R1", p.R1_mW}, {"R2 in", p.R2in_mW}, {"R2 out", p.R2out_mW}}, {{"load", p.output_mW}}};
 }
 
 // The report the symmetric Pi has always had: pairs of R1 and R2 in one
-// impedance, judged at the input, with the image impedance's error.
-const TopologyUnit::SymmetricForm kSymmetric{{"pair",
-                                              false,
-                                              true,
-                                              true,
-                                              " and ",
-                                              " parts",
-                                              true,
-                                              8,
-                                              {{Figure::Loss, "insertion_loss_dB", "loss", "dB", 6},
-                                               {Figure::LossError, "loss_error_dB", "error", "dB", 3},
-                                               {Figure::ReturnIn, "return_loss_dB", "return", "dB", 4},
-                                               {Figure::ImageIn, "image_impedance_ohm", nullptr, "", 6},
-                                               {Figure::ImageError, "impedance_error_pct", "Zi error", "%", 3}},
-                                              {{Figure::Loss, "insertion_loss_dB", nullptr, "dB", 6},
-                                               {Figure::LossError, "loss_error_dB", "error", "dB", 3, 9},
-                                               {Figure::ReturnIn, "return_loss_dB", "return", "dB", 4, 6},
-                                               {Figure::ImageIn, "image_impedance_ohm", nullptr, "", 6},
-                                               {Figure::ImageError, "impedance_error_pct", "Zi error", "%", 3, 9}},
-                                              {{Figure::ImageLoss, "image_attenuation_dB", nullptr, "", 6},
-                                               {Figure::ImageIn, "image_impedance_ohm", nullptr, "", 6},
-                                               {Figure::Loss, "insertion_loss_dB", nullptr, "", 6},
-                                               {Figure::ReturnIn, "return_loss_dB", nullptr, "", 4},
-                                               {Figure::VswrIn, "vswr", nullptr, "", 6}},
-                                              "R2a and R2b: the report's R2 at the input and at the output"},
-                                             SymmetricFigures,
-                                             SymmetricPower};
+// impedance, judged at the input, with the image impedance's error and the
+// input impedance's between the actual terminations (a table's row, which
+// has less room, shows the input's alone); beside its own keys, the common
+// form's names of the same figures.
+const TopologyUnit::SymmetricForm kSymmetric{
+    .report = {.set = "pair",
+               .namesTopology = false,
+               .reportsReach = true,
+               .rankByWorstCase = true,
+               .lastJoin = " and ",
+               .tablePartsHeading = " parts",
+               .tableKeepsValues = true,
+               .exactWidth = 8,
+               .design = {{Figure::Loss, "insertion_loss_dB", "loss", "dB", 6},
+                          {Figure::LossError, "loss_error_dB", "error", "dB", 3},
+                          {Figure::ReturnIn, "return_loss_dB", "RL in", "dB", 4},
+                          {Figure::ReturnIn, "return_loss_in_dB", nullptr, "dB", 4, 0, true},
+                          {Figure::ReturnOut, "return_loss_out_dB", nullptr, "dB", 4, 0, true},
+                          {Figure::ImageIn, "image_impedance_ohm", nullptr, "", 6},
+                          {Figure::ImageError, "impedance_error_pct", "Zimage error", "%", 3},
+                          {Figure::InputIn, "input_impedance_ohm", nullptr, "", 6},
+                          {Figure::InputError, "input_impedance_error_pct", "Zin error", "%", 3}},
+               .table = {{Figure::Loss, "insertion_loss_dB", nullptr, "dB", 6},
+                         {Figure::LossError, "loss_error_dB", "error", "dB", 3, 9},
+                         {Figure::ReturnIn, "return_loss_dB", "RL in", "dB", 4, 6},
+                         {Figure::ReturnIn, "return_loss_in_dB", nullptr, "dB", 4, 0, true},
+                         {Figure::ReturnOut, "return_loss_out_dB", nullptr, "dB", 4, 0, true},
+                         {Figure::ImageIn, "image_impedance_ohm", nullptr, "", 6},
+                         {Figure::ImageError, "impedance_error_pct", nullptr, "%", 3},
+                         {Figure::InputIn, "input_impedance_ohm", nullptr, "", 6},
+                         {Figure::InputError, "input_impedance_error_pct", "Zin error", "%", 3, 9}},
+               .analysis = {{Figure::ImageLoss, "image_attenuation_dB", nullptr, "", 6},
+                            {Figure::ImageIn, "image_impedance_ohm", nullptr, "", 6},
+                            {Figure::ImageIn, "image_impedance_in_ohm", nullptr, "", 6, 0, true},
+                            {Figure::ImageOut, "image_impedance_out_ohm", nullptr, "", 6, 0, true},
+                            {Figure::InputIn, "input_impedance_ohm", nullptr, "", 6},
+                            {Figure::Loss, "insertion_loss_dB", nullptr, "", 6},
+                            {Figure::ReturnIn, "return_loss_dB", nullptr, "", 4},
+                            {Figure::ReturnIn, "return_loss_in_dB", nullptr, "", 4, 0, true},
+                            {Figure::ReturnOut, "return_loss_out_dB", nullptr, "", 4, 0, true},
+                            {Figure::VswrIn, "vswr", nullptr, "", 6},
+                            {Figure::VswrIn, "vswr_in", nullptr, "", 6, 0, true},
+                            {Figure::VswrOut, "vswr_out", nullptr, "", 6, 0, true}},
+               .netlistNote = "R2a and R2b: the report's R2 at the input and at the output"},
+    .figures = SymmetricFigures,
+    .power = SymmetricPower};
 
 }  // namespace
 

@@ -25,6 +25,7 @@ struct PadAnalysis {
     double reflection;           // |reflection coefficient| at the input
     double returnLoss_dB;        // at the input, the output loaded with Z0
     double vswr;                 // at the input, in the Z0 system
+    double inputImpedance;       // ohms, at the input with the output loaded with Z0
 };
 
 // The figures a match is judged by, without the rest of an analysis.

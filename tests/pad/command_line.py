@@ -291,7 +291,7 @@ for args in (["design", "6", "--series", "E192", "--combine", "--power", "20", "
 # The aligned table's number columns end where their headings end.
 lines = run(["design", "6", "--combine"]).stdout.splitlines()
 header = next(i for i, line in enumerate(lines) if line.startswith("pair "))
-for heading in ("R1", "R2", "return"):
+for heading in ("R1", "R2", "RL in"):
     end = re.search(rf"\b{heading}\b", lines[header]).end()
     for line in lines[header + 2:header + 8]:
         expect(line[end - 1].isdigit() or line[end - 1] == "f", f"{heading} not aligned in {line!r}")
