@@ -86,7 +86,7 @@ const ReportForm& FormOf(const PadSpec& spec) {
                                                 {Figure::VswrOut, "vswr_out", nullptr, "", 6},
                                                 {Figure::ImageIn, "image_impedance_in_ohm", nullptr, "", 6},
                                                 {Figure::ImageOut, "image_impedance_out_ohm", nullptr, "", 6},
-                     {Figure::InputIn, "input_impedance_ohm", nullptr, "", 6}},
+                                                {Figure::InputIn, "input_impedance_ohm", nullptr, "", 6}},
                                    .netlistNote = nullptr};
     return spec.symmetric ? UnitOf(spec.topology).symmetric->report : common;
 }
