@@ -108,6 +108,12 @@ std::optional<double> FigureValue(Figure figure, const PadFigures& f, std::optio
                                   const PadSpec& spec) {
     const TopologyInfo& info = InfoOf(spec.topology);
     const std::optional<double> imageIn = exact && info.matchesInput ? spec.zin : f.imageIn;
+    const std::optional<double> input = exact && info.matchesInput ? spec.zin : f.inputIn;
+    const auto error = [&](std::optional<double> z) -> std::optional<double> {
+        if (!z)
+            return std::nullopt;
+        return (*z / spec.zin - 1.0) * 100.0;
+    };
     switch (figure) {
         case Figure::Loss: return exact && A_dB ? *A_dB : f.insertionLoss_dB;
         case Figure::LossError:
@@ -120,18 +126,10 @@ std::optional<double> FigureValue(Figure figure, const PadFigures& f, std::optio
         case Figure::VswrOut: return f.vswrOut;
         case Figure::ImageIn: return imageIn;
         case Figure::ImageOut: return exact && info.matchesOutput ? spec.zout : f.imageOut;
-        case Figure::ImageError:
-            if (!imageIn)
-                return std::nullopt;
-            return (*imageIn / spec.zin - 1.0) * 100.0;
+        case Figure::ImageError: return error(imageIn);
         case Figure::ImageLoss: return f.imageLoss_dB;
-        case Figure::InputIn: return exact && info.matchesInput ? spec.zin : f.inputIn;
-        case Figure::InputError: {
-            const std::optional<double> input = exact && info.matchesInput ? spec.zin : f.inputIn;
-            if (!input)
-                return std::nullopt;
-            return (*input / spec.zin - 1.0) * 100.0;
-        }
+        case Figure::InputIn: return input;
+        case Figure::InputError: return error(input);
     }
     return std::nullopt;
 }
