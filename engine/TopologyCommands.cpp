@@ -74,6 +74,10 @@ Record PadSummary(const PadOptions& o) {
     return summary;
 }
 
+// Room for a row's usual fields, so that a row of a long table is not moved
+// as it grows.
+constexpr std::size_t kRowFields = 40;
+
 // The summary's impedances: the topology and both ports, or the one Z0.
 Record ImpedanceSummary(const PadOptions& o) {
     return FormOf(o.pad).namesTopology ? PadSummary(o) : Record{NumberField("z0_ohm", o.pad.zin)};
@@ -95,7 +99,7 @@ void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double
         Field f = NumberField(key(share.name), share.mW, 4).Shown(share.name, "mW", 9, 1);
         f.markable = o.rating_W.has_value();
         f.marked = o.rating_W && share.mW / 1000.0 > *o.rating_W;
-        row.push_back(f);
+        row.push_back(std::move(f));
     }
     for (const PowerShare& share : power.loads)
         row.push_back(NumberField(key(share.name), share.mW, 4).Shown(share.name, "mW", 9, 1));
@@ -146,7 +150,7 @@ void AppendFigures(Record& row, const std::vector<FigureColumn>& columns, const 
         if (shown && column.heading != nullptr && !column.alias)
             field.Shown(column.heading, column.unit, column.width);
         field.inAligned = !column.alias;
-        row.push_back(field);
+        row.push_back(std::move(field));
     }
 }
 
@@ -269,6 +273,7 @@ Report DesignReport(const PadOptions& o) {
     for (std::size_t i = 0; i < ranked.sets.size(); ++i) {
         const TopologyCandidate& set = ranked.sets[i];
         Record& row = rows.emplace_back(Record{IntegerField(form.set, static_cast<long>(i + 1)).Shown(form.set, "")});
+        row.reserve(kRowFields);
         row.front().column->right = false;  // a label, like "exact" above it
         for (std::size_t p = 0; p < names.size(); ++p) {
             row.push_back(ResistanceField(names[p] + "_ohm", set.parts[p].ohms).Shown(names[p], "ohms"));
@@ -278,8 +283,9 @@ Report DesignReport(const PadOptions& o) {
         const PadParts parts = WithParts(o.pad, design, set.parts);
         AppendFigures(row, form.design, set.figures, A, false, o.pad, true);
         AppendPower(row, o, parts, set.figures.insertionLoss_dB);
-        AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, set.parts, *space), o.analysis,
-                              *o.series, A);
+        if (o.analysis.WantsTolerance())
+            AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, set.parts, *space),
+                                  o.analysis, *o.series, A);
     }
     report.rows = BuiltRows(std::move(rows));
     AddPowerNotes(report, o);
@@ -351,6 +357,7 @@ Report TableReport(const PadOptions& o) {
             const double A = GridPoint(from, step, i);
             const PadParts design = DesignTopology(o.pad, A);
             Record row{NumberField("attenuation_dB", A).Shown("A", "dB", 7)};
+            row.reserve(kRowFields);
             for (const std::string& name : names)
                 row.push_back(ResistanceField("exact_" + name + "_ohm", ValueOf(design, name))
                                   .Shown("exact " + name, "ohms", form.exactWidth));
@@ -367,7 +374,7 @@ Report TableReport(const PadOptions& o) {
                     Field absent = AbsentField(column.key, true);
                     if (column.heading != nullptr)
                         absent.Shown(column.heading, column.unit, column.width);
-                    row.push_back(absent);
+                    row.push_back(std::move(absent));
                 }
                 AppendPower(row, o, design, A);
                 sink(row);
@@ -384,8 +391,9 @@ Report TableReport(const PadOptions& o) {
             AppendFigures(row, form.table, best.figures, A, false, o.pad, true);
             const PadParts parts = WithParts(o.pad, design, best.parts);
             AppendPower(row, o, parts, best.figures.insertionLoss_dB);
-            AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, best.parts, *space),
-                                  o.analysis, *o.series, A);
+            if (o.analysis.WantsTolerance())
+                AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, best.parts, *space),
+                                      o.analysis, *o.series, A);
             if (o.analysis.rankByWorstCase)
                 row.push_back(FlagField("ranking_exact", ranked.proven));
             sink(row);
