@@ -135,6 +135,13 @@ void mouseTo(POINT screen, DWORD buttons) {
     SendInput(1, &input, sizeof input);
 }
 
+// The window holding the mouse capture on the thread of the given window.
+HWND captureOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndCapture : nullptr;
+}
+
 TEST(DrawingOnWindows, ADragFromThePictureIsFollowedOutsideTheDialogUntilTheButtonComesUp) {
     CDrawingDialog dialog;
     POINT start{};
@@ -150,6 +157,9 @@ TEST(DrawingOnWindows, ADragFromThePictureIsFollowedOutsideTheDialogUntilTheButt
         ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window; }));
         mouseTo(start, 0);
         mouseTo(start, MOUSEEVENTF_LEFTDOWN);
+        // Input is given its window when it is queued: what follows the
+        // press goes to the dialog only once the press has captured the mouse.
+        ASSERT_TRUE(waitFor([&] { return captureOf(window) == window; }));
         mouseTo({start.x + 30, start.y + 4}, 0);
         mouseTo(end, 0);
         mouseTo(end, MOUSEEVENTF_LEFTUP);
