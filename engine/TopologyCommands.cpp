@@ -353,6 +353,9 @@ Report TableReport(const PadOptions& o) {
     report.rows = [o, from, step, rows, space, shape = &form](const RowSink& sink) {
         const ReportForm& form = *shape;
         const std::vector<std::string> names = PositionNames(o.pad);
+        // A single value takes at most five characters (988M, 1.02k), a pair
+        // of them twelve (1.02k||1.01k).
+        const int partsWidth = o.combine ? 12 : 5;
         for (long i = 0; i < rows; ++i) {
             const double A = GridPoint(from, step, i);
             const PadParts design = DesignTopology(o.pad, A);
@@ -368,7 +371,7 @@ Report TableReport(const PadOptions& o) {
                 for (const std::string& name : names) {
                     if (form.tableKeepsValues)
                         row.push_back(AbsentField(name + "_ohm", true));
-                    row.push_back(AbsentField(name + "_parts", false).Shown(name + form.tablePartsHeading, "", 12));
+                    row.push_back(AbsentField(name + "_parts", false).Shown(name + " parts", "", partsWidth));
                 }
                 for (const FigureColumn& column : form.table) {
                     Field absent = AbsentField(column.key, true);
@@ -386,7 +389,7 @@ Report TableReport(const PadOptions& o) {
                 if (form.tableKeepsValues)
                     row.push_back(ResistanceField(names[p] + "_ohm", best.parts[p].ohms));
                 row.push_back(TextField(names[p] + "_parts", PartTextOf(*space, best.parts[p]))
-                                  .Shown(names[p] + form.tablePartsHeading, "", 12));
+                                  .Shown(names[p] + " parts", "", partsWidth));
             }
             AppendFigures(row, form.table, best.figures, A, false, o.pad, true);
             const PadParts parts = WithParts(o.pad, design, best.parts);

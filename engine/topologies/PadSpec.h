@@ -114,14 +114,13 @@ struct FigureColumn {
     bool alias = false;
 };
 struct ReportForm {
-    const char* set;                // a set's label and, with an "s", the key of the list
-    bool namesTopology;             // the summary names the topology and both impedances, else only Z0
-    bool reportsReach;              // whether a standard part reaches the exact values, in the summary
-    bool rankByWorstCase;           // takes --rank-by worst-case
-    const char* lastJoin;           // before the last part a title lists
-    const char* tablePartsHeading;  // after a position's name over a table's parts
-    bool tableKeepsValues;          // a table's rows hold each part's value, unshown
-    int exactWidth;                 // of a table's exact values
+    const char* set;        // a set's label and, with an "s", the key of the list
+    bool namesTopology;     // the summary names the topology and both impedances, else only Z0
+    bool reportsReach;      // whether a standard part reaches the exact values, in the summary
+    bool rankByWorstCase;   // takes --rank-by worst-case
+    const char* lastJoin;   // before the last part a title lists
+    bool tableKeepsValues;  // a table's rows hold each part's value, unshown
+    int exactWidth;         // of a table's exact values
     std::vector<FigureColumn> design, table, analysis;
     const char* netlistNote;  // a line in the netlist's comment; nullptr for none
 };

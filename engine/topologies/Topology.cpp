@@ -69,7 +69,6 @@ const ReportForm& FormOf(const PadSpec& spec) {
                                    .reportsReach = false,
                                    .rankByWorstCase = false,
                                    .lastJoin = ", ",
-                                   .tablePartsHeading = "",
                                    .tableKeepsValues = false,
                                    .exactWidth = 9,
                                    .design = {{Figure::Loss, "insertion_loss_dB", "loss", "dB", 6},

@@ -194,7 +194,6 @@ const TopologyUnit::SymmetricForm kSymmetric{
                .reportsReach = true,
                .rankByWorstCase = true,
                .lastJoin = " and ",
-               .tablePartsHeading = " parts",
                .tableKeepsValues = true,
                .exactWidth = 8,
                .design = {{Figure::Loss, "insertion_loss_dB", "loss", "dB", 6},
