@@ -78,9 +78,16 @@ Record PadSummary(const PadOptions& o) {
 // as it grows.
 constexpr std::size_t kRowFields = 40;
 
-// The summary's impedances: the topology and both ports, or the one Z0.
+// The summary's impedances: the topology and both ports, or the one Z0
+// with the common names beside it for programs.
 Record ImpedanceSummary(const PadOptions& o) {
-    return FormOf(o.pad).namesTopology ? PadSummary(o) : Record{NumberField("z0_ohm", o.pad.zin)};
+    if (FormOf(o.pad).namesTopology)
+        return PadSummary(o);
+    Record summary{NumberField("z0_ohm", o.pad.zin), TextField("topology", InfoOf(o.pad.topology).name),
+                   NumberField("zin_ohm", o.pad.zin), NumberField("zout_ohm", o.pad.zout)};
+    for (std::size_t i = 1; i < summary.size(); ++i)
+        summary[i].inAligned = false;
+    return summary;
 }
 
 // Every resistor's dissipation and each load's power, marked where a
@@ -322,8 +329,10 @@ Report AnalyseReport(const PadOptions& o) {
     report.summary = form.namesTopology ? PadSummary(o) : Record{};
     for (const PadPart& part : parts)
         report.summary.push_back(NumberField(KeyOf(part), part.value));
-    if (!form.namesTopology)
-        report.summary.push_back(NumberField("z0_ohm", o.pad.zin));
+    if (!form.namesTopology) {
+        const Record impedances = ImpedanceSummary(o);
+        report.summary.insert(report.summary.end(), impedances.begin(), impedances.end());
+    }
     AppendFigures(report.summary, form.analysis, f, std::nullopt, false, o.pad, false);
     AppendPowerSummary(report.summary, o);
     AppendPower(report.summary, o, parts, f.insertionLoss_dB);
