@@ -3,9 +3,8 @@
 // the rows under short headings with their units beneath, numbers to the
 // right and texts to the left, two spaces apart. The power figures, when
 // there are any, form a second block of the same rows, and the worst-case
-// and percentile figures a third and a fourth. A block wider than a
-// terminal's 100 columns goes on below in as many parts as it takes, each
-// led by the column that names the row.
+// and percentile figures a third and a fourth. A block too wide for one
+// line is written as several, each led by the column that names the row.
 #include "ReportWriters.h"
 
 #include "PartNotation.h"
@@ -16,16 +15,14 @@
 
 namespace {
 
-constexpr std::size_t kLineWidth = 100;
-
 std::string CellText(const Field& f) {
-    std::string text;
-    switch (f.kind) {
+    std::string text = f.shown;
+    switch (text.empty() ? f.kind : Field::Kind::Absent) {
         case Field::Kind::Number: text = f.ohms ? OhmsText(f.number, f.digits) : RoundedText(f.number, f.digits); break;
         case Field::Kind::Integer: text = std::to_string(static_cast<long>(f.number)); break;
         case Field::Kind::Flag: text = f.flag ? "yes" : "no"; break;
         case Field::Kind::Text:
-        case Field::Kind::Absent: text = f.text; break;
+        case Field::Kind::Absent: text = text.empty() ? f.text : text; break;
     }
     return f.marked ? text + " !" : text;
 }
@@ -57,74 +54,80 @@ public:
             m_widths.push_back(std::max({f->column->heading.size(), f->column->unit.size(),
                                          static_cast<std::size_t>(f->column->width + mark)}));
         }
+        Select(0);
     }
 
     bool empty() const { return m_widths.empty(); }
-
-    // The parts the block's columns are written in, each within the line's
-    // width: the first column, which names the row, then others in turn, as
-    // evenly shared as the widths let them be.
-    std::vector<std::vector<std::size_t>> Parts() const {
-        const auto split = [&](std::size_t most) {
-            std::vector<std::vector<std::size_t>> parts{{0}};
-            std::size_t width = m_widths.empty() ? 0 : m_widths[0];
-            for (std::size_t c = 1; c < m_widths.size(); ++c) {
-                if (parts.back().size() > 1 && (parts.back().size() > most || width + 2 + m_widths[c] > kLineWidth)) {
-                    parts.push_back({0});
-                    width = m_widths[0];
-                }
-                parts.back().push_back(c);
-                width += 2 + m_widths[c];
-            }
-            return parts;
-        };
-        const std::vector<std::vector<std::size_t>> fewest = split(m_widths.size());
-        if (fewest.size() == 1)
-            return fewest;
-        const std::size_t columns = m_widths.size() - 1;
-        const std::vector<std::vector<std::size_t>> even = split((columns + fewest.size() - 1) / fewest.size());
-        return even.size() == fewest.size() ? even : fewest;
-    }
-
     void Measure(const Record& row) {
         const std::vector<const Field*> fields = BlockFields(row, m_block);
         for (std::size_t c = 0; c < fields.size() && c < m_widths.size(); ++c)
             m_widths[c] = std::max(m_widths[c], CellText(*fields[c]).size());
     }
 
-    std::string Headings(const Record& kinds, const std::vector<std::size_t>& part) const {
-        const std::vector<const Field*> fields = BlockFields(kinds, m_block);
-        std::vector<std::string> headings, units;
-        std::vector<bool> right;
-        for (std::size_t c : part) {
-            if (c >= fields.size())
-                continue;
-            headings.push_back(fields[c]->column->heading);
-            units.push_back(fields[c]->column->unit);
-            right.push_back(RightAligned(*fields[c]));
-        }
-        return Line(headings, right, part) + Line(units, right, part);
+    // How many parts the block's columns fall into at their widths so far.
+    int Parts() const { return static_cast<int>(Split(kAlignedWidth).size()); }
+    // Shows the columns of that part from here on: of the narrowest split
+    // into that many parts, so that the parts come out of even widths.
+    void Select(int part) {
+        const std::size_t parts = Split(kAlignedWidth).size();
+        std::size_t limit = kAlignedWidth;
+        while (limit > 0 && Split(limit - 1).size() == parts)
+            --limit;
+        m_shown = Split(limit)[static_cast<std::size_t>(part)];
     }
 
-    std::string Row(const Record& row, const std::vector<std::size_t>& part) const {
-        const std::vector<const Field*> fields = BlockFields(row, m_block);
+    std::string Headings(const Record& kinds) const {
+        const std::vector<const Field*> fields = Shown(kinds);
+        std::vector<std::string> headings, units;
+        std::vector<bool> right;
+        for (const Field* f : fields) {
+            headings.push_back(f == nullptr ? "" : f->column->heading);
+            units.push_back(f == nullptr ? "" : f->column->unit);
+            right.push_back(f == nullptr || RightAligned(*f));
+        }
+        return Line(headings, right) + Line(units, right);
+    }
+
+    std::string Row(const Record& row) const {
         std::vector<std::string> cells;
         std::vector<bool> right;
-        for (std::size_t c : part) {
-            if (c >= fields.size())
-                continue;
-            cells.push_back(CellText(*fields[c]));
-            right.push_back(RightAligned(*fields[c]));
+        for (const Field* f : Shown(row)) {
+            cells.push_back(f == nullptr ? "" : CellText(*f));
+            right.push_back(f == nullptr || RightAligned(*f));
         }
-        return Line(cells, right, part);
+        return Line(cells, right);
     }
 
 private:
-    std::string Line(const std::vector<std::string>& cells, const std::vector<bool>& right,
-                     const std::vector<std::size_t>& part) const {
+    // The columns by parts: the first in every part, the others in order
+    // while the line stays within the limit (or one column alone is wider).
+    std::vector<std::vector<std::size_t>> Split(std::size_t limit) const {
+        std::vector<std::vector<std::size_t>> parts{{0}};
+        std::size_t width = m_widths.empty() ? 0 : m_widths[0];
+        for (std::size_t c = 1; c < m_widths.size(); ++c) {
+            if (width + 2 + m_widths[c] > limit && parts.back().size() > 1) {
+                parts.push_back({0});
+                width = m_widths[0];
+            }
+            parts.back().push_back(c);
+            width += 2 + m_widths[c];
+        }
+        return parts;
+    }
+
+    // The fields of the selected columns; null where a row lacks one.
+    std::vector<const Field*> Shown(const Record& row) const {
+        const std::vector<const Field*> fields = BlockFields(row, m_block);
+        std::vector<const Field*> shown;
+        for (std::size_t c : m_shown)
+            shown.push_back(c < fields.size() ? fields[c] : nullptr);
+        return shown;
+    }
+
+    std::string Line(const std::vector<std::string>& cells, const std::vector<bool>& right) const {
         std::string line;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const std::size_t width = part[c] < m_widths.size() ? m_widths[part[c]] : cells[c].size();
+            const std::size_t width = c < m_shown.size() ? m_widths[m_shown[c]] : cells[c].size();
             const std::string pad(width > cells[c].size() ? width - cells[c].size() : 0, ' ');
             line += (c == 0 ? "" : "  ") + (right[c] ? pad + cells[c] : cells[c] + pad);
         }
@@ -135,6 +138,7 @@ private:
 
     int m_block;
     std::vector<std::size_t> m_widths;
+    std::vector<std::size_t> m_shown;  // the columns written, by index into the block's fields
 };
 
 }  // namespace
@@ -181,13 +185,8 @@ void WriteAligned(const Report& report, Output& out) {
                 measure(*report.exact);
             report.rows(measure);
         }
-        // A part a pass; the parts are known once the first row gives the
-        // block, and every pass of a report that is not measured computes its
-        // rows again.
-        std::size_t parts = 1;
-        for (std::size_t part = 0; part < parts; ++part) {
+        for (int part = 0;; ++part) {
             bool started = false;
-            std::vector<std::size_t> columns;
             const auto write = [&](const Record& row) {
                 std::string text;
                 if (!kinds)
@@ -195,20 +194,18 @@ void WriteAligned(const Report& report, Output& out) {
                 if (!block)
                     block.emplace(row, blockIndex);
                 if (!std::exchange(started, true)) {
-                    const std::vector<std::vector<std::size_t>> split = block->Parts();
-                    parts = split.size();
-                    columns = split[part];
-                    text = std::exchange(head, "") + "\n" +
-                           (blockIndex > 0 && part == 0 ? *titles[blockIndex] + "\n" : "");
-                    text += block->Headings(row, columns);
+                    block->Select(part);
+                    text = std::exchange(head, "") + "\n" + (blockIndex > 0 ? *titles[blockIndex] + "\n" : "");
+                    text += block->Headings(row);
                 }
-                out.Write(text + block->Row(row, columns));
-                if (part == 0)
-                    note(row);
+                out.Write(text + block->Row(row));
+                note(row);
             };
             if (report.exact)
                 write(*report.exact);
             report.rows(write);
+            if (!block || part + 1 >= block->Parts())
+                break;
         }
         if (blockIndex == 0) {
             std::string notes = std::exchange(head, "");

@@ -29,6 +29,17 @@ std::string UnprovenRankingNote(const RankedSets& ranked) {
            " nominally best pairs only: more could rank";
 }
 
+bool PositionHolds(const std::string& position, const std::string& element) {
+    if (element == position)
+        return true;
+    if (position.ends_with('a') && element == position.substr(0, position.size() - 1) + "b")
+        return true;
+    if (!element.starts_with(position))
+        return false;
+    const std::string rest = element.substr(position.size());
+    return (rest.size() == 1 && std::islower(static_cast<unsigned char>(rest[0]))) || rest == " in" || rest == " out";
+}
+
 Network WithPairsSplit(const Network& network, const std::vector<std::string>& positions,
                        const std::vector<Part>& parts, const PartSpace& space) {
     Network split = network;
@@ -36,16 +47,9 @@ Network WithPairsSplit(const Network& network, const std::vector<std::string>& p
         const Part& part = parts[p];
         if (part.join == Part::Join::Single || part.larger < 0)
             continue;
-        const std::string& name = positions[p];
-        const std::string twin = name.ends_with('a') ? name.substr(0, name.size() - 1) + "b" : "";
-        const auto arm = [&](const std::string& element) {
-            return element == name || (!twin.empty() && element == twin) ||
-                   (element.size() == name.size() + 1 && element.starts_with(name) &&
-                    std::islower(static_cast<unsigned char>(element.back())));
-        };
         const std::size_t count = split.elements.size();  // the halves added go at the end
         for (std::size_t e = 0; e < count; ++e)
-            if (arm(split.elements[e].name))
+            if (PositionHolds(positions[p], split.elements[e].name))
                 split = WithResistorPair(split, e, space.value(part.larger), space.value(part.smaller),
                                          part.join == Part::Join::Parallel);
     }

@@ -31,11 +31,15 @@ RankedSets RankSets(const PadSpec& spec, double A_dB, const PadParts& design, co
 // The note a report ends with when a worst-case ranking is not proven.
 std::string UnprovenRankingNote(const RankedSets& ranked);
 
+// Whether the resistor (or power share) `element` is built as the position
+// `position`: the position itself, a balanced pad's second arm ("R1b" for
+// "R1a"), each arm a position's value stands for ("R2a", "R2b", ... for
+// "R2"), and the symmetric Pi's shunts by their side ("R2 in", "R2 out").
+bool PositionHolds(const std::string& position, const std::string& element);
+
 // A topology's network with each position built of two parts made of two
-// resistors, so that each takes its own tolerance and parasitics. A
-// balanced pad's second arm ("R1b" for the position "R1a") takes the same,
-// and so does each arm a position's value stands for ("R2a", "R2b", ... for
-// "R2").
+// resistors, so that each takes its own tolerance and parasitics: every arm
+// the position holds.
 Network WithPairsSplit(const Network& network, const std::vector<std::string>& positions,
                        const std::vector<Part>& parts, const PartSpace& space);
 

@@ -6,6 +6,7 @@
 
 #include "AnalysisRequest.h"
 #include "StandardValues.h"
+#include "StepAttenuator.h"
 #include "Topology.h"
 
 #include <optional>
@@ -20,7 +21,9 @@ struct PadOptions {
     double z0 = 50.0;
     const ESeries* series = FindSeries("E24");
     bool combine = false;
-    int count = 5;  // pairs a design lists
+    int count = 5;            // pairs a design lists
+    bool countGiven = false;  // steps list designs, not states, when it is
+    StepCriterion stepCriterion = StepCriterion::Loss;
     std::optional<double> power_dBm;
     std::optional<double> rating_W;
     Format format = Format::Aligned;

@@ -38,6 +38,7 @@ struct Field {
     bool inAligned = true;         // false for a summary's name kept for programs beside the one shown
     bool marked = false;           // exceeds the rating: "!" in the table, <key>_over_rating elsewhere
     bool markable = false;         // whether the mark applies to this field at all
+    std::string shown;             // when set, what the aligned table shows in place of the number
     std::optional<Column> column;  // none: not in the aligned table
 
     Field& Shown(std::string heading, std::string unit, int width = 0, int block = 0);
@@ -83,6 +84,9 @@ struct Report {
     };
     std::optional<Pad> pad;
 };
+
+// The widest line of the aligned table; a wider block is written in parts.
+inline constexpr std::size_t kAlignedWidth = 100;
 
 // Where the text goes; a failed write throws.
 class Output {

@@ -6,6 +6,7 @@
 #include "PadCommands.h"
 #include "Parasitics.h"
 #include "PartNotation.h"
+#include "PartPower.h"
 #include "PowerSummary.h"
 #include "Quantities.h"
 #include "SpiceNetlist.h"
@@ -91,25 +92,32 @@ Record ImpedanceSummary(const PadOptions& o) {
 }
 
 // Every resistor's dissipation and each load's power, marked where a
-// rating is given and exceeded.
-void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double insertionLoss_dB) {
+// rating is given and exceeded: by each physical part of a pair's values
+// where combinations are offered (every arm a position's value is built
+// into takes its parts, see PositionHolds).
+void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double insertionLoss_dB,
+                 const PartSpace* space = nullptr, const std::vector<Part>* chosen = nullptr) {
     if (!o.power_dBm)
         return;
     const TopologyPower power = PowerOf(o.pad, parts, *o.power_dBm);
+    const std::vector<std::string> names = PositionNames(o.pad);
     row.push_back(NumberField("output_dBm", *o.power_dBm - insertionLoss_dB, 5).Shown("output", "dBm", 9, 1));
     // A share's key is its name without spaces: "R2 in" is P_R2in_mW.
     const auto key = [](std::string name) {
         name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-        return "P_" + name + "_mW";
+        return name;
     };
     for (const PowerShare& share : power.resistors) {
-        Field f = NumberField(key(share.name), share.mW, 4).Shown(share.name, "mW", 9, 1);
-        f.markable = o.rating_W.has_value();
-        f.marked = o.rating_W && share.mW / 1000.0 > *o.rating_W;
-        row.push_back(std::move(f));
+        std::optional<Part> part;
+        for (std::size_t p = 0; chosen != nullptr && p < names.size() && p < chosen->size(); ++p)
+            if (PositionHolds(names[p], share.name))
+                part = (*chosen)[p];
+        AppendDissipation(row, key(share.name), share.name, share.mW, space, part, o.rating_W);
     }
+    if (!FormOf(o.pad).reportsLoads)
+        return;
     for (const PowerShare& share : power.loads)
-        row.push_back(NumberField(key(share.name), share.mW, 4).Shown(share.name, "mW", 9, 1));
+        row.push_back(NumberField("P_" + key(share.name) + "_mW", share.mW, 4).Shown(share.name, "mW", 9, 1));
 }
 
 // A figure of a set of parts, none where the pad has no such figure; a
@@ -245,7 +253,7 @@ Report DesignReport(const PadOptions& o) {
         }
     }
     AppendFigures(*report.exact, form.design, AnalyseTopology(o.pad, design), A, true, o.pad, true);
-    AppendPower(*report.exact, o, design, A);
+    AppendPower(*report.exact, o, design, A, space.get());
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     AppendToleranceFields(*report.exact, BuildTopology(o.pad, design), o.analysis, *o.series, A);
     for (const PadPart& part : design) {
@@ -289,7 +297,7 @@ Report DesignReport(const PadOptions& o) {
         }
         const PadParts parts = WithParts(o.pad, design, set.parts);
         AppendFigures(row, form.design, set.figures, A, false, o.pad, true);
-        AppendPower(row, o, parts, set.figures.insertionLoss_dB);
+        AppendPower(row, o, parts, set.figures.insertionLoss_dB, space.get(), &set.parts);
         if (o.analysis.WantsTolerance())
             AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, set.parts, *space),
                                   o.analysis, *o.series, A);
@@ -388,7 +396,7 @@ Report TableReport(const PadOptions& o) {
                         absent.Shown(column.heading, column.unit, column.width);
                     row.push_back(std::move(absent));
                 }
-                AppendPower(row, o, design, A);
+                AppendPower(row, o, design, A, space.get());
                 sink(row);
                 continue;
             }
@@ -402,7 +410,7 @@ Report TableReport(const PadOptions& o) {
             }
             AppendFigures(row, form.table, best.figures, A, false, o.pad, true);
             const PadParts parts = WithParts(o.pad, design, best.parts);
-            AppendPower(row, o, parts, best.figures.insertionLoss_dB);
+            AppendPower(row, o, parts, best.figures.insertionLoss_dB, space.get(), &best.parts);
             if (o.analysis.WantsTolerance())
                 AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, best.parts, *space),
                                       o.analysis, *o.series, A);

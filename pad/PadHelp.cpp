@@ -65,7 +65,9 @@ std::string HelpText() {
            "                     (the symmetric Pi: R1 R2; see --help --topology NAME)\n"
            "  table FROM TO STEP the best standard set for each attenuation from FROM to TO\n"
            "  steps DB...        a switched step attenuator, one pad a step, with the least\n"
-           "                     worst error over every state; --summary: the worst ten\n"
+           "                     worst error over every state; --summary: the worst ten;\n"
+           "                     --count N: the N best; --criterion match: judge states by\n"
+           "                     loss and match as design ranks sets (default loss)\n"
            "\n" +
            OptionHelp("--topology NAME", TopologyNames(true)) + "  --z0 OHMS          system impedance, " +
            RangeText(kZ0Range) + " (default " + ShortestText(defaults.z0) + ")\n" +

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cctype>
 #include <span>
+#include <string>
 
 std::string TopologyNames(bool markDefault) {
     std::string names;
@@ -53,6 +54,7 @@ constexpr std::array kOptions = {
     Option{"--count", true,
            [](PadOptions& o, std::string_view n, const std::string& v) {
                o.count = static_cast<int>(WholeNumber(n, v, 1, kMaxCount));
+               o.countGiven = true;
            }},
     Option{"--power", true,
            [](PadOptions& o, std::string_view n, const std::string& v) { o.power_dBm = Value(n, v, kPowerRange); }},
@@ -88,6 +90,12 @@ constexpr std::array kOptions = {
            }},
     Option{"--lumped", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.lumped = true; }},
     Option{"--min-loss", false, [](PadOptions& o, std::string_view, const std::string&) { o.minimumLoss = true; }},
+    Option{"--criterion", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               if (v != "loss" && v != "match")
+                   throw BadArgument{Quoted(n, v) + " is neither loss nor match"};
+               o.stepCriterion = v == "match" ? StepCriterion::Match : StepCriterion::Loss;
+           }},
 };
 
 constexpr std::size_t kTopologyOption = 9;  // --topology in kOptions
@@ -199,10 +207,12 @@ void CheckPad(PadOptions& o) {
         o.z0 = o.pad.zin;
 }
 
-// The least digits from six on that tell the two values apart.
+// The least digits from six on that tell the two values apart: their
+// roundings compared as numbers, as "10" and "10.00000" are the same.
 int DigitsToTellApart(double a, double b) {
+    const auto rounded = [](double value, int digits) { return std::stod(NumberText(value, digits)); };
     int digits = 6;
-    while (digits < 17 && NumberText(a, digits) == NumberText(b, digits))
+    while (digits < 17 && rounded(a, digits) == rounded(b, digits))
         ++digits;
     return digits;
 }
@@ -210,7 +220,7 @@ int DigitsToTellApart(double a, double b) {
 void CheckMinimumLoss(const PadOptions& o, std::string_view operand, const std::string& text) {
     const double A = o.operands[0];
     const double minimum = MinimumLoss_dB(o.pad);
-    if (A >= minimum)
+    if (!BelowMinimumLoss(o.pad, A))
         return;
     const std::string pad =
         std::string("--topology ") + InfoOf(o.pad.topology).name +
@@ -229,19 +239,41 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const C
             o.operands.push_back(Value("DB", text, kAttenuationRange));
         return;
     }
-    if (texts.size() != spec.operands.size()) {
+    // The unbalanced Pi takes R2 for both shunts, or R2 and R3, whatever the impedances.
+    const bool pi = o.command == Command::Analyse && o.pad.topology == Topology::Pi && !o.pad.balanced;
+    std::vector<Operand> operands = spec.operands;
+    if (pi && operands.size() == 2)
+        operands.push_back({"R3", &kResistorRange, ValueKind::Resistance});
+    const bool shuntsShared = pi && texts.size() == 2;
+    if (shuntsShared)
+        operands.pop_back();
+    if (texts.size() != operands.size()) {
         std::string names;
-        for (const Operand& operand : spec.operands)
+        for (const Operand& operand : operands)
             names += std::string(names.empty() ? "" : " ") + std::string(operand.name);
-        const std::string takes = names.empty() ? " takes none with --min-loss" : " takes " + names;
-        throw BadArgument{std::string(texts.size() < spec.operands.size() ? "missing" : "too many") +
+        const std::string takes = names.empty() ? " takes none with --min-loss"
+                                  : pi          ? " takes R1 R2 or R1 R2 R3"
+                                                : " takes " + names;
+        throw BadArgument{std::string(texts.size() < operands.size() ? "missing" : "too many") +
                           " operands: " + std::string(spec.name) + takes};
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
-        o.operands.push_back(Value(spec.operands[i].name, texts[i], *spec.operands[i].range, spec.operands[i].kind));
+        o.operands.push_back(Value(operands[i].name, texts[i], *operands[i].range, operands[i].kind));
+    if (shuntsShared && o.pad.zin != o.pad.zout)
+        o.operands.push_back(o.operands[1]);
+    // A Pi analysed with its own R3 is the Pi of three values, not its symmetric form.
+    if (pi && !shuntsShared)
+        o.pad.symmetric = false;
     // An attenuation below the pad's minimum loss is refused here, in one line naming it.
-    if ((o.command == Command::Design || o.command == Command::Table) && !o.operands.empty())
+    if ((o.command == Command::Design || o.command == Command::Table) && !o.operands.empty()) {
         CheckMinimumLoss(o, o.command == Command::Table ? "FROM" : "DB", texts[0]);
+        // The symmetric Pi has closed forms for every loss; the topologies'
+        // designs hold theirs over a range they name.
+        for (std::size_t i = 0; i < (o.command == Command::Table ? 2 : 1) && !o.pad.symmetric; ++i)
+            if (const std::string problem = LossProblem(o.pad, o.operands[i]); !problem.empty())
+                throw BadArgument{Quoted(o.command == Command::Table ? (i == 0 ? "FROM" : "TO") : "DB", texts[i]) +
+                                  " " + problem};
+    }
     if (o.command == Command::Table) {
         const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
         if (to < from)
@@ -280,13 +312,14 @@ struct Refusal {
 
 constexpr std::string_view kForStepsOnly = "for steps only";
 constexpr std::string_view kOnlyDesign = "only design takes it";
-constexpr std::string_view kNoStepDissipation = "steps show no dissipation so far";
 constexpr std::string_view kStepsInOneImpedance = "steps work in one impedance; give --z0";
-constexpr std::string_view kNoStepTolerance = "steps take no tolerances so far";
 constexpr std::string_view kNoStepFile = "steps write no Touchstone file so far";
 
 constexpr Refusal kRefusals[] = {
     {Command::Design, "--summary", kForStepsOnly},
+    {Command::Design, "--criterion", kForStepsOnly},
+    {Command::Analyse, "--criterion", kForStepsOnly},
+    {Command::Table, "--criterion", kForStepsOnly},
     {Command::Analyse, "--combine", "analyse takes the values given and searches for none"},
     {Command::Analyse, "--count", "analyse lists the one pad given"},
     {Command::Analyse, "--rank-by", "ranks the pairs of design and table"},
@@ -297,18 +330,13 @@ constexpr Refusal kRefusals[] = {
     {Command::Table, "--touchstone", "writes a design or an analysed pad, not a table"},
     {Command::Table, "--min-loss", kOnlyDesign},
     {Command::Table, "--summary", kForStepsOnly},
-    {Command::Steps, "--combine", "steps take single values so far"},
-    {Command::Steps, "--count", "steps design the one best attenuator so far"},
-    {Command::Steps, "--power", kNoStepDissipation},
-    {Command::Steps, "--rating", kNoStepDissipation},
     {Command::Steps, "--spice", "steps write no netlist"},
     {Command::Steps, "--zin", kStepsInOneImpedance},
     {Command::Steps, "--zout", kStepsInOneImpedance},
     {Command::Steps, "--balanced", "steps are unbalanced"},
     {Command::Steps, "--min-loss", kOnlyDesign},
-    {Command::Steps, "--tolerance", kNoStepTolerance},
-    {Command::Steps, "--monte-carlo", kNoStepTolerance},
-    {Command::Steps, "--rank-by", kNoStepTolerance},
+    {Command::Steps, "--monte-carlo", "steps take --tolerance for the worst case of every state, no Monte Carlo"},
+    {Command::Steps, "--rank-by", "steps rank by --criterion"},
     {Command::Steps, "--touchstone", kNoStepFile},
     {Command::Steps, "--sweep", kNoStepFile},
     {Command::Steps, "--log", kNoStepFile},
@@ -320,6 +348,8 @@ void CheckCombinations(const PadOptions& o, const std::vector<std::string>& give
     const auto has = [&](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
     if (has("--json") && has("--csv"))
         throw BadArgument{"--json, --csv: give one output format"};
+    if (o.command == Command::Steps && has("--summary") && o.countGiven)
+        throw BadArgument{"--summary: lists the worst states of one design; --count lists designs"};
     if (has("--z0") && o.zin && o.zout)
         throw BadArgument{"--z0: --zin and --zout are both given; leave one of the three out"};
     // analyse reads the series for its default tolerance alone.

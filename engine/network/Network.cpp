@@ -2,13 +2,19 @@
 // Modified nodal analysis: one unknown per node voltage, one per resistor
 // and inductor current and two per line (the currents into its ends). Every
 // coefficient is then a part's value as given, with no rounded 1/R, and a
-// short at DC or a line of any length stays an ordinary row. Voltages are
-// RMS phasors: a port of impedance R fed with 1 W available sees a source
-// of 2 sqrt(R) volts behind R. The system is solved in long double, which
-// keeps the reflections of nearly matched pads (a difference of nearly
-// equal voltages) a few digits beyond double.
+// short at DC or a line of any length stays an ordinary row. Each current
+// is solved for multiplied by a power of two near its part's impedance, a
+// voltage of the part's own size: the scaling is exact and leaves every
+// pivot where it was, and it keeps a gigaohm arm's row from dwarfing the
+// node voltages in it, which the floating-node test would take for a node
+// with no path to ground. Voltages are RMS phasors: a port of impedance R
+// fed with 1 W available sees a source of 2 sqrt(R) volts behind R. The
+// system is solved in long double, which keeps the reflections of nearly
+// matched pads (a difference of nearly equal voltages) a few digits beyond
+// double.
 #include "Network.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -61,68 +67,116 @@ std::pair<long double, long double> CosSin(long double theta) {
     return {std::cos(theta), std::sin(theta)};
 }
 
-// LU with partial pivoting of an n x n matrix held by rows. A pivot that
-// vanishes against its row's own entries means a part of the network with
-// no path to ground.
+// LU with partial pivoting of an n x n matrix held by rows, the unknowns
+// from `determined` on being branch currents. A column whose pivot vanishes
+// against its row's own entries is one that earlier ones already make: a
+// current free to circulate in a loop of parts with no voltage across them
+// (lines a whole number of half waves long, inductors at DC), which nothing
+// else sees and is solved as 0. Where such a freedom moves a node voltage
+// too, that part of the network has no path to ground.
 template <typename T>
 class Lu {
 public:
-    Lu(int n, std::vector<T> a) : m_n(n), m_a(std::move(a)), m_pivot(n) {
+    Lu(int n, std::vector<T> a, int determined) : m_n(n), m_a(std::move(a)), m_pivot(n), m_column(n) {
         std::vector<long double> rowScale(n);
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n; ++c)
                 rowScale[r] = std::max(rowScale[r], static_cast<long double>(std::abs(At(r, c))));
+        std::vector<int> free;
+        int row = 0;  // the next pivot's row
         for (int k = 0; k < n; ++k) {
-            int best = k;
-            for (int r = k + 1; r < n; ++r)
+            int best = row;
+            for (int r = row + 1; r < n; ++r)
                 if (std::abs(At(r, k)) > std::abs(At(best, k)))
                     best = r;
-            if (!(std::abs(At(best, k)) > 1e-15L * rowScale[best]))
-                throw std::domain_error("the network has a node with no path to ground at this frequency");
-            m_pivot[k] = best;
-            if (best != k) {
-                for (int c = 0; c < n; ++c)
-                    std::swap(At(k, c), At(best, c));
-                std::swap(rowScale[k], rowScale[best]);
+            if (row == n || !(std::abs(At(best, k)) > 1e-15L * rowScale[best])) {
+                free.push_back(k);
+                continue;
             }
-            const T inverse = T(1) / At(k, k);
-            for (int r = k + 1; r < n; ++r) {
+            m_pivot[row] = best;
+            m_column[row] = k;
+            if (best != row) {
+                for (int c = 0; c < n; ++c)
+                    std::swap(At(row, c), At(best, c));
+                std::swap(rowScale[row], rowScale[best]);
+            }
+            const T inverse = T(1) / At(row, k);
+            for (int r = row + 1; r < n; ++r) {
                 const T factor = At(r, k) * inverse;
                 At(r, k) = factor;
                 if (factor != T(0))
                     for (int c = k + 1; c < n; ++c)
-                        At(r, c) -= factor * At(k, c);
+                        At(r, c) -= factor * At(row, c);
             }
+            ++row;
         }
+        m_rank = row;
+        for (const int k : free)
+            if (k < determined || MovesVoltages(k, determined))
+                throw std::domain_error("the network has a node with no path to ground at this frequency");
     }
 
     std::vector<T> Solve(std::vector<T> x) const {
         // The factors hold whole swapped rows: every swap first, then L.
-        for (int k = 0; k < m_n; ++k)
+        for (int k = 0; k < m_rank; ++k)
             std::swap(x[k], x[m_pivot[k]]);
-        for (int k = 0; k < m_n; ++k)
+        for (int k = 0; k < m_rank; ++k)
             for (int r = k + 1; r < m_n; ++r)
-                x[r] -= At(r, k) * x[k];
-        for (int k = m_n - 1; k >= 0; --k) {
-            for (int c = k + 1; c < m_n; ++c)
-                x[k] -= At(k, c) * x[c];
-            x[k] /= At(k, k);
-        }
-        return x;
+                x[r] -= At(r, m_column[k]) * x[k];
+        return BackSubstituted(std::move(x), -1);
     }
 
 private:
+    // U's solution for the pivot rows' right-hand sides in x; the unknown
+    // `freed` (if any) is 1 and every other free one 0.
+    std::vector<T> BackSubstituted(std::vector<T> x, int freed) const {
+        std::vector<T> solution(m_n);
+        if (freed >= 0)
+            solution[freed] = T(1);
+        for (int k = m_rank - 1; k >= 0; --k) {
+            const int column = m_column[k];
+            T sum = x[k];
+            for (int c = column + 1; c < m_n; ++c)
+                sum -= At(k, c) * solution[c];
+            solution[column] = sum / At(k, column);
+        }
+        return solution;
+    }
+
+    // Whether the solutions the free unknown k adds change a node voltage.
+    bool MovesVoltages(int k, int determined) const {
+        const std::vector<T> moved = BackSubstituted(std::vector<T>(m_n), k);
+        long double largest = 0.0L, voltage = 0.0L;
+        for (int i = 0; i < m_n; ++i) {
+            largest = std::max(largest, static_cast<long double>(std::abs(moved[i])));
+            if (i < determined)
+                voltage = std::max(voltage, static_cast<long double>(std::abs(moved[i])));
+        }
+        return voltage > 1e-12L * largest;
+    }
+
     T& At(int r, int c) { return m_a[static_cast<std::size_t>(r * m_n + c)]; }
     const T& At(int r, int c) const { return m_a[static_cast<std::size_t>(r * m_n + c)]; }
 
     int m_n;
     std::vector<T> m_a;
-    std::vector<int> m_pivot;
+    std::vector<int> m_pivot;   // the row swapped into each pivot row
+    std::vector<int> m_column;  // each pivot row's column
+    int m_rank = 0;
 };
 
 // The currents an element adds as unknowns, after the node voltages.
 int BranchUnknowns(const Element& element) {
     return element.kind == Element::Kind::Line ? 2 : element.kind == Element::Kind::Capacitor ? 0 : 1;
+}
+
+// The factor a branch current's column is scaled by: the reciprocal of the
+// power of two at or below the part's impedance, the unknown solved for
+// being the current times that power of two. An impedance below the ports'
+// least (a near-short, an inductor at DC) is scaled as that one is, so that
+// its row keeps its value beside the ones of its terminals.
+long double ColumnScale(long double ohms, long double least) {
+    return std::ldexp(1.0L, -std::ilogb(std::max(ohms, least)));
 }
 
 // The unknowns: node voltages 1..n-1 at 0..n-2, then the branch currents.
@@ -134,26 +188,33 @@ public:
         for (const Element& element : network.elements)
             size += BranchUnknowns(element);
         m_size = size;
+        m_voltages = network.nodeCount - 1;
         m_a.assign(static_cast<std::size_t>(size) * size, Wide());
 
+        m_scale.assign(static_cast<std::size_t>(size), 1.0L);
+        long double least = INFINITY;
+        for (const Port& port : network.ports)
+            least = std::min(least, static_cast<long double>(port.impedance));
         int branch = network.nodeCount - 1;
         for (const Element& element : network.elements) {
             const int a = element.from, b = element.to;
             switch (element.kind) {
                 case Element::Kind::Resistor: {
                     const int i = branch++;
-                    Add(a, i, 1.0L), Add(b, i, -1.0L);
+                    const long double u = m_scale[i] = ColumnScale(element.value, least);
+                    Add(a, i, u), Add(b, i, -u);
                     AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
-                    At(i, i) = -static_cast<long double>(element.value);
+                    At(i, i) = -static_cast<long double>(element.value) * u;
                     break;
                 }
                 case Element::Kind::Capacitor: Admittance(a, b, Wide(0.0L, omega * element.value)); break;
                 case Element::Kind::Inductor: {
                     // V_a - V_b - jwL I = 0, I flowing from a to b.
                     const int i = branch++;
-                    Add(a, i, 1.0L), Add(b, i, -1.0L);
+                    const long double u = m_scale[i] = ColumnScale(omega * element.value, least);
+                    Add(a, i, u), Add(b, i, -u);
                     AddRow(i, a, 1.0L), AddRow(i, b, -1.0L);
-                    At(i, i) = Wide(0.0L, -omega * element.value);
+                    At(i, i) = Wide(0.0L, -omega * element.value * u);
                     break;
                 }
                 case Element::Kind::Line: {
@@ -163,12 +224,13 @@ public:
                     const auto [c, s] = CosSin(static_cast<long double>(element.lineLength_rad) * frequency_Hz /
                                                element.lineFrequency_Hz);
                     const long double z = element.value;
-                    Add(a, i1, 1.0L), Add(b, i2, 1.0L);
+                    const long double u = m_scale[i1] = m_scale[i2] = ColumnScale(z, least);
+                    Add(a, i1, u), Add(b, i2, u);
                     AddRow(i1, a, 1.0L), AddRow(i1, b, -c);
-                    At(i1, i2) = Wide(0.0L, z * s);
+                    At(i1, i2) = Wide(0.0L, z * s * u);
                     AddRow(i2, b, Wide(0.0L, -s));
-                    At(i2, i1) = z;
-                    At(i2, i2) = z * c;
+                    At(i2, i1) = z * u;
+                    At(i2, i2) = z * c * u;
                     break;
                 }
             }
@@ -180,22 +242,43 @@ public:
 
     // The solution for currents injected at the nodes (index = node). At
     // DC every coefficient is real, and the real solve is several times
-    // faster than the complex one.
+    // faster than the complex one. A step of refinement against the
+    // residual makes the solution that of parts off by their last digits,
+    // which keeps the transmission of a deep pad (a wave of 1e-25 beside
+    // waves of 1) to its own digits; more steps gain nothing.
     std::vector<Wide> Solve(const std::vector<Wide>& injected) const {
-        if (m_real) {
-            std::vector<long double> x(m_size);
-            for (std::size_t node = 1; node < injected.size(); ++node)
-                x[node - 1] = injected[node].real();
-            const std::vector<long double> solved = m_real->Solve(std::move(x));
-            return {solved.begin(), solved.end()};
-        }
-        std::vector<Wide> x(m_size);
+        std::vector<Wide> b(m_size);
         for (std::size_t node = 1; node < injected.size(); ++node)
-            x[node - 1] = injected[node];
-        return m_complex->Solve(std::move(x));
+            b[node - 1] = injected[node];
+        std::vector<Wide> x = Factored(b);
+        for (int step = 0; step < kRefinements; ++step) {
+            std::vector<Wide> residual = b;
+            for (int r = 0; r < m_size; ++r)
+                for (int c = 0; c < m_size; ++c)
+                    residual[r] -= m_a[static_cast<std::size_t>(r * m_size + c)] * x[c];
+            const std::vector<Wide> correction = Factored(residual);
+            for (int i = 0; i < m_size; ++i)
+                x[i] += correction[i];
+        }
+        for (int i = 0; i < m_size; ++i)
+            x[i] *= m_scale[i];
+        return x;
     }
 
 private:
+    static constexpr int kRefinements = 1;
+
+    std::vector<Wide> Factored(const std::vector<Wide>& b) const {
+        if (m_real) {
+            std::vector<long double> x(m_size);
+            for (int i = 0; i < m_size; ++i)
+                x[i] = b[i].real();
+            const std::vector<long double> solved = m_real->Solve(std::move(x));
+            return {solved.begin(), solved.end()};
+        }
+        return m_complex->Solve(b);
+    }
+
     // Ground (node 0) has no row or column.
     Wide& At(int r, int c) { return m_a[static_cast<std::size_t>(r * m_size + c)]; }
     void Add(int node, int column, Wide value) {
@@ -223,14 +306,16 @@ private:
             std::vector<long double> values(m_a.size());
             for (std::size_t i = 0; i < m_a.size(); ++i)
                 values[i] = m_a[i].real();
-            m_real.emplace(m_size, std::move(values));
+            m_real.emplace(m_size, std::move(values), m_voltages);
         } else {
-            m_complex.emplace(m_size, std::move(m_a));
+            m_complex.emplace(m_size, m_a, m_voltages);
         }
     }
 
     int m_size = 0;
-    std::vector<Wide> m_a;  // by rows, as built; factored into one of the two below
+    int m_voltages = 0;                // the node voltages' unknowns, before the currents
+    std::vector<long double> m_scale;  // each unknown's column factor, 1 for a node voltage
+    std::vector<Wide> m_a;             // by rows, as built, for the residual; factored into one of the two below
     std::optional<Lu<long double>> m_real;
     std::optional<Lu<Wide>> m_complex;
 };
@@ -282,6 +367,10 @@ std::vector<std::vector<Wide>> Scattering(const Network& network, double frequen
 
 }  // namespace
 
+// What the solve leaves of a wave that cancels: a few roundings of long
+// double (about 355 dB below the wave).
+constexpr long double kUnresolvedReflection = 16.0L * std::numeric_limits<long double>::epsilon();
+
 std::vector<std::vector<Complex>> ScatteringMatrix(const Network& network, double frequency_Hz) {
     std::vector<std::vector<Complex>> s;
     for (const auto& row : Scattering(network, frequency_Hz)) {
@@ -297,7 +386,14 @@ std::vector<std::vector<double>> ScatteringLoss_dB(const Network& network, doubl
     for (const auto& row : Scattering(network, frequency_Hz)) {
         loss.emplace_back();
         for (const Wide& b : row) {
-            const long double magnitude = std::abs(b);
+            // A passive network passes or reflects at most what it is given:
+            // a magnitude a rounding above 1 is 1. A reflection within the
+            // solve's own rounding of the unit wave is none: the port is
+            // matched, as a set whose values match it exactly is; a part a
+            // last digit off reflects 1e-17 or more, well above it.
+            long double magnitude = std::min(std::abs(b), 1.0L);
+            if (loss.size() - 1 == loss.back().size() && magnitude <= kUnresolvedReflection)
+                magnitude = 0.0L;
             loss.back().push_back(magnitude > 0.0L ? static_cast<double>(-20.0L * std::log10(magnitude)) : INFINITY);
         }
     }

@@ -118,6 +118,7 @@ struct ReportForm {
     bool namesTopology;     // the summary names the topology and both impedances, else only Z0
     bool reportsReach;      // whether a standard part reaches the exact values, in the summary
     bool rankByWorstCase;   // takes --rank-by worst-case
+    bool reportsLoads;      // the power in each load beside the resistors'
     const char* lastJoin;   // before the last part a title lists
     bool tableKeepsValues;  // a table's rows hold each part's value, unshown
     int exactWidth;         // of a table's exact values

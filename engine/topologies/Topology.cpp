@@ -8,11 +8,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 namespace {
 
 using topology::kDbPerNeper;
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+// The roundings a minimum loss in dB may lie from the true one.
+constexpr double kMinimumRoundings = 8.0;
 
 // The units in the list's order, which is the enumeration's.
 const std::vector<const TopologyUnit*>& Units() {
@@ -36,6 +41,30 @@ std::string Format(const char* format, double value) {
 void Require(const PadSpec& spec) {
     if (const std::string problem = SpecProblem(spec); !problem.empty())
         throw std::invalid_argument(problem);
+}
+
+// Between its ports a balanced pad is the unbalanced one whose arms are each
+// the sum of their two halves (R1a and R1b in R1): every current that leaves
+// through one half's conductor returns through the other's. Its figures are
+// that pad's, whose output is no difference of two conductors' nearly equal
+// voltages.
+PadSpec Unbalanced(PadSpec spec) {
+    Require(spec);
+    spec.balanced = false;
+    return spec;
+}
+
+// A half is a position whose name the balanced form changes (R1a for R1).
+PadParts UnbalancedParts(const PadSpec& spec, PadParts parts) {
+    const std::vector<std::string> halves = UnitOf(spec.topology).positions(spec);
+    const std::vector<std::string> wholes = UnitOf(spec.topology).positions(Unbalanced(spec));
+    for (PadPart& part : parts)
+        for (std::size_t i = 0; i < halves.size(); ++i)
+            if (part.name == halves[i] && halves[i] != wholes[i]) {
+                part.name = wholes[i];
+                part.value *= 2.0;
+            }
+    return parts;
 }
 
 }  // namespace
@@ -68,6 +97,7 @@ const ReportForm& FormOf(const PadSpec& spec) {
                                    .namesTopology = true,
                                    .reportsReach = false,
                                    .rankByWorstCase = false,
+                                   .reportsLoads = true,
                                    .lastJoin = ", ",
                                    .tableKeepsValues = false,
                                    .exactWidth = 9,
@@ -134,12 +164,12 @@ double MinimumLoss_dB(const PadSpec& spec) {
     return kDbPerNeper * UnitOf(spec.topology).minimumLoss_Np(spec);
 }
 
-PadParts DesignTopology(const PadSpec& spec, double A_dB) {
+PadParts ClosedFormDesign(const PadSpec& spec, double A_dB) {
     Require(spec);
     if (!std::isfinite(A_dB) || A_dB <= 0.0)
         throw std::invalid_argument("the attenuation must lie above 0 dB");
-    const double minimum = MinimumLoss_dB(spec);
-    if (A_dB < minimum) {
+    if (BelowMinimumLoss(spec, A_dB)) {
+        const double minimum = MinimumLoss_dB(spec);
         const TopologyInfo& info = InfoOf(spec.topology);
         std::string where = info.ways ? "a " + std::to_string(spec.ways) + "-way splitter into each output"
                                       : std::string("a ") + info.name + " pad from " + Format("%g", spec.zin) + " to " +
@@ -147,7 +177,46 @@ PadParts DesignTopology(const PadSpec& spec, double A_dB) {
         throw std::domain_error(Format("%g dB", A_dB) + " is below the minimum loss of " + Format("%.6f dB", minimum) +
                                 " for " + where);
     }
-    return UnitOf(spec.topology).design(spec, A_dB / kDbPerNeper);
+    const TopologyUnit& unit = UnitOf(spec.topology);
+    if (AtMinimumLoss(spec, A_dB) && unit.minimumLossDesign != nullptr)
+        return unit.minimumLossDesign(spec);
+    return unit.design(spec, A_dB / kDbPerNeper);
+}
+
+// The minimum is known to a few roundings: a loss within them, as the
+// minimum printed to all its digits is, is the minimum itself, where an arm
+// opens or closes rather than lying a rounding from it.
+bool AtMinimumLoss(const PadSpec& spec, double A_dB) {
+    const double minimum = MinimumLoss_dB(spec);
+    return std::fabs(A_dB - minimum) <= kMinimumRoundings * kEpsilon * minimum;
+}
+
+bool BelowMinimumLoss(const PadSpec& spec, double A_dB) {
+    return A_dB < MinimumLoss_dB(spec) && !AtMinimumLoss(spec, A_dB);
+}
+
+PadParts DesignTopology(const PadSpec& spec, double A_dB) {
+    PadParts parts = ClosedFormDesign(spec, A_dB);
+    if (const std::string problem = LossProblem(spec, A_dB); !problem.empty())
+        throw std::domain_error(Format("%g dB ", A_dB) + problem);
+    return parts;
+}
+
+double DeepestLoss_dB(const PadSpec& spec) {
+    Require(spec);
+    return UnitOf(spec.topology).deepestLoss_dB(spec);
+}
+
+std::string LossProblem(const PadSpec& spec, double A_dB) {
+    const std::string pad = std::string("a ") + InfoOf(spec.topology).name + " pad";
+    if (A_dB < kLeastLoss_dB)
+        return "is below " + Format("%g dB", kLeastLoss_dB) + ", the least loss " + pad +
+               " is designed for: a transmission nearer 1 loses the loss's digits";
+    const double deepest = DeepestLoss_dB(spec);
+    if (A_dB > deepest)
+        return "is beyond " + Format("%g dB", deepest) + ", the deepest loss " + pad +
+               " is designed for: its values or figures would lose their digits";
+    return {};
 }
 
 PadParts DesignMinimumLoss(const PadSpec& spec) {
@@ -170,6 +239,8 @@ Network BuildTopology(const PadSpec& spec, const PadParts& parts) {
 }
 
 PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
+    if (spec.balanced)
+        return AnalyseTopology(Unbalanced(spec), UnbalancedParts(spec, parts));
     PadFigures figures = RankingFigures(spec, parts);
     if (InfoOf(spec.topology).imageImpedances && !figures.imageIn) {
         const Network network = BuildTopology(spec, parts);
@@ -184,6 +255,8 @@ PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
 }
 
 PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
+    if (spec.balanced)
+        return RankingFigures(Unbalanced(spec), UnbalancedParts(spec, parts));
     const TopologyUnit& unit = UnitOf(spec.topology);
     if (spec.symmetric) {
         Require(spec);

@@ -41,9 +41,29 @@ std::string SpecProblem(const PadSpec& spec);
 double MinimumLoss_dB(const PadSpec& spec);
 
 // The exact design for A_dB, matched to Zin and Zout where the topology
-// matches. Throws std::domain_error with one line naming the minimum when
-// A_dB lies below it, and std::invalid_argument for a PadSpec with a problem.
+// matches; a loss within the minimum's roundings of it is the minimum, as
+// DesignMinimumLoss designs it. Throws std::domain_error with one line
+// naming the minimum when A_dB lies below it, or naming the limit that
+// LossProblem states, and std::invalid_argument for a PadSpec with a problem.
 PadParts DesignTopology(const PadSpec& spec, double A_dB);
+// The same from the closed forms alone, at any loss from the minimum on, for
+// a use that reads the values and not the network's figures (a step
+// attenuator's stages): no limit of LossProblem applies.
+PadParts ClosedFormDesign(const PadSpec& spec, double A_dB);
+// Below this loss a transmission of 1 - e^-a loses the digits of a.
+inline constexpr double kLeastLoss_dB = 1e-6;
+// Whether A_dB lies within the minimum loss's roundings of it, and so is
+// designed as the minimum; whether it lies below the minimum and those.
+bool AtMinimumLoss(const PadSpec& spec, double A_dB);
+bool BelowMinimumLoss(const PadSpec& spec, double A_dB);
+// The deepest loss whose design and figures hold to their digits between
+// the PadSpec's impedances; infinite where every loss does.
+double DeepestLoss_dB(const PadSpec& spec);
+// Empty where the loss lies within what the topology's values and figures
+// hold (from kLeastLoss_dB to its deepest), else the rest of a line after
+// the loss that names the limit ("is beyond 500 dB, ..."). DesignTopology
+// throws it after the loss as std::domain_error.
+std::string LossProblem(const PadSpec& spec, double A_dB);
 // The pad at exactly its minimum loss; std::domain_error where that is 0 dB.
 PadParts DesignMinimumLoss(const PadSpec& spec);
 

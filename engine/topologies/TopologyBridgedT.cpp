@@ -56,6 +56,9 @@ const TopologyUnit& BridgedTUnit() {
         Design,
         nullptr,
         Build,
-        Scattering};
+        Scattering,
+        nullptr,
+        nullptr,
+        Bottomless};
     return unit;
 }

@@ -8,6 +8,7 @@
 #include "NetworkBuilder.h"
 #include "TopologyUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -193,6 +194,7 @@ const TopologyUnit::SymmetricForm kSymmetric{
                .namesTopology = false,
                .reportsReach = true,
                .rankByWorstCase = true,
+               .reportsLoads = false,
                .lastJoin = " and ",
                .tableKeepsValues = true,
                .exactWidth = 8,
@@ -230,6 +232,18 @@ const TopologyUnit::SymmetricForm kSymmetric{
     .figures = SymmetricFigures,
     .power = SymmetricPower};
 
+// A balanced Pi's output sits between its series halves, which alone tie
+// it to ground: where each half, sqrt(Zin Zout) sinh(a) / 2, outweighs Zout
+// 1e14 times, the solve cannot tell that tie from none. The symmetric form's
+// closed forms hold every loss.
+double Deepest_dB(const PadSpec& spec) {
+    if (spec.symmetric)
+        return INFINITY;
+    if (!spec.balanced)
+        return NetworkDeepest_dB(spec);
+    return std::min(kBalancedDeepest_dB, kDbPerNeper * std::asinh(2e14 * std::sqrt(spec.zout / spec.zin)));
+}
+
 }  // namespace
 
 const TopologyUnit& PiUnit() {
@@ -241,7 +255,7 @@ const TopologyUnit& PiUnit() {
                                     " gnd o----+------------+----o gnd\n"
                                     "\n"
                                     " balanced: R1 split into R1a in the upper and R1b in the lower conductor\n",
-                                    "between equal impedances, unbalanced, R1 R2 with R2 for both shunts"},
+                                    "unbalanced, also R1 R2 with R2 for both shunts"},
                                    Positions,
                                    MinimumLoss,
                                    Design,
@@ -250,6 +264,7 @@ const TopologyUnit& PiUnit() {
                                    Scattering,
                                    nullptr,
                                    SymmetricChain,
+                                   Deepest_dB,
                                    &kSymmetric};
     return unit;
 }

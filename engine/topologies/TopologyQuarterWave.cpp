@@ -85,6 +85,13 @@ PadScattering ScatteringShunt(const PadSpec& spec, const PadParts& design, const
                      spec.zout);
 }
 
+// The series form's lumped line is two capacitors of 1 / (w Zl) to ground
+// beside an inductor of Zl / w, for a line of Z0 / cosh a: their admittances
+// of e^a / Z0 cancel at the design frequency to the roundings of the values,
+// and once e^a nears the reciprocal of double's (some 315 dB) what is left
+// outweighs the pad. The line itself holds every loss.
+double SeriesDeepest_dB(const PadSpec& spec) { return spec.lumped ? 300.0 : INFINITY; }
+
 }  // namespace
 
 const TopologyUnit& QuarterWaveSeriesUnit() {
@@ -98,7 +105,10 @@ const TopologyUnit& QuarterWaveSeriesUnit() {
                                    DesignSeries,
                                    nullptr,
                                    BuildSeries,
-                                   ScatteringSeries};
+                                   ScatteringSeries,
+                                   nullptr,
+                                   nullptr,
+                                   SeriesDeepest_dB};
     return unit;
 }
 
@@ -116,7 +126,10 @@ const TopologyUnit& QuarterWaveShuntUnit() {
                                    DesignShunt,
                                    nullptr,
                                    BuildShunt,
-                                   ScatteringShunt};
+                                   ScatteringShunt,
+                                   nullptr,
+                                   nullptr,
+                                   Bottomless};
     return unit;
 }
 

@@ -51,6 +51,10 @@ PadFigures Figures(const PadSpec& spec, const PadParts& parts) {
     return FiguresOf(mismatch, mismatch, 0.5 * std::fabs(g1 + g2));
 }
 
+// R = Z0 tanh(a / 2) or its inverse stands apart from Z0 by 2 e^-a, which a
+// double holds to enough digits for the loss down to about 150 dB.
+double Deepest_dB(const PadSpec&) { return 150.0; }
+
 // Both reflection pads: R below Z0 or above it, in the same places.
 constexpr const char* kDiagram =
     "             +------------------+\n"
@@ -81,7 +85,9 @@ const TopologyUnit& ReflectionLowUnit() {
         nullptr,
         Build,
         Scattering,
-        Figures};
+        Figures,
+        nullptr,
+        Deepest_dB};
     return unit;
 }
 
@@ -95,6 +101,8 @@ const TopologyUnit& ReflectionHighUnit() {
         nullptr,
         Build,
         Scattering,
-        Figures};
+        Figures,
+        nullptr,
+        Deepest_dB};
     return unit;
 }

@@ -6,15 +6,25 @@
 #include "NetworkBuilder.h"
 #include "TopologyUnits.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace topology;
 
 std::vector<std::string> Positions(const PadSpec&) { return {"R1"}; }
 
-double HalfLogRatio(const PadSpec& spec) { return 0.5 * std::fabs(std::log(spec.zin / spec.zout)); }
+// From the impedances' difference, which a rounded ratio near 1 would lose.
+double HalfLogRatio(const PadSpec& spec) {
+    const double high = std::max(spec.zin, spec.zout), low = std::min(spec.zin, spec.zout);
+    return 0.5 * std::log1p((high - low) / low);
+}
 
-double MinimumLoss(const PadSpec& spec) { return std::log(std::cosh(HalfLogRatio(spec))); }
+// ln cosh b as ln(1 + 2 sinh^2(b / 2)), which keeps its digits for b near 0.
+double MinimumLoss(const PadSpec& spec) {
+    const double s = std::sinh(0.5 * HalfLogRatio(spec));
+    return std::log1p(2.0 * s * s);
+}
 
 // K - cosh b = (K - 1) - (cosh b - 1); at or below the minimum it is 0.
 double Excess(const PadSpec& spec, double a) {

@@ -75,6 +75,8 @@ ResistiveChain SymmetricChain(double series, double shunt) {
     return {1.0 + ZY, Z * (2.0 + ZY), Y, 1.0 + ZY};
 }
 
+double Deepest_dB(const PadSpec& spec) { return spec.balanced ? kBalancedDeepest_dB : NetworkDeepest_dB(spec); }
+
 }  // namespace
 
 const TopologyUnit& TUnit() {
@@ -94,6 +96,7 @@ const TopologyUnit& TUnit() {
         Build,
         Scattering,
         nullptr,
-        SymmetricChain};
+        SymmetricChain,
+        Deepest_dB};
     return unit;
 }

@@ -14,6 +14,17 @@
 
 namespace topology {
 
+// The nodal solve holds a transmission some 1e-25 of the waves beside it,
+// and a pad of 500 dB passes 1e-25 of them.
+inline double NetworkDeepest_dB(const PadSpec&) { return 500.0; }
+// A topology whose network holds every loss.
+inline double Bottomless(const PadSpec&) { return INFINITY; }
+// A balanced pad's figures are its unbalanced equivalent's, but its powers
+// and files come from its own network, whose output is the difference of its
+// two conductors' voltages, each near half the input's: the solve holds that
+// to its digits down to some 1e-10 of the input, 200 dB.
+inline constexpr double kBalancedDeepest_dB = 200.0;
+
 // A two-port's chain (ABCD) matrix, real for a network of resistors, and
 // those of its building blocks.
 template <class T>
@@ -35,22 +46,6 @@ inline ResistiveChain Series(double ohms) { return {1.0, ohms, 0.0, 1.0}; }
 inline ResistiveChain Shunt(double ohms) { return {1.0, 0.0, 1.0 / ohms, 1.0}; }
 // A lossless line a quarter wave long: so is its CLC equivalent there.
 inline Chain QuarterWaveChain(double z) { return {0.0, Complex(0.0, z), Complex(0.0, 1.0 / z), 0.0}; }
-
-// Between Z0 terminations, S21 = 2 / (A + B/Z0 + C Z0 + D): the loss of a
-// resistive chain, and with it the return loss at either port, as a step
-// attenuator measures its many products of stages.
-inline double ChainInsertionLoss_dB(const ResistiveChain& m, double Z0) {
-    return 20.0 * std::log10((m.a + m.b / Z0 + m.c * Z0 + m.d) / 2.0);
-}
-struct ChainLosses {
-    double insertion_dB, returnIn_dB, returnOut_dB;
-};
-inline ChainLosses ChainLossesOf(const ResistiveChain& m, double Z0) {
-    const double denominator = m.a + m.b / Z0 + m.c * Z0 + m.d;
-    const auto loss = [](double ratio) { return -20.0 * std::log10(ratio); };
-    return {ChainInsertionLoss_dB(m, Z0), loss(std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator),
-            loss(std::abs(-m.a + m.b / Z0 - m.c * Z0 + m.d) / denominator)};
-}
 
 // The scattering of a chain between z1 at its input and z2 at its output.
 PadScattering FromChain(const Chain& m, double z1, double z2);
@@ -79,6 +74,11 @@ struct TopologyUnit {
     // (R1 and R2), as a step attenuator cascades its stages; null for the
     // topologies that are no such stage.
     topology::ResistiveChain (*symmetricChain)(double series, double shunt) = nullptr;
+    // The deepest loss whose design and figures hold to their digits: the
+    // network solve's, unless the unit's network holds every loss or its
+    // values or figures give out sooner (a value rounding to Z0, a balanced
+    // output that is a difference of nearly equal voltages).
+    double (*deepestLoss_dB)(const PadSpec& spec) = topology::NetworkDeepest_dB;
     // The symmetric form (PadSpec::symmetric), null where there is none: its
     // report, its figures and its powers in closed form. The unit's other
     // functions take the form from the spec: its positions are the series and

@@ -128,6 +128,39 @@ TEST(Network, LineTransformsImpedanceByItsLengthAtTheFrequency) {
     ExpectComplex(ScatteringMatrix(stub, 0.0)[0][0], -1.0, "shorted at DC");
 }
 
+TEST(Network, ARingOfWholeHalfWavesIsTheConnectionItIs) {
+    // A ring of four quarter-wave lines at f0 (a branch-line hybrid) with a
+    // resistor from each of two corners: at DC and at 2 f0 every corner is
+    // one node, inverted at the half wave, and a current may circulate in
+    // the ring unseen. The ports see 40 || 40 || 50.
+    const double f0 = 1e9, quarter = std::numbers::pi / 2;
+    const Network ring{5,
+                       {{Kind::Line, "TL1", 1, 2, 35, quarter, f0},
+                        {Kind::Line, "TL2", 2, 3, 50, quarter, f0},
+                        {Kind::Line, "TL3", 3, 4, 35, quarter, f0},
+                        {Kind::Line, "TL4", 4, 1, 50, quarter, f0},
+                        {Kind::Resistor, "R1", 2, 0, 40},
+                        {Kind::Resistor, "R2", 3, 0, 40}},
+                       {{1, 50}, {4, 50}}};
+    const double load = 1.0 / (1.0 / 40 + 1.0 / 40 + 1.0 / 50), reflection = (load - 50) / (load + 50);
+    for (const double f : {0.0, 2 * f0, 4 * f0}) {
+        const auto s = ScatteringMatrix(ring, f);
+        ExpectComplex(s[0][0], reflection, "the corners' load");
+        ExpectComplex(s[1][0], (f == 2 * f0 ? -1.0 : 1.0) * (1.0 + reflection), "through the ring");
+    }
+
+    // Two nodes that touch nothing but a line and a resistor between them
+    // float at DC, where the line is a wire; a quarter wave long, it has its
+    // return on ground.
+    const Network hanging{4,
+                          {{Kind::Resistor, "R1", 1, 0, 50},
+                           {Kind::Line, "TL1", 2, 3, 50, quarter, f0},
+                           {Kind::Resistor, "R2", 2, 3, 50}},
+                          {{1, 50}}};
+    EXPECT_THROW(ScatteringMatrix(hanging, 0.0), std::domain_error);
+    EXPECT_NO_THROW(ScatteringMatrix(hanging, f0));
+}
+
 TEST(Network, LosslessNetworkHasAUnitaryScatteringMatrix) {
     const Network net{4,
                       {{Kind::Inductor, "L1", 1, 3, 2e-8},

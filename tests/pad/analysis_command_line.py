@@ -80,13 +80,20 @@ BAD = [
     (["design", "10", "--topology", "quarter-wave-shunt", "--tolerance", "5"], "--tolerance: --topology quarter"),
     (["design", "10", "--topology", "t", "--rank-by", "worst-case"], "--rank-by: worst-case ranking is for"),
     (["design", "20", "--topology", "splitter", "--ways", "8", "--tolerance", "5"], "--tolerance: a splitter of up"),
-    (["steps", "1", "--tolerance", "5"], "--tolerance: steps take no tolerances"),
+    (["steps", "1", "--monte-carlo", "50"], "--monte-carlo: steps take --tolerance"),
+    (["steps", "1", "--criterion", "luck"], "--criterion: 'luck' is neither loss nor match"),
+    (["design", "6", "--criterion", "match"], "--criterion: for steps only"),
+    (["analyse", "36", "150", "160", "1", "--topology", "pi", "--zin", "50", "--zout", "75"],
+     "too many operands: analyse takes R1 R2 or R1 R2 R3"),
+    # The minimum lies 4e-8 dB above 10 dB: the message shows the digits that tell them apart.
+    (["design", "10", "--topology", "pi", "--zin", "50", "--zout", "151.2500011397797"],
+     "'10' is below the minimum loss of 10.00000004 dB"),
     (["design", "6", "--summary"], "--summary: for steps only"),
     (["design", "6", "--touchstone", "x.s2p", "--sweep", "1G", "1G", "3"], "--sweep: START and STOP are both 1 GHz"),
     (["design", "6", "--touchstone", "x.s2p", "--sweep", "1G", "1.1T", "3"], "--sweep STOP: '1.1T'"),
     (["design", "6", "--touchstone", "x.s2p", "--touchstone-version", "3"], "--touchstone-version: '3'"),
     (["design", "6", "--touchstone-version", "2"], "--touchstone-version: needs --touchstone"),
-    (["steps", "1e-9"], "steps: no standard value"),
+    (["steps", "1e-9"], "steps: the 1e-09 dB stage's shunt of 868.589G ohms lies beyond the E24 values, 0.1 to 910M"),
 ]
 for args, named in BAD:
     r = run(args)
@@ -391,7 +398,7 @@ for topology in ("pi", "t"):
     expect(len(states) == 64, f"steps {topology}: {len(states)} states")
     worst = 0.0
     for state in states:
-        picked = [] if state["state"] == "through" else [STEPS.index(float(x)) for x in state["state"].split("+")]
+        picked = [] if state["state"] == "through" else [int(x) - 1 for x in state["state"].split("+")]
         il = cascade_loss([chain(*stages[i], topology) for i in picked])
         nominal = sum(STEPS[i] for i in picked)
         expect(abs(state["insertion_loss_dB"] - il) < 1e-9 and abs(state["nominal_dB"] - nominal) < 1e-12,
@@ -417,6 +424,65 @@ for topology in ("pi", "t"):
                               "--json"]).stdout)["states"]
     worst_ten = sorted(states, key=lambda s: -abs(s["error_dB"]))[:10]
     expect([s["state"] for s in summary] == [s["state"] for s in worst_ten], f"steps {topology} --summary")
+
+# Every state's dissipations and load take what the cascade takes in, each
+# part marked by the rating; and repeated steps keep their labels apart.
+report = json.loads(run(["steps", "10", "20", "10", "--power", "30", "--rating", "0.25", "--json"]).stdout)
+expect([s["state"] for s in report["states"]] == ["through", "1", "2", "1+2", "3", "1+3", "2+3", "1+2+3"],
+       f"steps labels {[s['state'] for s in report['states']]}")
+for state in report["states"]:
+    parts = {k: v for k, v in state.items() if k.startswith("P_stage") and k.endswith("_mW")}
+    taken = sum(parts.values()) + 10 ** (state["output_dBm"] / 10)
+    delivered = 1000 * (1 - 10 ** (-state["rl_in_dB"] / 10))
+    expect(len(parts) == 9 and abs(taken - delivered) < 1e-9 * delivered, f"steps power {state}")
+    expect(all(state[k + "_over_rating"] == (v > 250) for k, v in parts.items()), f"steps marks {state}")
+# A position of two parts dissipates in each: in series by their resistance,
+# in parallel by their conductance, each part marked by the rating on its own.
+def ohms(text):
+    return float(text[:-1]) * {"k": 1e3, "M": 1e6, "G": 1e9}[text[-1]] if text[-1] in "kMG" else float(text)
+
+
+for topology in ("pi", "t"):
+    report = json.loads(run(["design", "10", "--topology", topology, "--zin", "50", "--zout", "75", "--combine",
+                             "--power", "30", "--rating", "0.2", "--json"]).stdout)
+    for s in report["sets"]:
+        for name in ("R1", "R2", "R3"):
+            whole, first, second = s[f"P_{name}_mW"], s[f"P_{name}_1_mW"], s.get(f"P_{name}_2_mW")
+            text = s[f"{name}_parts"]
+            if second is None:
+                expect("+" not in text and "|" not in text and first == whole, f"{topology} {name} {text}: {s}")
+                continue
+            a, b = map(ohms, text.replace("||", "+").split("+"))
+            ratio = a / b if "+" in text and "|" not in text else b / a
+            expect(abs(first + second - whole) < 1e-9 * whole and abs(first / second - ratio) < 1e-9 * ratio,
+                   f"{topology} {name} {text}: {first} and {second} of {whole}")
+            expect(s[f"P_{name}_1_mW_over_rating"] == (first > 200) and
+                   s[f"P_{name}_mW_over_rating"] == (max(first, second) > 200), f"{topology} {name} marks: {s}")
+
+# The pair that analyse takes for the Pi stands for R1 R2 R2 between any impedances.
+two = json.loads(run(["analyse", "36", "150", "--topology", "pi", "--zin", "50", "--zout", "75", "--json"]).stdout)
+three = json.loads(run(["analyse", "36", "150", "150", "--topology", "pi", "--zin", "50", "--zout", "75", "--json"]).stdout)
+expect(two == three, f"analyse Pi R1 R2: {two} against R1 R2 R2: {three}")
+# The best designs of --count rank by their worst error, the first the design alone.
+designs = json.loads(run(["steps", "1", "2", "4", "--count", "4", "--json"]).stdout)["designs"]
+alone = json.loads(run(["steps", "1", "2", "4", "--json"]).stdout)
+errors = [d["worst_error_dB"] for d in designs]
+expect(len(designs) == 4 and errors == sorted(errors) and errors[0] == alone["worst_error_dB"] and
+       designs[0]["stage2_series_ohm"] == alone["stage2_series_ohm"], f"steps --count {errors}")
+
+# Judged by loss and match, a state's score is its loss error in nepers and
+# both reflections in quadrature; the design gives up a little loss error
+# for a far better worst return loss.
+by = {c: json.loads(run(["steps", *map(str, STEPS), "--series", "E96", "--criterion", c, "--json"]).stdout)
+      for c in ("loss", "match")}
+for state in by["match"]["states"]:
+    score = math.hypot(state["error_dB"] * math.log(10) / 20, 10 ** (-state["rl_in_dB"] / 20),
+                       10 ** (-state["rl_out_dB"] / 20))
+    expect(abs(state["score"] - score) < 1e-12, f"steps --criterion match score {state}")
+expect(by["match"]["worst_score"] == max(s["score"] for s in by["match"]["states"]), "steps worst score")
+least_rl = {c: min(min(s["rl_in_dB"], s["rl_out_dB"]) for s in by[c]["states"]) for c in by}
+expect(least_rl["match"] > least_rl["loss"] + 10 and by["match"]["worst_error_dB"] < 0.1,
+       f"steps by match: least return loss {least_rl}, worst error {by['match']['worst_error_dB']}")
 
 rows = list(csv.DictReader(io.StringIO(run(["steps", "1", "2", "--csv"]).stdout)))
 expect(len(rows) == 4 and all(row["stage2_shunt_ohm"] for row in rows), f"steps CSV {rows}")

@@ -34,6 +34,8 @@ expect "--z0 --zin --zout" brenloc-pad design 6 --z
 expect "" brenloc-pad design 6 --ways ""
 expect "steps" brenloc-pad st
 expect "--summary" brenloc-pad steps 1 2 --su
+expect "--combine --count --criterion --csv" brenloc-pad steps 1 2 --c
+expect "match" brenloc-pad steps 1 2 --criterion m
 expect "pi" brenloc-pad steps 1 2 --topology p
 expect "normal" brenloc-pad design 6 --monte-carlo 9 --distribution n
 expect "0805" brenloc-pad design 6 --touchstone x.s2p --parasitic 08

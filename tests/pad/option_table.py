@@ -24,10 +24,10 @@ MC = ["--monte-carlo", "100"]
 TABLE = [
     (["--z0", "75"], [], "AAAA"),
     (["--series", "E96"], [], "ARAA"),
-    (["--combine"], [], "ARAR"),
-    (["--count", "3"], [], "ARRR"),
-    (["--power", "20"], [], "AAAR"),
-    (["--rating", "0.01"], ["--power", "30"], "AAA-"),
+    (["--combine"], [], "ARAA"),
+    (["--count", "3"], [], "ARRA"),
+    (["--power", "20"], [], "AAAA"),
+    (["--rating", "0.01"], ["--power", "30"], "AAAA"),
     (["--json"], [], "AAAA"),
     (["--csv"], [], "AAAA"),
     (["--spice"], [], "AARR"),
@@ -39,7 +39,7 @@ TABLE = [
     (["--freq", "2G"], ["--topology", "quarter-wave-series"], "A-A-"),
     (["--lumped"], ["--topology", "quarter-wave-series", "--freq", "2G"], "A-A-"),
     (["--min-loss"], ["--topology", "t", "--zin", "75"], "-RR-"),
-    (["--tolerance", "2"], [], "AAAR"),
+    (["--tolerance", "2"], [], "AAAA"),
     (MC, [], "AAAR"),
     (["--seed", "5"], MC, "AAA-"),
     (["--distribution", "normal"], MC, "AAA-"),
@@ -50,6 +50,7 @@ TABLE = [
     (["--log"], TS, "AA--"),
     (["--parasitic", "0603"], TS, "AA--"),
     (["--summary"], [], "RRRA"),
+    (["--criterion", "match"], [], "RRRA"),
 ]
 # The cells above marked -: (without the option, with it, A or R).
 CELLS = [
@@ -70,6 +71,7 @@ CELLS = [
     (["analyse", "39", "150", *MC], ["analyse", "39", "150", *MC, "--series", "E96"], "A"),
     (["design", "6", "--topology", "t", "--zin", "75"], ["design", "--topology", "t", "--zin", "75", "--min-loss"], "A"),
     (None, ["steps", "1", "2", "--rating", "1"], "R"),
+    (None, ["steps", "1", "2", "--count", "2", "--summary"], "R"),
     (None, ["steps", "1", "2", "--min-loss"], "R"),
     (None, ["steps", "1", "2", "--ways", "3"], "R"),
     (None, ["steps", "1", "2", "--freq", "2G"], "R"),

@@ -136,7 +136,8 @@ def in_topology_keys(figures):
     """The symmetric Pi's report names its two equal shunts R2 in and out; its
     netlist R2a and R2b, the two parts of the one value R2."""
     if "P_R2in_mW" in figures:
-        figures = dict(figures, P_R2a_mW=figures["P_R2in_mW"], P_R2b_mW=figures["P_R2out_mW"])
+        figures = dict(figures, P_R2a_mW=figures["P_R2in_mW"], P_R2b_mW=figures["P_R2out_mW"],
+                       P_load_mW=10 ** (figures["output_dBm"] / 10))
     return figures
 
 

@@ -57,6 +57,11 @@ REFUSED = [
     (["analyse", "1", "2", "3", "--topology", "series"], "too many operands: analyse takes R1"),
     (["--help", "--topology", "ring"], "--topology: 'ring' is no topology"),
     (["design", "10", "--topology", "bridged-t", "--combine"], "--combine: --topology bridged-t has four positions"),
+    (["design", "600", "--topology", "t"], "DB: '600' is beyond 500 dB, the deepest loss a t pad is designed for"),
+    (["design", "151", "--topology", "reflection-high"], "DB: '151' is beyond 150 dB"),
+    (["design", "201", "--topology", "t", "--balanced"], "DB: '201' is beyond 200 dB"),
+    (["table", "100", "1000", "200", "--topology", "pi", "--zin", "50", "--zout", "75"], "TO: '1000' is beyond 500 dB"),
+    (["design", "1e-7", "--topology", "t"], "DB: '1e-7' is below 1e-06 dB, the least loss a t pad is designed for"),
 ]
 for args, words in REFUSED:
     r = run(*args)
