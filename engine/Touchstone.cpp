@@ -11,9 +11,11 @@
 
 namespace {
 
+// Negative zero, which cancellation leaves in a matched pad's reflection,
+// is written as 0: the sign of nothing means nothing to a reader.
 std::string Shortest(double value) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
     return {buffer.data(), result.ptr};
 }
 
