@@ -2,6 +2,7 @@
 #include "AnalysisFields.h"
 
 #include "OutputFile.h"
+#include "ResponseSummary.h"
 #include "Touchstone.h"
 #include "ValueReader.h"
 #include "WorstCaseRanking.h"
@@ -16,7 +17,7 @@ double ToleranceInForce(const AnalysisOptions& o, const ESeries& series) {
 RankedSets RankSets(const PadSpec& spec, double A_dB, const PadParts& design, const PartSpace& space, int count,
                     const AnalysisOptions& o) {
     if (!o.rankByWorstCase)
-        return {BestTopologyCandidates(spec, A_dB, design, space, count), true, 0};
+        return {BestFoldedTopologyCandidates(spec, A_dB, design, space, count), true, 0};
     const WorstCaseRanking ranking =
         BestByWorstCase(spec, A_dB, design, space, count, ToleranceInForce(o, space.series()));
     return {ranking.best, ranking.proven, ranking.drawn};
@@ -117,9 +118,7 @@ std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const 
     if (const std::string problem = TouchstoneNameProblem(*o.touchstone, pad.ports.size()); !problem.empty())
         return "--touchstone " + QuotedText(*o.touchstone) + ": " + problem;
     const Network written = o.parasitics ? WithParasitics(pad, *o.parasitics) : pad;
-    const std::vector<double> frequencies =
-        FrequencySweep(o.freqStart_Hz.value_or(kDefaultFreqStart_Hz), o.freqStop_Hz.value_or(kDefaultFreqStop_Hz),
-                       o.freqPoints, o.logarithmic ? SweepSpacing::Logarithmic : SweepSpacing::Linear);
+    const std::vector<double> frequencies = SweepFrequencies(o);
     std::string comment = description + "\nwritten by brenloc-pad";
     if (o.parasitics)
         comment += "\neach resistor with " + ShortestText(o.parasitics->inductance_H) + " H in series and " +

@@ -28,9 +28,14 @@ double ValueOf(const PadParts& parts, const std::string& name) {
     return std::find_if(parts.begin(), parts.end(), [&](const PadPart& p) { return p.name == name; })->value;
 }
 
-// A resistance in engineering notation; an open arm as inf (null in JSON).
+// A resistance in engineering notation; an absent arm as open in the
+// aligned table, inf in CSV and null in JSON.
 Field ResistanceField(std::string key, double ohms) {
-    return std::isfinite(ohms) ? OhmsField(std::move(key), ohms) : NumberField(std::move(key), ohms);
+    if (std::isfinite(ohms))
+        return OhmsField(std::move(key), ohms);
+    Field open = NumberField(std::move(key), ohms);
+    open.shown = "open";
+    return open;
 }
 
 // A part's key and unit by its kind: R1_ohm, TL1_ohm, L1_H, C1_F.
@@ -59,6 +64,13 @@ std::string PadTitle(const PadSpec& spec) {
     return title;
 }
 
+// The side a designed L matches, where it is not plain.
+std::string MatchText(const PadSpec& spec) {
+    if (!InfoOf(spec.topology).matchesChosenSide || (!spec.matchOutput && spec.zin == spec.zout))
+        return {};
+    return std::string(", matched at the ") + (spec.matchOutput ? "output" : "input");
+}
+
 // What every report of a pad says of it first.
 Record PadSummary(const PadOptions& o) {
     const TopologyInfo& info = InfoOf(o.pad.topology);
@@ -72,6 +84,8 @@ Record PadSummary(const PadOptions& o) {
         summary.push_back(NumberField("frequency_Hz", o.pad.frequency_Hz));
     if (QuarterWave(o.pad.topology))
         summary.push_back(FlagField("lumped", o.pad.lumped));
+    if (info.matchesChosenSide && o.command != Command::Analyse)
+        summary.push_back(TextField("match", o.pad.matchOutput ? "out" : "in"));
     return summary;
 }
 
@@ -124,10 +138,14 @@ void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double
 // port the exact design matches by construction shows no reflection and
 // its own impedance, whatever its last roundings give.
 std::optional<double> FigureValue(Figure figure, const PadFigures& f, std::optional<double> A_dB, bool exact,
-                                  const PadSpec& spec) {
-    const TopologyInfo& info = InfoOf(spec.topology);
-    const std::optional<double> imageIn = exact && info.matchesInput ? spec.zin : f.imageIn;
-    const std::optional<double> input = exact && info.matchesInput ? spec.zin : f.inputIn;
+                                  const PadOptions& o) {
+    const PadSpec& spec = o.pad;
+    // A least-loss L matches both sides.
+    const bool bothWays = o.minimumLoss && ChoosesMatchedSide(spec.topology);
+    const bool matchedIn = exact && (MatchesInput(spec) || bothWays);
+    const bool matchedOut = exact && (MatchesOutput(spec) || bothWays);
+    const std::optional<double> imageIn = matchedIn ? spec.zin : f.imageIn;
+    const std::optional<double> input = matchedIn ? spec.zin : f.inputIn;
     const auto error = [&](std::optional<double> z) -> std::optional<double> {
         if (!z)
             return std::nullopt;
@@ -139,16 +157,17 @@ std::optional<double> FigureValue(Figure figure, const PadFigures& f, std::optio
             if (!A_dB)
                 return std::nullopt;
             return exact ? 0.0 : f.insertionLoss_dB - *A_dB;
-        case Figure::ReturnIn: return exact && info.matchesInput ? INFINITY : f.returnLossIn_dB;
-        case Figure::ReturnOut: return exact && info.matchesOutput ? INFINITY : f.returnLossOut_dB;
+        case Figure::ReturnIn: return matchedIn ? INFINITY : f.returnLossIn_dB;
+        case Figure::ReturnOut: return matchedOut ? INFINITY : f.returnLossOut_dB;
         case Figure::VswrIn: return f.vswrIn;
         case Figure::VswrOut: return f.vswrOut;
         case Figure::ImageIn: return imageIn;
-        case Figure::ImageOut: return exact && info.matchesOutput ? spec.zout : f.imageOut;
+        case Figure::ImageOut: return matchedOut ? spec.zout : f.imageOut;
         case Figure::ImageError: return error(imageIn);
         case Figure::ImageLoss: return f.imageLoss_dB;
         case Figure::InputIn: return input;
         case Figure::InputError: return error(input);
+        case Figure::Isolation: return f.isolation_dB;
     }
     return std::nullopt;
 }
@@ -156,9 +175,9 @@ std::optional<double> FigureValue(Figure figure, const PadFigures& f, std::optio
 // The figures the form's columns ask for, shown under their headings in
 // a table (`shown`), or as a summary's plain fields.
 void AppendFigures(Record& row, const std::vector<FigureColumn>& columns, const PadFigures& f,
-                   std::optional<double> A_dB, bool exact, const PadSpec& spec, bool shown) {
+                   std::optional<double> A_dB, bool exact, const PadOptions& o, bool shown) {
     for (const FigureColumn& column : columns) {
-        const std::optional<double> value = FigureValue(column.figure, f, A_dB, exact, spec);
+        const std::optional<double> value = FigureValue(column.figure, f, A_dB, exact, o);
         if (!value)
             continue;
         Field field = NumberField(column.key, *value, column.digits);
@@ -182,11 +201,36 @@ std::string ValuesText(const PartSpace& space) {
            OhmsText(space.highestValue(), 3) + " ohms";
 }
 
+// The isolation of the exact splitter and the range of the sets'.
+std::string IsolationNote(const PadFigures& exact, const std::vector<TopologyCandidate>& sets) {
+    std::string note = "Isolation between outputs: " + RoundedText(*exact.isolation_dB, 4) + " dB exact";
+    if (sets.empty())
+        return note + ".";
+    double low = INFINITY, high = -INFINITY;
+    for (const TopologyCandidate& set : sets)
+        low = std::min(low, *set.figures.isolation_dB), high = std::max(high, *set.figures.isolation_dB);
+    return note + ", " + RoundedText(low, 4) + (low == high ? "" : " to " + RoundedText(high, 4)) +
+           " dB in the sets (isolation_dB).";
+}
+
 // A held arm: open or a wire.
 std::string PartTextOf(const PartSpace& space, const Part& part) {
     if (part.larger < 0)
         return std::isinf(part.ohms) ? "open" : "short";
     return PartText(space, part);
+}
+
+// The sign of a set that stands for its mirror image too.
+constexpr const char* kEitherWayRound = "*";
+
+// "R1 and R3 exchanged"; for two pairs "R1 and R2, R3 and R4 exchanged".
+std::string MirrorText(const std::vector<std::string>& names, const std::vector<std::size_t>& mirror) {
+    std::string text;
+    for (std::size_t i = 0; i < mirror.size(); ++i) {
+        if (mirror[i] > i)
+            text += (text.empty() ? "" : ", ") + names[i] + " and " + names[mirror[i]];
+    }
+    return text + " exchanged";
 }
 
 PadParts DesignOf(const PadOptions& o) {
@@ -230,7 +274,8 @@ Report DesignReport(const PadOptions& o) {
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     const PadPart* unreached = form.reportsReach ? Unreached(*space, design) : nullptr;
     Report report;
-    report.title = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + ", " + SeriesText(o);
+    report.title = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad) +
+                   ", " + SeriesText(o);
     report.summary = ImpedanceSummary(o);
     report.summary.insert(report.summary.begin() + (form.namesTopology ? 1 : 0), NumberField("attenuation_dB", A));
     if (form.namesTopology) {
@@ -247,12 +292,14 @@ Report DesignReport(const PadOptions& o) {
     for (const PadPart& part : design) {
         if (part.kind == Element::Kind::Resistor) {
             report.exact->push_back(ResistanceField(KeyOf(part), part.value).Shown(part.name, "ohms"));
-            report.exact->push_back(TextField(part.name + "_parts", "exact").Shown(part.name + " parts", ""));
+            report.exact->push_back(TextField(part.name + "_parts", std::isinf(part.value) ? "open" : "exact")
+                                        .Shown(part.name + " parts", ""));
         } else {
             report.summary.push_back(NumberField(KeyOf(part), part.value));
         }
     }
-    AppendFigures(*report.exact, form.design, AnalyseTopology(o.pad, design), A, true, o.pad, true);
+    const PadFigures exactFigures = AnalyseTopology(o.pad, design);
+    AppendFigures(*report.exact, form.design, exactFigures, A, true, o, true);
     AppendPower(*report.exact, o, design, A, space.get());
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     AppendToleranceFields(*report.exact, BuildTopology(o.pad, design), o.analysis, *o.series, A);
@@ -284,28 +331,46 @@ Report DesignReport(const PadOptions& o) {
         report.summary.push_back(FlagField("ranking_exact", ranked.proven));
     if (const std::string note = UnprovenRankingNote(ranked); !note.empty())
         report.notes.push_back(note);
+    const std::vector<std::size_t> mirror = MirrorOf(o.pad);
+    if (!mirror.empty()) {
+        report.exact->push_back(FlagField("either_way_round", false));
+        report.exact->back().inJson = false;
+    }
     std::vector<Record> rows;
+    bool turnedAny = false;
     for (std::size_t i = 0; i < ranked.sets.size(); ++i) {
         const TopologyCandidate& set = ranked.sets[i];
         Record& row = rows.emplace_back(Record{IntegerField(form.set, static_cast<long>(i + 1)).Shown(form.set, "")});
         row.reserve(kRowFields);
         row.front().column->right = false;  // a label, like "exact" above it
+        if (!mirror.empty()) {
+            row.push_back(FlagField("either_way_round", set.eitherWayRound));
+            if (set.eitherWayRound)
+                row.front().footnote = kEitherWayRound;
+            turnedAny = turnedAny || set.eitherWayRound;
+        }
         for (std::size_t p = 0; p < names.size(); ++p) {
             row.push_back(ResistanceField(names[p] + "_ohm", set.parts[p].ohms).Shown(names[p], "ohms"));
             row.push_back(
                 TextField(names[p] + "_parts", PartTextOf(*space, set.parts[p])).Shown(names[p] + " parts", ""));
         }
         const PadParts parts = WithParts(o.pad, design, set.parts);
-        AppendFigures(row, form.design, set.figures, A, false, o.pad, true);
+        AppendFigures(row, form.design, set.figures, A, false, o, true);
         AppendPower(row, o, parts, set.figures.insertionLoss_dB, space.get(), &set.parts);
         if (o.analysis.WantsTolerance())
             AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, set.parts, *space),
                                   o.analysis, *o.series, A);
     }
     report.rows = BuiltRows(std::move(rows));
+    if (exactFigures.isolation_dB)
+        report.notes.push_back(IsolationNote(exactFigures, ranked.sets));
+    if (turnedAny)
+        report.notes.push_back(std::string(kEitherWayRound) + " either way round: the set turned round (" +
+                               MirrorText(names, mirror) + ") is the same pad, not listed again.");
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
-    const std::string padText = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad);
+    const std::string padText =
+        PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad);
     if (ranked.sets.empty()) {  // beyond the standard values, the exact design itself
         report.pad = {BuildTopology(o.pad, design), padText + ", exact values: no standard part reaches them"};
     } else {
@@ -341,7 +406,7 @@ Report AnalyseReport(const PadOptions& o) {
         const Record impedances = ImpedanceSummary(o);
         report.summary.insert(report.summary.end(), impedances.begin(), impedances.end());
     }
-    AppendFigures(report.summary, form.analysis, f, std::nullopt, false, o.pad, false);
+    AppendFigures(report.summary, form.analysis, f, std::nullopt, false, o, false);
     AppendPowerSummary(report.summary, o);
     AppendPower(report.summary, o, parts, f.insertionLoss_dB);
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
@@ -356,7 +421,8 @@ Report TableReport(const PadOptions& o) {
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
-    report.title = PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + " with the best of " + SeriesText(o);
+    report.title = PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + MatchText(o.pad) +
+                   (MatchText(o.pad).empty() ? "" : ",") + " with the best of " + SeriesText(o);
     report.summary = ImpedanceSummary(o);
     report.summary.push_back(TextField("series", std::string(o.series->name)));
     report.summary.push_back(FlagField("combine", o.combine));
@@ -408,7 +474,7 @@ Report TableReport(const PadOptions& o) {
                 row.push_back(TextField(names[p] + "_parts", PartTextOf(*space, best.parts[p]))
                                   .Shown(names[p] + " parts", "", partsWidth));
             }
-            AppendFigures(row, form.table, best.figures, A, false, o.pad, true);
+            AppendFigures(row, form.table, best.figures, A, false, o, true);
             const PadParts parts = WithParts(o.pad, design, best.parts);
             AppendPower(row, o, parts, best.figures.insertionLoss_dB, space.get(), &best.parts);
             if (o.analysis.WantsTolerance())
@@ -463,6 +529,8 @@ std::string TopologyHelpText(Topology topology) {
         text += ", --freq HZ";
     if (QuarterWave(topology))
         text += ", --lumped";
+    if (info.matchesChosenSide)
+        text += ", --match in|out";
     text += ".\nanalyse takes";
     for (const std::string& name : PositionNames({topology}))
         text += " " + name;

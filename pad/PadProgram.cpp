@@ -4,6 +4,7 @@
 #include "PadCommands.h"
 #include "PadHelp.h"
 #include "ReportWriters.h"
+#include "ResponseSummary.h"
 #include "StepsReport.h"
 #include "TopologyCommands.h"
 
@@ -60,6 +61,8 @@ ProgramEnd RunParsed(const ParsedOptions& parsed, ProgramOutput& out) {
         report = std::move(outcome.report);
     } else {
         report = ReportOf(o);
+        if (report)
+            AddResponseSummary(*report, o.analysis);
     }
     if (report) {
         if (const std::string failure = WriteRequestedFiles(o, *report); !failure.empty())

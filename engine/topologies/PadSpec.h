@@ -24,6 +24,7 @@ struct PadSpec {
     int ways = 2;               // a splitter's outputs
     double frequency_Hz = 1e9;  // where lines are a quarter wave long
     bool lumped = false;        // a quarter-wave line as its CLC equivalent
+    bool matchOutput = false;   // an L pad matched at the output instead of the input
     // The topology's symmetric form, where it has one (equal impedances,
     // unbalanced): one value for both outer arms, a Pi's R2 for both shunts,
     // with the report that form has always had.
@@ -49,6 +50,7 @@ struct PadFigures {
     double vswrOut;
     std::optional<double> imageIn;  // ohms, for the two-ports with a real image impedance
     std::optional<double> imageOut;
+    std::optional<double> isolation_dB;  // a splitter's, between its first two outputs
     std::optional<double> imageLoss_dB;  // terminated in its image impedances, where known
     std::optional<double> inputIn;       // ohms, the input's impedance with the output terminated, where known
 };
@@ -70,6 +72,9 @@ struct TopologyInfo {
     // Where a standard set's resistors may lie: the reflection pads keep to
     // their form, R below Z0 or above it.
     enum class Side { Any, AtMostZ0, AtLeastZ0 } resistors = Side::Any;
+    // Matches the side --match names (the input by default) instead of
+    // matchesInput and matchesOutput.
+    bool matchesChosenSide = false;
 };
 
 // A source that would deliver the available power into a matched load,
@@ -101,6 +106,7 @@ enum class Figure {
     ImageLoss,
     InputIn,     // the input impedance, the output terminated
     InputError,  // that off the input's termination, in %
+    Isolation,   // a splitter's, between its first two outputs
 };
 struct FigureColumn {
     Figure figure;

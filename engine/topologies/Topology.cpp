@@ -104,13 +104,15 @@ const ReportForm& FormOf(const PadSpec& spec) {
                                    .design = {{Figure::Loss, "insertion_loss_dB", "loss", "dB", 6},
                                               {Figure::LossError, "loss_error_dB", "error", "dB", 3},
                                               {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4},
-                                              {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4}},
+                                              {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4},
+                                              {Figure::Isolation, "isolation_dB", nullptr, "dB", 4}},
                                    .table = {{Figure::LossError, "loss_error_dB", "error", "dB", 3, 9},
                                              {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4, 6},
                                              {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4, 6}},
                                    .analysis = {{Figure::Loss, "insertion_loss_dB", nullptr, "", 6},
                                                 {Figure::ReturnIn, "return_loss_in_dB", nullptr, "", 4},
                                                 {Figure::ReturnOut, "return_loss_out_dB", nullptr, "", 4},
+                                                {Figure::Isolation, "isolation_dB", nullptr, "", 4},
                                                 {Figure::VswrIn, "vswr_in", nullptr, "", 6},
                                                 {Figure::VswrOut, "vswr_out", nullptr, "", 6},
                                                 {Figure::ImageIn, "image_impedance_in_ohm", nullptr, "", 6},
@@ -154,6 +156,8 @@ std::string SpecProblem(const PadSpec& spec) {
         return "--freq must lie above 0 Hz";
     if (spec.lumped && !QuarterWave(spec.topology))
         return topology + " has no line to replace by its lumped equivalent";
+    if (spec.matchOutput && !info.matchesChosenSide)
+        return topology + " has no side to choose: --match is for " + TopologyNamesWhere(ChoosesMatchedSide);
     if (spec.symmetric && !SymmetricFormFits(spec))
         return topology + " has a symmetric form only unbalanced between equal impedances";
     return {};
@@ -178,8 +182,14 @@ PadParts ClosedFormDesign(const PadSpec& spec, double A_dB) {
                                 " for " + where);
     }
     const TopologyUnit& unit = UnitOf(spec.topology);
-    if (AtMinimumLoss(spec, A_dB) && unit.minimumLossDesign != nullptr)
-        return unit.minimumLossDesign(spec);
+    if (AtMinimumLoss(spec, A_dB) && unit.minimumLossDesign != nullptr) {
+        try {
+            return unit.minimumLossDesign(spec);
+        } catch (const std::domain_error&) {
+            // An L turned the wrong way round has no least-loss design: it
+            // is matched on its one side there as at every other loss.
+        }
+    }
     return unit.design(spec, A_dB / kDbPerNeper);
 }
 
@@ -268,8 +278,31 @@ PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
     }
     const auto loss = ScatteringLoss_dB(BuildTopology(spec, parts), FrequencyOf(spec));
     const auto reflection = [](double returnLoss_dB) { return std::pow(10.0, -returnLoss_dB / 20.0); };
-    return topology::FiguresOf(reflection(loss[0][0]), reflection(loss[1][1]), std::pow(10.0, -loss[1][0] / 20.0),
-                               loss[1][0], loss[0][0], loss[1][1]);
+    PadFigures figures = topology::FiguresOf(reflection(loss[0][0]), reflection(loss[1][1]),
+                                             std::pow(10.0, -loss[1][0] / 20.0), loss[1][0], loss[0][0], loss[1][1]);
+    if (loss.size() > 2)
+        figures.isolation_dB = loss[2][1];
+    return figures;
+}
+
+PadScattering ScatteringFromNetwork(const PadSpec& spec, const PadParts& parts) {
+    const auto s = ScatteringMatrix(BuildTopology(spec, parts), FrequencyOf(spec));
+    return {s[0][0], s[1][0], s[1][1]};
+}
+
+std::vector<std::size_t> MirrorOf(const PadSpec& spec) {
+    Require(spec);
+    // A symmetric form turned round is itself: nothing to fold.
+    return spec.zin == spec.zout && !spec.symmetric ? UnitOf(spec.topology).mirror : std::vector<std::size_t>{};
+}
+
+bool MatchesInput(const PadSpec& spec) {
+    const TopologyInfo& info = InfoOf(spec.topology);
+    return info.matchesChosenSide ? !spec.matchOutput : info.matchesInput;
+}
+bool MatchesOutput(const PadSpec& spec) {
+    const TopologyInfo& info = InfoOf(spec.topology);
+    return info.matchesChosenSide ? spec.matchOutput : info.matchesOutput;
 }
 
 TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm) {

@@ -85,6 +85,7 @@ PadFigures FiguresOfPair(const PadAnalysis& a) {
             .vswrOut = a.vswr,
             .imageIn = a.imageImpedance,
             .imageOut = a.imageImpedance,
+            .isolation_dB = std::nullopt,
             .imageLoss_dB = a.imageAttenuation_dB,
             .inputIn = a.inputImpedance};
 }
@@ -265,6 +266,7 @@ const TopologyUnit& PiUnit() {
                                    nullptr,
                                    SymmetricChain,
                                    Deepest_dB,
+                                   {0, 2, 1},
                                    &kSymmetric};
     return unit;
 }
