@@ -13,8 +13,6 @@
 #include <optional>
 #include <utility>
 
-namespace {
-
 std::string CellText(const Field& f) {
     std::string text = f.shown;
     switch (text.empty() ? f.kind : Field::Kind::Absent) {
@@ -27,6 +25,8 @@ std::string CellText(const Field& f) {
     text += f.footnote;
     return f.marked ? text + " !" : text;
 }
+
+namespace {
 
 bool RightAligned(const Field& f) { return f.column->right; }
 

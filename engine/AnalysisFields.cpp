@@ -114,17 +114,20 @@ void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries&
             " parts, seed " + std::to_string(o.seed.value_or(kDefaultSeed));
 }
 
-std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {
-    if (const std::string problem = TouchstoneNameProblem(*o.touchstone, pad.ports.size()); !problem.empty())
-        return "--touchstone " + QuotedText(*o.touchstone) + ": " + problem;
+std::string TouchstoneFileText(const AnalysisOptions& o, const Network& pad, const std::string& description,
+                               std::string_view program) {
     const Network written = o.parasitics ? WithParasitics(pad, *o.parasitics) : pad;
-    const std::vector<double> frequencies = SweepFrequencies(o);
-    std::string comment = description + "\nwritten by brenloc-pad";
+    std::string comment = description + "\nwritten by " + std::string(program);
     if (o.parasitics)
         comment += "\neach resistor with " + ShortestText(o.parasitics->inductance_H) + " H in series and " +
                    ShortestText(o.parasitics->capacitance_F) + " F across";
-    const std::string text =
-        TouchstoneText(written, frequencies, o.touchstoneVersion.value_or(TouchstoneVersion::V1_1), comment);
+    return TouchstoneText(written, SweepFrequencies(o), o.touchstoneVersion.value_or(TouchstoneVersion::V1_1), comment);
+}
+
+std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {
+    if (const std::string problem = TouchstoneNameProblem(*o.touchstone, pad.ports.size()); !problem.empty())
+        return "--touchstone " + QuotedText(*o.touchstone) + ": " + problem;
+    const std::string text = TouchstoneFileText(o, pad, description, "brenloc-pad");
     if (const std::string problem = WriteWholeFile(*o.touchstone, text); !problem.empty())
         return "--touchstone: " + problem;
     return {};

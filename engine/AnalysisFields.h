@@ -12,6 +12,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The tolerance in force: the one given, or the series' own.
 double ToleranceInForce(const AnalysisOptions& o, const ESeries& series);
@@ -55,6 +57,10 @@ void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOption
 // The titles of the aligned table's worst-case and percentile blocks.
 void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries& series);
 
+// The Touchstone file of the pad with the parasitics asked for, its comment
+// naming the program that wrote it.
+std::string TouchstoneFileText(const AnalysisOptions& o, const Network& pad, const std::string& description,
+                               std::string_view program);
 // Writes the pad (with the parasitics asked for) as a Touchstone file; the
 // error, empty when it is written.
 std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description);

@@ -84,6 +84,10 @@ struct Report {
         std::string description;
     };
     std::optional<Pad> pad;
+    // A design's every set in the rows' order, and its exact values, for a
+    // program that shows or writes a set other than the first.
+    std::vector<Pad> sets;
+    std::optional<Pad> exactPad;
 };
 
 // The widest line of the aligned table; a wider block is written in parts.

@@ -11,5 +11,7 @@ void WriteJson(const Report& report, Output& out);
 void WriteCsv(const Report& report, Output& out);
 void WriteAligned(const Report& report, Output& out);
 void Render(const Report& report, Format format, Output& out);
+// A field as the aligned table shows it, with its mark.
+std::string CellText(const Field& field);
 
 #endif

@@ -371,17 +371,19 @@ Report DesignReport(const PadOptions& o) {
     AddToleranceTitles(report, o.analysis, *o.series);
     const std::string padText =
         PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad);
-    if (ranked.sets.empty()) {  // beyond the standard values, the exact design itself
-        report.pad = {BuildTopology(o.pad, design), padText + ", exact values: no standard part reaches them"};
-    } else {
-        const TopologyCandidate& first = ranked.sets.front();
+    for (const TopologyCandidate& set : ranked.sets) {
         std::string partsText;
         for (std::size_t p = 0; p < names.size(); ++p)
-            partsText += (p == 0 ? ": " : ", ") + names[p] + " " + PartTextOf(*space, first.parts[p]);
-        const Network best = BuildTopology(o.pad, WithParts(o.pad, design, first.parts));
-        report.pad = {WithPairsSplit(best, names, first.parts, *space),
-                      padText + partsText + " (" + std::string(o.series->name) + ")"};
+            partsText += (p == 0 ? ": " : ", ") + names[p] + " " + PartTextOf(*space, set.parts[p]);
+        const Network built = BuildTopology(o.pad, WithParts(o.pad, design, set.parts));
+        report.sets.push_back({WithPairsSplit(built, names, set.parts, *space),
+                               padText + partsText + " (" + std::string(o.series->name) + ")"});
     }
+    report.exactPad = {BuildTopology(o.pad, design), padText + ", exact values"};
+    if (ranked.sets.empty())  // beyond the standard values, the exact design itself
+        report.pad = {BuildTopology(o.pad, design), padText + ", exact values: no standard part reaches them"};
+    else
+        report.pad = report.sets.front();
     return report;
 }
 

@@ -26,6 +26,9 @@
 #define CB_ERR               (-1)
 #define CBN_SELCHANGE        1
 
+// Edit notifications
+#define EN_CHANGE            0x0300
+
 // Common controls' window classes
 #define WC_LISTVIEWA         "SysListView32"
 #define WC_TABCONTROLA       "SysTabControl32"

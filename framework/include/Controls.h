@@ -90,6 +90,8 @@ public:
     BOOL SetItemText(int nItem, int nSubItem, LPCTSTR lpszText);
     CString GetItemText(int nItem, int nSubItem) const;
     int GetItemCount() const;
+    // Removes every row, the columns staying.
+    BOOL DeleteAllItems();
     // The next item after nItem (-1: from the start) with the state
     // LVNI_SELECTED, or any item with LVNI_ALL; -1 when there is none.
     int GetNextItem(int nItem, int nFlags) const;
@@ -113,6 +115,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CDialogItem& rControl);
 
 // Message-map entries of the controls' notifications.
 #define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
+#define ON_EN_CHANGE(id, memberFxn)     ON_CONTROL(EN_CHANGE, id, memberFxn)
 
 // WM_NOTIFY from the control id with the code: the handler takes the
 // notification's header and may set the result.

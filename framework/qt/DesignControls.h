@@ -29,11 +29,12 @@ int dropDownListHeight(BaseUnits units);
 // Wires the control's notifications to the dialog: BN_CLICKED of check
 // boxes and radio buttons (an auto radio button checks itself and unchecks
 // the rest of its group, also when the keyboard moves onto it),
-// CBN_SELCHANGE, LVN_ITEMCHANGED and TCN_SELCHANGE. Controls of other
+// EN_CHANGE, CBN_SELCHANGE, LVN_ITEMCHANGED and TCN_SELCHANGE. Controls of other
 // kinds are left alone.
 void connectDesignControl(HWND__& handle, Control& control);
 void connectButtonControl(HWND__& handle, Control& control);
 void connectDropDownList(HWND__& handle, Control& control);
+void connectEdit(HWND__& handle, Control& control);
 void connectReportList(HWND__& handle, Control& control);
 void connectTabControl(HWND__& handle, Control& control);
 

@@ -148,6 +148,14 @@ int CListCtrl::GetItemCount() const {
     return list ? list->topLevelItemCount() : 0;
 }
 
+BOOL CListCtrl::DeleteAllItems() {
+    auto* list = widgetOf<fw::ReportList>(m_hWndDlg, m_nID);
+    if (list == nullptr)
+        return FALSE;
+    list->deleteAllItems();
+    return TRUE;
+}
+
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {
     const auto* list = widgetOf<fw::ReportList>(m_hWndDlg, m_nID);
     return list ? list->nextItem(nItem, (nFlags & LVNI_SELECTED) != 0) : -1;

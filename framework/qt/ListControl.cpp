@@ -8,6 +8,7 @@
 #include "WindowHandle.h"
 
 #include <QFontMetrics>
+#include <QSignalBlocker>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -76,6 +77,13 @@ int ReportList::insertColumn(int column, const QString& heading, bool rightAlign
     m_rightAligned.push_back(rightAligned);
     setColumnWidth(at, width >= 0 ? width : QFontMetrics(header()->font()).horizontalAdvance(heading) + kHeadingMargin);
     return at;
+}
+
+// As LVM_DELETEALLITEMS: no row's change of state is told.
+void ReportList::deleteAllItems() {
+    const QSignalBlocker quiet(selectionModel());
+    clear();
+    m_selected = -1;
 }
 
 int ReportList::insertItem(int row, const QString& text) {

@@ -28,6 +28,7 @@ public:
     QString itemText(int row, int column) const;
     int nextItem(int after, bool selectedOnly) const;
     bool setItemState(int row, UINT state, UINT mask);
+    void deleteAllItems();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -131,6 +131,8 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
 
 int CListCtrl::GetItemCount() const { return static_cast<int>(send(m_hWndDlg, m_nID, LVM_GETITEMCOUNT)); }
 
+BOOL CListCtrl::DeleteAllItems() { return send(m_hWndDlg, m_nID, LVM_DELETEALLITEMS) != 0 ? TRUE : FALSE; }
+
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {
     return static_cast<int>(send(m_hWndDlg, m_nID, LVM_GETNEXTITEM, static_cast<WPARAM>(nItem), MAKELPARAM(nFlags, 0)));
 }
