@@ -82,7 +82,11 @@ type_into() {  # letter text
     printf '%s' "$2" | xdotool type --delay 10 --file -
 }
 
-# What brenloc-pad prints, and its message without the program's name.
+# What brenloc-pad prints, its messages too; under Wine, file names as
+# Windows spells them.
+windows_path() {
+    if [ ${#launcher[@]} -gt 0 ]; then winepath -w "$1"; else echo "$1"; fi
+}
 pad() {
     "${launcher[@]}" "$pad" "$@" 2>&1 | tr -d '\r'
 }
@@ -106,23 +110,28 @@ copy() {
     done
 }
 
-# Copies until the window shows what it should; fails with what it showed.
-copies() {  # want seconds
-    local deadline=$((SECONDS + $2))
-    while :; do
-        copy
-        [ "$copied" = "$1" ] && return 0
-        [ $SECONDS -lt $deadline ] || return 1
-    done
+# Copies once the results list shows the design asked for: the exact row
+# and one set, the exact row's loss the attenuation typed last. Copy is
+# pressed only then, never while it is greyed.
+shows_design() {  # attenuation
+    local rows
+    rows=$(window_text results 2>/dev/null) || return 1
+    [ "$(wc -l <<<"$rows")" -eq 2 ] && [ "$(head -n 1 <<<"$rows" | cut -f 3)" = "$1" ]
+}
+copy_design() {  # attenuation seconds
+    wait_for_condition "$2" shows_design "$1" || fail "no design of $1 dB: $(window_text results 2>/dev/null)"
+    copy
 }
 
-# The text of a line of the window (status, summary), or the rows of the
-# steps list (states) with their cells tab-separated.
-window_text() {  # status|summary|states
+# The text of a line of the window (status, summary), or the rows of a list
+# (results, states) with their cells tab-separated.
+window_text() {  # status|summary|results|states
     if [ ${#launcher[@]} -gt 0 ]; then
         wine "$reader" "$caption" "$1" | tr -d '\r'
     else
-        /usr/bin/python3 "$here/window_text.py" "$app_pid" "$caption" state
+        local heading=state
+        [ "$1" = results ] && heading=Set
+        /usr/bin/python3 "$here/window_text.py" "$app_pid" "$caption" "$heading"
     fi
 }
 
@@ -161,8 +170,9 @@ t_pad() {
     start_app
     choose_t_pad
     local want
-    want=$(pad design 10 --topology t --series E96 --tolerance 1 "${sweep[@]}" --touchstone "$tmp/pad.s2p")
-    copies "$want" 10 || fail "Copy gives
+    want=$(pad design 10 --topology t --series E96 --tolerance 1 "${sweep[@]}" --touchstone "$(windows_path "$tmp/pad.s2p")")
+    copy_design 10 10
+    [ "$copied" = "$want" ] || fail "Copy gives
 $copied
 expected
 $want"
@@ -175,11 +185,9 @@ $want"
 
     keys alt+v
     timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' >/dev/null || fail "no save dialog"
-    local saved=$tmp/window.s2p path
-    path=$saved
-    [ ${#launcher[@]} -eq 0 ] || path=$(winepath -w "$saved")
+    local saved=$tmp/window.s2p
     keys "${select_all[@]}"
-    printf '%s' "$path" | xdotool type --delay 10 --file -
+    windows_path "$saved" | tr -d '\n' | xdotool type --delay 10 --file -
     keys Return
     wait_for_condition 10 test -s "$saved" || fail "Save wrote no file"
     ! lines_readable || expect_window_text status Saved. 5
@@ -204,9 +212,10 @@ steps_and_refusal() {
     message=$(pad design -5 || true)
     message=${message#*: DB: }
     ! lines_readable || expect_window_text status "Attenuation: $message" 5
-    copy
-    [ "$copied" = "$marker" ] || fail "with a refused value Copy gives
-$copied"
+    # Nothing of the design before is left as if it were current.
+    no_rows() { [ -z "$(window_text results)" ]; }
+    wait_for_condition 5 no_rows || fail "with a refused value the results show
+$(window_text results)"
 }
 
 superseded() {
@@ -218,8 +227,9 @@ superseded() {
     type_into a 12
     ! lines_readable || expect_window_text status 'Designing... once the search under way ends' 2
     local want
-    want=$(pad design 12 --topology t --series E192 --tolerance 0.5 --combine "${sweep[@]}" --touchstone "$tmp/pad.s2p")
-    copies "$want" 30 || fail "Copy gives
+    want=$(pad design 12 --topology t --series E192 --tolerance 0.5 --combine "${sweep[@]}" --touchstone "$(windows_path "$tmp/pad.s2p")")
+    copy_design 12 30
+    [ "$copied" = "$want" ] || fail "Copy gives
 $copied
 expected
 $want"
