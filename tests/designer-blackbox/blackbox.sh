@@ -122,6 +122,9 @@ copy_design() {  # attenuation seconds
     wait_for_condition "$2" shows_design "$1" || fail "no design of $1 dB: $(window_text results 2>/dev/null)"
     copy
 }
+no_rows() {
+    [ -z "$(window_text results)" ]
+}
 
 # The text of a line of the window (status, summary), or the rows of a list
 # (results, states) with their cells tab-separated.
@@ -163,12 +166,12 @@ choose_t_pad() {
     xdotool type --delay 10 101
     type_into e 1
 }
-# The window gives the engine the series' own tolerance.
 sweep=(--parasitic 0603 --sweep 10M 3G 101 --count 1)
 
 t_pad() {
     start_app
     choose_t_pad
+    # The window gives the engine the series' own tolerance.
     local want
     want=$(pad design 10 --topology t --series E96 --tolerance 1 "${sweep[@]}" --touchstone "$(windows_path "$tmp/pad.s2p")")
     copy_design 10 10
@@ -213,7 +216,6 @@ steps_and_refusal() {
     message=${message#*: DB: }
     ! lines_readable || expect_window_text status "Attenuation: $message" 5
     # Nothing of the design before is left as if it were current.
-    no_rows() { [ -z "$(window_text results)" ]; }
     wait_for_condition 5 no_rows || fail "with a refused value the results show
 $(window_text results)"
 }
@@ -226,9 +228,17 @@ superseded() {
     keys alt+s End alt+c
     type_into a 12
     ! lines_readable || expect_window_text status 'Designing... once the search under way ends' 2
+    # The change empties the list at once; from then on the design before
+    # it never shows.
+    wait_for_condition 2 no_rows || fail "the list keeps the design before the change"
+    not_the_old() {
+        ! shows_design 10 || fail "the design before the change shows"
+        shows_design 12
+    }
+    wait_for_condition 30 not_the_old || fail "no design of 12 dB: $(window_text results 2>/dev/null)"
+    copy
     local want
     want=$(pad design 12 --topology t --series E192 --tolerance 0.5 --combine "${sweep[@]}" --touchstone "$(windows_path "$tmp/pad.s2p")")
-    copy_design 12 30
     [ "$copied" = "$want" ] || fail "Copy gives
 $copied
 expected
