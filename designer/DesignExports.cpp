@@ -3,6 +3,7 @@
 
 #include "AnalysisFields.h"
 #include "PadOptions.h"
+#include "ResponseSummary.h"
 #include "ReportWriters.h"
 #include "StandardValues.h"
 #include "StepsReport.h"
@@ -25,6 +26,20 @@ std::string Written(const Report& report, void (*writer)(const Report&, Output&)
     return out.m_text;
 }
 
+// The design's report of the set alone, the set's response summed up as
+// brenloc-pad sums up that of the pad it writes.
+Report ReportOfRow(const DesignResult& design, std::size_t row) {
+    Report report = design.report;
+    const std::size_t firstSet = design.report.exact ? 1 : 0;
+    std::vector<Record> chosen;
+    if (row >= firstSet)
+        chosen.push_back(design.records.at(row));
+    report.rows = BuiltRows(std::move(chosen));
+    report.pad = design.pads.at(row);
+    AddResponseSummary(report, design.options.analysis);
+    return report;
+}
+
 bool EndsWith(std::string text, std::string_view suffix) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text.ends_with(suffix);
@@ -37,14 +52,15 @@ SweptResponse ResponseOfRow(const DesignResult& design, std::size_t row) {
 }
 
 std::string CopiedReport(const DesignResult& design, std::size_t row) {
-    Report report = design.report;
-    const std::size_t firstSet = design.report.exact ? 1 : 0;
-    std::vector<Record> chosen;
-    if (row >= firstSet)
-        chosen.push_back(design.records.at(row));
-    report.rows = BuiltRows(std::move(chosen));
-    report.notes.push_back(ResponseSummary(ResponseOfRow(design, row)));
-    return Written(report, WriteAligned);
+    return Written(ReportOfRow(design, row), WriteAligned);
+}
+
+std::string ResponseLine(const DesignResult& design, std::size_t row) {
+    const Report report = ReportOfRow(design, row);
+    std::string line;
+    for (std::size_t i = design.report.summary.size(); i < report.summary.size(); ++i)
+        line += (line.empty() ? "" : "; ") + report.summary[i].key + ": " + CellText(report.summary[i]);
+    return line;
 }
 
 SaveFormat FormatOfPath(const std::string& path) {
@@ -70,7 +86,10 @@ std::string SavedText(const DesignResult& design, std::size_t row, SaveFormat fo
         }
         case SaveFormat::Csv: break;
     }
-    return Written(design.report, WriteCsv);
+    // The whole design, summed up over the sweep as brenloc-pad sums up its first set.
+    Report report = design.report;
+    AddResponseSummary(report, design.options.analysis);
+    return Written(report, WriteCsv);
 }
 
 std::vector<std::string> StepsArguments(const DesignInputs& in) {

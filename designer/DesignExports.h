@@ -11,8 +11,11 @@
 #include <vector>
 
 // Row `row` of the results (0 the exact values) as the aligned report of
-// the design with that set alone, and the line summing up its response.
+// the design with that set alone, its response over the sweep summed up.
 std::string CopiedReport(const DesignResult& design, std::size_t row);
+// That summary on one line: each figure as the report writes it, "name:
+// value", separated by "; ".
+std::string ResponseLine(const DesignResult& design, std::size_t row);
 // The set's response over the window's sweep, with its parasitics.
 SweptResponse ResponseOfRow(const DesignResult& design, std::size_t row);
 

@@ -261,7 +261,7 @@ void CDesignerDlg::ShowSet(int row) {
     if (m_row >= 0) {
         m_response = ResponseOfRow(*m_design, static_cast<std::size_t>(m_row));
         m_exactResponse = ResponseOfRow(*m_design, 0);
-        summary = ResponseSummary(*m_response);
+        summary = ResponseLine(*m_design, static_cast<std::size_t>(m_row));
         // The marker stays at its frequency from set to set.
         const ValueRead at = ReadValue(TextOf(*this, IDC_MARKER), ValueKind::Frequency, kFrequencyRange);
         m_marker = at.problem.empty() ? MarkerNear(*m_response, at.value) : -1;

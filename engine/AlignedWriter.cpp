@@ -22,6 +22,7 @@ std::string CellText(const Field& f) {
         case Field::Kind::Text:
         case Field::Kind::Absent: text = text.empty() ? f.text : text; break;
     }
+    text += f.footnote;
     return f.marked ? text + " !" : text;
 }
 

@@ -2,6 +2,7 @@
 #include "AnalysisFields.h"
 
 #include "OutputFile.h"
+#include "ResponseSummary.h"
 #include "Touchstone.h"
 #include "ValueReader.h"
 #include "WorstCaseRanking.h"
@@ -112,11 +113,6 @@ void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries&
             " parts, seed " + std::to_string(o.seed.value_or(kDefaultSeed));
 }
 
-std::vector<double> SweptFrequencies(const AnalysisOptions& o) {
-    return FrequencySweep(o.freqStart_Hz.value_or(kDefaultFreqStart_Hz), o.freqStop_Hz.value_or(kDefaultFreqStop_Hz),
-                          o.freqPoints, o.logarithmic ? SweepSpacing::Logarithmic : SweepSpacing::Linear);
-}
-
 std::string TouchstoneFileText(const AnalysisOptions& o, const Network& pad, const std::string& description,
                                std::string_view program) {
     const Network written = o.parasitics ? WithParasitics(pad, *o.parasitics) : pad;
@@ -124,7 +120,7 @@ std::string TouchstoneFileText(const AnalysisOptions& o, const Network& pad, con
     if (o.parasitics)
         comment += "\neach resistor with " + ShortestText(o.parasitics->inductance_H) + " H in series and " +
                    ShortestText(o.parasitics->capacitance_F) + " F across";
-    return TouchstoneText(written, SweptFrequencies(o), o.touchstoneVersion.value_or(TouchstoneVersion::V1_1), comment);
+    return TouchstoneText(written, SweepFrequencies(o), o.touchstoneVersion.value_or(TouchstoneVersion::V1_1), comment);
 }
 
 std::string WriteTouchstone(const AnalysisOptions& o, const Network& pad, const std::string& description) {

@@ -51,8 +51,6 @@ void AppendToleranceFields(Record& row, const Network& pad, const AnalysisOption
 // The titles of the aligned table's worst-case and percentile blocks.
 void AddToleranceTitles(Report& report, const AnalysisOptions& o, const ESeries& series);
 
-// The frequencies of the sweep asked for, or of the default one.
-std::vector<double> SweptFrequencies(const AnalysisOptions& o);
 // The Touchstone file of the pad with the parasitics asked for, its comment
 // naming the program that wrote it.
 std::string TouchstoneFileText(const AnalysisOptions& o, const Network& pad, const std::string& description,

@@ -33,6 +33,7 @@ struct PadOptions {
     bool spice = false;          // the pad's netlist instead of the report
     bool minimumLoss = false;    // design the minimum-loss pad: no DB
     bool topologyGiven = false;  // --topology NAME, for --help
+    bool matchGiven = false;     // --match, which only the L pads take
     // As given, before they are checked against the topology.
     std::optional<double> zin, zout, frequency_Hz;
     std::optional<int> ways;

@@ -38,6 +38,7 @@ struct Field {
     bool marked = false;           // exceeds the rating: "!" in the table, <key>_over_rating elsewhere
     bool markable = false;         // whether the mark applies to this field at all
     std::string shown;             // when set, what the aligned table shows in place of the number
+    std::string footnote;          // a note's sign after the value, in the aligned table only
     std::optional<Column> column;  // none: not in the aligned table
 
     Field& Shown(std::string heading, std::string unit, int width = 0, int block = 0);

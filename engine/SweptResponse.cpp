@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "SweptResponse.h"
 
-#include "AnalysisFields.h"
-#include "Quantities.h"
-#include "Report.h"
-
-#include <algorithm>
+#include "ResponseSummary.h"
 
 SweptResponse ResponseOf(const Network& pad, const AnalysisOptions& o) {
     const Network network = o.parasitics ? WithParasitics(pad, *o.parasitics) : pad;
     SweptResponse r;
-    r.frequencies_Hz = SweptFrequencies(o);
+    r.frequencies_Hz = SweepFrequencies(o);
     for (const double f : r.frequencies_Hz) {
         const std::vector<std::vector<double>> loss = ScatteringLoss_dB(network, f);
         const std::vector<std::vector<Complex>> s = ScatteringMatrix(network, f);
@@ -21,19 +17,4 @@ SweptResponse ResponseOf(const Network& pad, const AnalysisOptions& o) {
         r.s22.push_back(s[1][1]);
     }
     return r;
-}
-
-std::string ResponseSummary(const SweptResponse& r) {
-    if (r.frequencies_Hz.empty())
-        return {};
-    const auto [low, high] = std::minmax_element(r.loss_dB.begin(), r.loss_dB.end());
-    const auto worstIn = std::min_element(r.returnIn_dB.begin(), r.returnIn_dB.end());
-    const auto worstOut = std::min_element(r.returnOut_dB.begin(), r.returnOut_dB.end());
-    const bool atInput = *worstIn <= *worstOut;
-    const auto at = atInput ? worstIn - r.returnIn_dB.begin() : worstOut - r.returnOut_dB.begin();
-    return "From " + QuantityText(r.frequencies_Hz.front(), kHertz, 6) + " to " +
-           QuantityText(r.frequencies_Hz.back(), kHertz, 6) + ": loss " + RoundedText(*low, 5) + " to " +
-           RoundedText(*high, 5) + " dB, " + RoundedText(*high - *low, 3) + " dB of deviation; worst return loss " +
-           RoundedText(atInput ? *worstIn : *worstOut, 4) + " dB at the " + (atInput ? "input" : "output") + ", " +
-           QuantityText(r.frequencies_Hz[static_cast<std::size_t>(at)], kHertz, 6) + ".";
 }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // A pad's response over the sweep asked for, with the parasitics asked
-// for: its loss and the return loss at each end of it, the reflections
-// themselves for a Smith chart, and the one line that sums it up.
+// for: its loss and the return loss at each end of it, and the reflections
+// themselves for a Smith chart.
 #ifndef BRENLOC_ENGINE_SWEPTRESPONSE_H
 #define BRENLOC_ENGINE_SWEPTRESPONSE_H
 
 #include "AnalysisRequest.h"
 #include "Network.h"
 
-#include <string>
 #include <vector>
 
 struct SweptResponse {
@@ -20,9 +19,5 @@ struct SweptResponse {
 };
 
 SweptResponse ResponseOf(const Network& pad, const AnalysisOptions& o);
-
-// The range, the loss's lowest and highest and their difference, and the
-// worst return loss with its port and frequency.
-std::string ResponseSummary(const SweptResponse& response);
 
 #endif

@@ -68,6 +68,13 @@ public:
         const double radius = std::sqrt(-2.0 * std::log(1.0 - Uniform()));
         return radius * std::cos(2.0 * std::numbers::pi * Uniform());
     }
+    // Standard normal cut at +-limit: the draws beyond it are drawn again.
+    double TruncatedNormal(double limit) {
+        for (;;) {
+            if (const double x = Normal(); std::fabs(x) <= limit)
+                return x;
+        }
+    }
 
 private:
     static std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
@@ -144,12 +151,12 @@ SpreadFigures MonteCarlo(const Network& network, double tolerance, Distribution 
     Network sample = network;
     for (long n = 0; n < samples; ++n) {
         for (std::size_t index : resistors) {
+            // A part sold within a tolerance lies within it, however its
+            // values spread: the normal spread is cut at three sigma.
             const double deviation = distribution == Distribution::Uniform
                                          ? tolerance * (2.0 * generator.Uniform() - 1.0)
-                                         : tolerance / 3.0 * generator.Normal();
-            // Only a normal draw 15 sigma out at 20 % would make a value
-            // negative; the floor keeps the network valid even then.
-            sample.elements[index].value = network.elements[index].value * std::max(1.0 + deviation, 1e-12);
+                                         : tolerance / 3.0 * generator.TruncatedNormal(3.0);
+            sample.elements[index].value = network.elements[index].value * (1.0 + deviation);
         }
         const Scattering s = DirectCurrentScattering(sample);
         figures[0].push_back(Loss_dB(std::abs(s.transmission)));

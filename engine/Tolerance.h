@@ -51,7 +51,9 @@ struct SpreadFigures {
 };
 
 // `samples` networks, each resistor drawn independently: uniform within
-// tolerance, or normal with the tolerance as three standard deviations. The
+// tolerance, or normal with the tolerance as three standard deviations, cut
+// there (a draw beyond it is drawn again), so that every part lies within
+// its tolerance either way. The
 // same seed gives the same figures on every platform. A percentile lies
 // between the two nearest order statistics, linearly interpolated (p of the
 // way from the first sample to the last).

@@ -71,13 +71,17 @@ struct Signed {
     double s21, s11, s22;
 };
 
+double Flat(Complex z) { return z.real() + z.imag(); }
+
 class Search {
 public:
-    Search(const PadSpec& spec, double A_dB, const PadParts& design, std::vector<Axis>& axes,
+    Search(const PadSpec& spec, const ScoreTarget& target, const PadParts& design, std::vector<Axis>& axes,
            const std::vector<Part>& held, const std::vector<std::size_t>& searched, Best& best)
         : m_spec(spec),
-          m_a(A_dB * kNepersPerDb),
-          m_A(A_dB),
+          m_a(target.A_dB * kNepersPerDb),
+          m_target(target),
+          m_in(Flat(target.in.value_or(0.0))),
+          m_out(Flat(target.out.value_or(0.0))),
           m_design(design),
           m_axes(axes),
           m_held(held),
@@ -116,8 +120,7 @@ private:
                 return found->second;
         }
         const PadScattering s = ScatteringOf(m_spec, m_design, m_resistors);
-        const auto flat = [](Complex z) { return z.real() + z.imag(); };
-        const Signed value{flat(s.s21), flat(s.s11), flat(s.s22)};
+        const Signed value{Flat(s.s21), Flat(s.s11), Flat(s.s22)};
         if (keyed)
             m_corners.emplace(key, value);
         return value;
@@ -133,14 +136,17 @@ private:
             for (int k = 0; k < 3; ++k)
                 lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
         }
-        const auto least = [&](int k) {
-            return lo[k] <= 0.0 && hi[k] >= 0.0 ? 0.0 : std::min(std::fabs(lo[k]), std::fabs(hi[k]));
+        // The least distance of a range from the value it is held against.
+        const auto least = [&](int k, double target) {
+            return lo[k] <= target && hi[k] >= target ? 0.0
+                                                      : std::min(std::fabs(lo[k] - target), std::fabs(hi[k] - target));
         };
         const double most = std::max(std::fabs(lo[0]), std::fabs(hi[0]));
         // The loss in nepers lies between -ln(most) and -ln(least).
-        const double lossLow = -std::log(most), lossHigh = least(0) > 0.0 ? -std::log(least(0)) : INFINITY;
+        const double weakest = least(0, 0.0);
+        const double lossLow = -std::log(most), lossHigh = weakest > 0.0 ? -std::log(weakest) : INFINITY;
         const double transmission = std::max({0.0, lossLow - m_a, m_a - lossHigh});
-        return Quadrature(transmission, least(1), least(2));
+        return Quadrature(transmission, least(1, m_in), least(2, m_out));
     }
 
     // A topology may keep its parts to one side of Z0, as a reflection pad
@@ -194,12 +200,15 @@ private:
         std::vector<Part> parts = m_held;
         for (std::size_t i = 0; i < box.size(); ++i)
             parts[m_searched[i]] = m_axes[i].window.at(box[i].lo);
-        const PadFigures figures = RankingFigures(m_spec, WithParts(m_spec, m_design, parts));
-        m_best.Offer({std::move(parts), figures, TopologyScore(figures, m_A)});
+        const PadParts set = WithParts(m_spec, m_design, parts);
+        const PadFigures figures = RankingFigures(m_spec, set);
+        m_best.Offer({std::move(parts), figures, TopologyScore(m_spec, set, figures, m_target)});
     }
 
     const PadSpec& m_spec;
-    double m_a, m_A;
+    double m_a;
+    const ScoreTarget& m_target;
+    double m_in, m_out;  // the exact design's reflections as Signed holds them
     const PadParts& m_design;
     std::vector<Axis>& m_axes;
     const std::vector<Part>& m_held;
@@ -212,9 +221,28 @@ private:
 
 }  // namespace
 
-double TopologyScore(const PadFigures& f, double A_dB) {
-    return Quadrature((f.insertionLoss_dB - A_dB) * kNepersPerDb, Reflection(f.returnLossIn_dB),
-                      Reflection(f.returnLossOut_dB));
+ScoreTarget TargetOf(const PadSpec& spec, double A_dB, const PadParts& design) {
+    ScoreTarget target{A_dB, {}, {}};
+    if (MatchesInput(spec) && MatchesOutput(spec))
+        return target;
+    const PadScattering exact = ScatteringFromNetwork(spec, design);
+    if (!MatchesInput(spec))
+        target.in = exact.s11;
+    if (!MatchesOutput(spec))
+        target.out = exact.s22;
+    return target;
+}
+
+double TopologyScore(const PadSpec& spec, const PadParts& parts, const PadFigures& f, const ScoreTarget& target) {
+    double in = Reflection(f.returnLossIn_dB), out = Reflection(f.returnLossOut_dB);
+    if (target.in || target.out) {
+        const PadScattering s = ScatteringFromNetwork(spec, parts);
+        if (target.in)
+            in = std::abs(s.s11 - *target.in);
+        if (target.out)
+            out = std::abs(s.s22 - *target.out);
+    }
+    return Quadrature((f.insertionLoss_dB - target.A_dB) * kNepersPerDb, in, out);
 }
 
 bool TopologyRanksBefore(const TopologyCandidate& a, const TopologyCandidate& b) {
@@ -263,9 +291,11 @@ std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, doubl
             axes.push_back({PartWindow(space, std::clamp(exact, space.lowestPart(), space.highestPart())), &space});
         }
     }
+    const ScoreTarget target = TargetOf(spec, A_dB, design);
     if (axes.empty()) {
-        const PadFigures figures = RankingFigures(spec, WithParts(spec, design, held));
-        return {{held, figures, TopologyScore(figures, A_dB)}};
+        const PadParts set = WithParts(spec, design, held);
+        const PadFigures figures = RankingFigures(spec, set);
+        return {{held, figures, TopologyScore(spec, set, figures, target)}};
     }
     constexpr int kFirstGrowth = 4;
     for (Axis& axis : axes) {
@@ -274,7 +304,7 @@ std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, doubl
     }
     for (;;) {
         Best best(count);
-        Search search(spec, A_dB, design, axes, held, searched, best);
+        Search search(spec, target, design, axes, held, searched, best);
         search.Run();
         bool grew = false;
         for (std::size_t i = 0; i < axes.size(); ++i) {
@@ -292,4 +322,61 @@ std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, doubl
         if (!grew)
             return best.Take();
     }
+}
+
+namespace {
+
+bool SamePart(const Part& a, const Part& b) {
+    return a.ohms == b.ohms && a.join == b.join && a.larger == b.larger && a.smaller == b.smaller;
+}
+
+bool SameParts(const std::vector<Part>& a, const std::vector<Part>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePart);
+}
+
+}  // namespace
+
+std::vector<TopologyCandidate> BestFoldedTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
+                                                            const PartSpace& space, int count) {
+    const std::vector<std::size_t> mirror = MirrorOf(spec);
+    if (mirror.empty())
+        return BestTopologyCandidates(spec, A_dB, design, space, count);
+    // Each listed set stands for at most two of the ranking, so twice as
+    // many hold every set the listing needs.
+    const std::vector<TopologyCandidate> ranked = BestTopologyCandidates(spec, A_dB, design, space, 2 * count);
+    const auto turnedRound = [&](const std::vector<Part>& parts) {
+        std::vector<Part> turned;
+        for (std::size_t from : mirror)
+            turned.push_back(parts[from]);
+        return turned;
+    };
+    const auto find = [&](const std::vector<Part>& parts) {
+        return std::find_if(ranked.begin(), ranked.end(),
+                            [&](const TopologyCandidate& c) { return SameParts(c.parts, parts); });
+    };
+    std::vector<TopologyCandidate> listed;
+    std::vector<bool> taken(ranked.size(), false);
+    for (std::size_t i = 0; i < ranked.size() && static_cast<int>(listed.size()) < count; ++i) {
+        if (taken[i])
+            continue;
+        const std::vector<Part> turned = turnedRound(ranked[i].parts);
+        if (SameParts(turned, ranked[i].parts)) {
+            listed.push_back(ranked[i]);
+            continue;
+        }
+        // The pair ranks where its better set does and shows the set with
+        // the lower values in position order, as equal scores would.
+        TopologyCandidate shown = ranked[i];
+        if (const auto other = find(turned); other != ranked.end()) {
+            taken[static_cast<std::size_t>(other - ranked.begin())] = true;
+            if (std::lexicographical_compare(turned.begin(), turned.end(), shown.parts.begin(), shown.parts.end(),
+                                             [](const Part& a, const Part& b) { return a.ohms < b.ohms; })) {
+                shown = *other;
+                shown.score = ranked[i].score;
+            }
+        }
+        shown.eitherWayRound = true;
+        listed.push_back(std::move(shown));
+    }
+    return listed;
 }

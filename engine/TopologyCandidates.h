@@ -8,18 +8,33 @@
 #include "StandardValuesParts.h"
 #include "Topology.h"
 
+#include <optional>
 #include <vector>
 
 struct TopologyCandidate {
     std::vector<Part> parts;  // one for each of PositionNames(spec), in that order
     PadFigures figures;
     double score;  // the ranking error, smaller is better
+    // Its mirror image, the same pad turned round, is another set of the
+    // space with the same figures, which a listing folds into this one.
+    bool eitherWayRound = false;
 };
 
-// The ranking error of a set of parts for the pad of A_dB: the transmission's
-// error (insertion loss off the attenuation, in nepers) and the reflection
-// coefficients at the input and at the output together in quadrature.
-double TopologyScore(const PadFigures& figures, double A_dB);
+// What a set is ranked against: the attenuation asked for and the exact
+// design's reflection at each port, none where the design matches the port.
+struct ScoreTarget {
+    double A_dB;
+    std::optional<Complex> in, out;
+};
+ScoreTarget TargetOf(const PadSpec& spec, double A_dB, const PadParts& design);
+
+// The ranking error of a set of parts, `figures` being theirs: the
+// transmission's error (insertion loss off the attenuation, in nepers) and at
+// each port the distance of the set's reflection from the exact design's,
+// |S11 - S11 exact| and |S22 - S22 exact|, together in quadrature. Where the
+// design matches a port the distance is the set's own reflection, so a set
+// is held to the pad asked for, not to a match one side of it cannot reach.
+double TopologyScore(const PadSpec& spec, const PadParts& parts, const PadFigures& figures, const ScoreTarget& target);
 // The ranking: lower score, then fewer resistors, then lower values in
 // position order.
 bool TopologyRanksBefore(const TopologyCandidate& a, const TopologyCandidate& b);
@@ -35,5 +50,10 @@ PadParts WithParts(const PadSpec& spec, const PadParts& design, const std::vecto
 // at or above it for the high one.
 std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
                                                       const PartSpace& space, int count);
+
+// The same with each mirror pair listed once, as its better set marked
+// eitherWayRound, and still count sets where the space holds them.
+std::vector<TopologyCandidate> BestFoldedTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
+                                                            const PartSpace& space, int count);
 
 #endif

@@ -27,9 +27,14 @@ double ValueOf(const PadParts& parts, const std::string& name) {
     return std::find_if(parts.begin(), parts.end(), [&](const PadPart& p) { return p.name == name; })->value;
 }
 
-// A resistance in engineering notation; an open arm as inf (null in JSON).
+// A resistance in engineering notation; an absent arm as open in the
+// aligned table, inf in CSV and null in JSON.
 Field ResistanceField(std::string key, double ohms) {
-    return std::isfinite(ohms) ? OhmsField(std::move(key), ohms) : NumberField(std::move(key), ohms);
+    if (std::isfinite(ohms))
+        return OhmsField(std::move(key), ohms);
+    Field open = NumberField(std::move(key), ohms);
+    open.shown = "open";
+    return open;
 }
 
 // A part's key and unit by its kind: R1_ohm, TL1_ohm, L1_H, C1_F.
@@ -58,6 +63,13 @@ std::string PadTitle(const PadSpec& spec) {
     return title;
 }
 
+// The side a designed L matches, where it is not plain.
+std::string MatchText(const PadSpec& spec) {
+    if (!InfoOf(spec.topology).matchesChosenSide || (!spec.matchOutput && spec.zin == spec.zout))
+        return {};
+    return std::string(", matched at the ") + (spec.matchOutput ? "output" : "input");
+}
+
 // What every report of a pad says of it first.
 Record PadSummary(const PadOptions& o) {
     const TopologyInfo& info = InfoOf(o.pad.topology);
@@ -71,6 +83,8 @@ Record PadSummary(const PadOptions& o) {
         summary.push_back(NumberField("frequency_Hz", o.pad.frequency_Hz));
     if (QuarterWave(o.pad.topology))
         summary.push_back(FlagField("lumped", o.pad.lumped));
+    if (info.matchesChosenSide && o.command != Command::Analyse)
+        summary.push_back(TextField("match", o.pad.matchOutput ? "out" : "in"));
     return summary;
 }
 
@@ -99,16 +113,33 @@ void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double
 }
 
 // The figures of a set of parts; a port the exact design matches by
-// construction shows no reflection, whatever its last roundings give.
-void AppendFigures(Record& row, const PadFigures& f, std::optional<double> A_dB, bool exact, const PadSpec& spec) {
-    const TopologyInfo& info = InfoOf(spec.topology);
-    const double in = exact && info.matchesInput ? INFINITY : f.returnLossIn_dB;
-    const double out = exact && info.matchesOutput ? INFINITY : f.returnLossOut_dB;
+// construction shows no reflection, whatever its last roundings give. A
+// least-loss L matches both.
+void AppendFigures(Record& row, const PadFigures& f, std::optional<double> A_dB, bool exact, const PadOptions& o) {
+    const PadSpec& spec = o.pad;
+    const bool bothWays = o.minimumLoss && ChoosesMatchedSide(spec.topology);
+    const double in = exact && (MatchesInput(spec) || bothWays) ? INFINITY : f.returnLossIn_dB;
+    const double out = exact && (MatchesOutput(spec) || bothWays) ? INFINITY : f.returnLossOut_dB;
     row.push_back(NumberField("insertion_loss_dB", exact && A_dB ? *A_dB : f.insertionLoss_dB).Shown("loss", "dB"));
     if (A_dB)
         row.push_back(NumberField("loss_error_dB", exact ? 0.0 : f.insertionLoss_dB - *A_dB, 3).Shown("error", "dB"));
     row.push_back(NumberField("return_loss_in_dB", in, 4).Shown("RL in", "dB"));
     row.push_back(NumberField("return_loss_out_dB", out, 4).Shown("RL out", "dB"));
+    // A splitter's table has no room for it: a note sums it up there.
+    if (f.isolation_dB)
+        row.push_back(NumberField("isolation_dB", *f.isolation_dB, 4));
+}
+
+// The isolation of the exact splitter and the range of the sets'.
+std::string IsolationNote(const PadFigures& exact, const std::vector<TopologyCandidate>& sets) {
+    std::string note = "Isolation between outputs: " + RoundedText(*exact.isolation_dB, 4) + " dB exact";
+    if (sets.empty())
+        return note + ".";
+    double low = INFINITY, high = -INFINITY;
+    for (const TopologyCandidate& set : sets)
+        low = std::min(low, *set.figures.isolation_dB), high = std::max(high, *set.figures.isolation_dB);
+    return note + ", " + RoundedText(low, 4) + (low == high ? "" : " to " + RoundedText(high, 4)) +
+           " dB in the sets (isolation_dB).";
 }
 
 // A held arm: open or a wire.
@@ -116,6 +147,19 @@ std::string PartTextOf(const PartSpace& space, const Part& part) {
     if (part.larger < 0)
         return std::isinf(part.ohms) ? "open" : "short";
     return PartText(space, part);
+}
+
+// The sign of a set that stands for its mirror image too.
+constexpr const char* kEitherWayRound = "*";
+
+// "R1 and R3 exchanged"; for two pairs "R1 and R2, R3 and R4 exchanged".
+std::string MirrorText(const std::vector<std::string>& names, const std::vector<std::size_t>& mirror) {
+    std::string text;
+    for (std::size_t i = 0; i < mirror.size(); ++i) {
+        if (mirror[i] > i)
+            text += (text.empty() ? "" : ", ") + names[i] + " and " + names[mirror[i]];
+    }
+    return text + " exchanged";
 }
 
 PadParts DesignOf(const PadOptions& o) {
@@ -157,7 +201,8 @@ Report DesignTopologyReport(const PadOptions& o) {
     const PadParts design = DesignOf(o);
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
-    report.title = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + ", " + SeriesText(o);
+    report.title = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad) +
+                   ", " + SeriesText(o);
     report.summary = PadSummary(o);
     report.summary.insert(report.summary.begin() + 1, NumberField("attenuation_dB", A));
     report.summary.push_back(NumberField("minimum_loss_dB", MinimumLoss_dB(o.pad)));
@@ -172,12 +217,14 @@ Report DesignTopologyReport(const PadOptions& o) {
     for (const PadPart& part : design) {
         if (part.kind == Element::Kind::Resistor) {
             report.exact->push_back(ResistanceField(KeyOf(part), part.value).Shown(part.name, "ohms"));
-            report.exact->push_back(TextField(part.name + "_parts", "exact").Shown(part.name + " parts", ""));
+            report.exact->push_back(TextField(part.name + "_parts", std::isinf(part.value) ? "open" : "exact")
+                                        .Shown(part.name + " parts", ""));
         } else {
             report.summary.push_back(NumberField(KeyOf(part), part.value));
         }
     }
-    AppendFigures(*report.exact, AnalyseTopology(o.pad, design), A, true, o.pad);
+    const PadFigures exactFigures = AnalyseTopology(o.pad, design);
+    AppendFigures(*report.exact, exactFigures, A, true, o);
     AppendPower(*report.exact, o, design, A, space.get());
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     AppendToleranceFields(*report.exact, BuildTopology(o.pad, design), o.analysis, *o.series);
@@ -197,26 +244,44 @@ Report DesignTopologyReport(const PadOptions& o) {
     // The sets are built once, their Monte Carlo runs among them: the aligned
     // table reads the rows once for each block.
     const std::vector<std::string> names = PositionNames(o.pad);
-    const auto ranked = BestTopologyCandidates(o.pad, A, design, *space, o.count);
+    const auto ranked = BestFoldedTopologyCandidates(o.pad, A, design, *space, o.count);
+    const std::vector<std::size_t> mirror = MirrorOf(o.pad);
+    if (!mirror.empty()) {
+        report.exact->push_back(FlagField("either_way_round", false));
+        report.exact->back().inJson = false;
+    }
     std::vector<Record> rows;
+    bool turnedAny = false;
     for (std::size_t i = 0; i < ranked.size(); ++i) {
         Record& row = rows.emplace_back(Record{IntegerField("set", static_cast<long>(i + 1)).Shown("set", "")});
         row.front().column->right = false;  // a label, like "exact" above it
+        if (!mirror.empty()) {
+            row.push_back(FlagField("either_way_round", ranked[i].eitherWayRound));
+            if (ranked[i].eitherWayRound)
+                row.front().footnote = kEitherWayRound;
+            turnedAny = turnedAny || ranked[i].eitherWayRound;
+        }
         for (std::size_t p = 0; p < names.size(); ++p) {
             row.push_back(ResistanceField(names[p] + "_ohm", ranked[i].parts[p].ohms).Shown(names[p], "ohms"));
             row.push_back(
                 TextField(names[p] + "_parts", PartTextOf(*space, ranked[i].parts[p])).Shown(names[p] + " parts", ""));
         }
         const PadParts parts = WithParts(o.pad, design, ranked[i].parts);
-        AppendFigures(row, ranked[i].figures, A, false, o.pad);
+        AppendFigures(row, ranked[i].figures, A, false, o);
         AppendPower(row, o, parts, ranked[i].figures.insertionLoss_dB, space.get(), &ranked[i].parts);
         AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, ranked[i].parts, *space),
                               o.analysis, *o.series);
     }
     report.rows = BuiltRows(std::move(rows));
+    if (exactFigures.isolation_dB)
+        report.notes.push_back(IsolationNote(exactFigures, ranked));
+    if (turnedAny)
+        report.notes.push_back(std::string(kEitherWayRound) + " either way round: the set turned round (" +
+                               MirrorText(names, mirror) + ") is the same pad, not listed again.");
     AddPowerNotes(report, o);
     AddToleranceTitles(report, o.analysis, *o.series);
-    const std::string padText = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad);
+    const std::string padText =
+        PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad);
     for (const auto& set : ranked) {
         std::string partsText;
         for (std::size_t p = 0; p < names.size(); ++p)
@@ -246,7 +311,7 @@ Report AnalyseTopologyReport(const PadOptions& o) {
     report.summary = PadSummary(o);
     for (const PadPart& part : parts)
         report.summary.push_back(NumberField(KeyOf(part), part.value));
-    AppendFigures(report.summary, f, std::nullopt, false, o.pad);
+    AppendFigures(report.summary, f, std::nullopt, false, o);
     const auto vswr = [](double returnLoss_dB) {
         const double g = std::pow(10.0, -returnLoss_dB / 20.0);
         return (1.0 + g) / (1.0 - g);
@@ -270,7 +335,8 @@ Report TableTopologyReport(const PadOptions& o) {
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
-    report.title = PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + " with the best of " + SeriesText(o);
+    report.title = PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + MatchText(o.pad) +
+                   (MatchText(o.pad).empty() ? "" : ",") + " with the best of " + SeriesText(o);
     report.summary = PadSummary(o);
     report.summary.push_back(TextField("series", std::string(o.series->name)));
     report.summary.push_back(FlagField("combine", o.combine));
@@ -287,7 +353,7 @@ Report TableTopologyReport(const PadOptions& o) {
             for (const std::string& name : names)
                 row.push_back(
                     ResistanceField("exact_" + name + "_ohm", ValueOf(design, name)).Shown("exact " + name, "ohms", 9));
-            const TopologyCandidate best = BestTopologyCandidates(o.pad, A, design, *space, 1).front();
+            const TopologyCandidate best = BestFoldedTopologyCandidates(o.pad, A, design, *space, 1).front();
             for (std::size_t p = 0; p < names.size(); ++p)
                 row.push_back(
                     TextField(names[p] + "_parts", PartTextOf(*space, best.parts[p])).Shown(names[p], "", 12));
@@ -314,7 +380,7 @@ std::string SpiceText(const PadOptions& o) {
     if (o.command == Command::Design) {
         parts = DesignOf(o);
         what = PadTitle(o.pad) + " of " + ShortestText(AttenuationOf(o)) + " dB " + ImpedancesText(o.pad) +
-               ", exact values";
+               MatchText(o.pad) + ", exact values";
     } else if (SymmetricPi(o)) {
         // The symmetric Pi's R2 stands for both shunts.
         parts = {{"R1", Element::Kind::Resistor, o.operands[0]},
@@ -352,6 +418,8 @@ std::string TopologyHelpText(Topology topology) {
         text += ", --freq HZ";
     if (QuarterWave(topology))
         text += ", --lumped";
+    if (info.matchesChosenSide)
+        text += ", --match in|out";
     text += ".\nanalyse takes";
     for (const std::string& name : PositionNames({topology}))
         text += " " + name;

@@ -71,9 +71,9 @@ std::string HelpText() {
            "\n" +
            OptionHelp("--topology NAME", TopologyNames(true)) + "  --z0 OHMS          system impedance, " +
            RangeText(kZ0Range) + " (default " + ShortestText(defaults.z0) + ")\n" +
-           "  --zin, --zout OHMS the input's and output's impedances where they may differ\n"
-           "                     (" +
-           TopologyNamesWhere(TakesUnequalImpedances, ", ") + "); --z0 sets both\n" +
+           OptionHelp("--zin, --zout OHMS", "the input's and output's impedances where they may differ (" +
+                                                TopologyNamesWhere(TakesUnequalImpedances, ", ") +
+                                                "); --z0 sets both") +
            OptionHelp("--balanced",
                       TopologyNamesWhere(HasBalancedForm) + " with their series arms split between the two lines") +
            "  --ways N           a splitter's outputs, " + std::to_string(MIN_WAYS) + " to " +
@@ -81,7 +81,10 @@ std::string HelpText() {
            "  --freq HZ          where a pad's lines are a quarter wave (default " +
            QuantityText(defaults.pad.frequency_Hz, kHertz) +
            ")\n"
-           "  --lumped           a quarter-wave pad's line as its CLC equivalent at --freq\n"
+           "  --lumped           a quarter-wave pad's line as its CLC equivalent at --freq\n" +
+           OptionHelp("--match in|out", "the side " + TopologyNamesWhere(ChoosesMatchedSide, " and ") +
+                                            " match (default in); between unequal impedances the other "
+                                            "side's return loss is shown") +
            "  --min-loss         design the pad of the least loss between --zin and --zout\n"
            "  --series NAME      " +
            SeriesNames() + " (default " + std::string(defaults.series->name) +
@@ -107,6 +110,7 @@ std::string HelpText() {
            std::to_string(kDefaultSeed) +
            ")\n"
            "  --distribution D   uniform (default) or normal, the tolerance being 3 sigma\n"
+           "                     and the normal spread cut there\n"
            "  --rank-by worst-case  rank a Pi's pairs by their worst case within tolerance\n"
            "  --touchstone FILE  write the best set (design) or the pad (analyse) as a\n"
            "                     Touchstone 1.1 file, RI, referred to Zin; FILE ends in the\n"
@@ -122,13 +126,14 @@ std::string HelpText() {
            "  --parasitic SIZE   resistors' parasitics, in the file and in --spice netlists:\n"
            "                     0402, 0603, 0805, 1206, or L=<H>,C=<F>: L=0.4n,C=0.05p\n"
            "\n"
-           "Sets rank by the insertion loss's error in nepers and the reflection\n"
-           "coefficients taken together in quadrature (the symmetric Pi: the input's;\n"
-           "every other pad: both ports'); at equal error fewer resistors, then the\n"
-           "lower values in diagram order come first. Standard values run from\n"
-           "0.1 ohm to the series' largest below 1 gigaohm; a symmetric Pi whose exact\n"
-           "R1 or R2 lies outside them gets no pairs. Parts read 4.7k, 100k, 1M, 0.1;\n"
-           "4.7k+220 in series, 10k||10k in parallel.\n"
+           "Sets rank by the insertion loss's error in nepers and each port's distance\n"
+           "from the exact design's reflection coefficient (0 where it matches) taken\n"
+           "together in quadrature (the symmetric Pi: the input's; every other pad:\n"
+           "both ports'); at equal error fewer resistors, then the lower values in\n"
+           "diagram order come first; a set marked * stands for its mirror image too.\n"
+           "Standard values run from 0.1 ohm to the series' largest below 1 gigaohm; a\n"
+           "symmetric Pi whose exact R1 or R2 lies outside them gets no pairs. Parts\n"
+           "read 4.7k, 100k, 1M, 0.1; 4.7k+220 in series, 10k||10k in parallel.\n"
            "Every number may take a sign and a prefix: f p n u m k M G T or meg (2.5k,\n"
            "10m); resistances also 2k2, 4R7, 220R and parts joined as above, and\n"
            "frequencies Hz (2.4G or 2.4GHz).\n"

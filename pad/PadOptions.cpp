@@ -13,6 +13,7 @@
 #include <cctype>
 #include <span>
 #include <string>
+#include <stdexcept>
 
 std::string TopologyNames(bool markDefault) {
     std::string names;
@@ -89,6 +90,13 @@ constexpr std::array kOptions = {
                o.frequency_Hz = Value(n, v, kFrequencyRange, ValueKind::Frequency);
            }},
     Option{"--lumped", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.lumped = true; }},
+    Option{"--match", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               if (v != "in" && v != "out")
+                   throw BadArgument{Quoted(n, v) + " is neither in nor out"};
+               o.pad.matchOutput = v == "out";
+               o.matchGiven = true;
+           }},
     Option{"--min-loss", false, [](PadOptions& o, std::string_view, const std::string&) { o.minimumLoss = true; }},
     Option{"--criterion", true,
            [](PadOptions& o, std::string_view n, const std::string& v) {
@@ -187,12 +195,22 @@ void CheckPad(PadOptions& o) {
     o.pad.frequency_Hz = o.frequency_Hz.value_or(PadSpec{}.frequency_Hz);
     if (o.pad.lumped && !o.frequency_Hz)
         throw BadArgument{"--lumped: needs --freq, the frequency the L and C stand for the line at"};
+    if (o.matchGiven && !info.matchesChosenSide)
+        throw BadArgument{"--match: " + topology + " has no side to choose; --match is for " +
+                          TopologyNamesWhere(ChoosesMatchedSide)};
     // What the pad itself cannot be, in the core's words.
     if (const std::string problem = SpecProblem(o.pad); !problem.empty())
         throw BadArgument{problem};
     if (o.minimumLoss && MinimumLoss_dB(o.pad) == 0.0)
         throw BadArgument{"--min-loss: " + topology + " between " + NumberText(o.pad.zin) + " and " +
                           NumberText(o.pad.zout) + " ohms loses as little as it is asked to; give DB"};
+    if (o.minimumLoss) {
+        try {
+            DesignMinimumLoss(o.pad);
+        } catch (const std::domain_error& refused) {  // a least-loss L turned the wrong way round
+            throw BadArgument{"--min-loss: " + std::string(refused.what())};
+        }
+    }
     if (o.spice && o.format != Format::Aligned)
         throw BadArgument{"--spice: writes a netlist, not JSON or CSV"};
     // Four positions of single values and pairs hold a whole curve of
@@ -224,9 +242,15 @@ void CheckMinimumLoss(const PadOptions& o, std::string_view operand, const std::
         std::string("--topology ") + InfoOf(o.pad.topology).name +
         (InfoOf(o.pad.topology).ways ? " --ways " + std::to_string(o.pad.ways)
                                      : " from " + NumberText(o.pad.zin) + " to " + NumberText(o.pad.zout) + " ohms");
+    std::string hint = "; --min-loss designs that pad";
+    try {
+        DesignMinimumLoss(o.pad);
+    } catch (const std::domain_error& refused) {  // a least-loss L turned the wrong way round
+        hint = std::string("; ") + refused.what();
+    }
     throw BadArgument{Quoted(operand, text) + " is below the minimum loss of " +
                       NumberText(minimum, DigitsToTellApart(A, minimum)) + " dB of " + pad +
-                      (o.command == Command::Design ? "; --min-loss designs that pad" : "")};
+                      (o.command == Command::Design ? hint : "")};
 }
 
 void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const CommandSpec& spec) {
@@ -329,6 +353,8 @@ constexpr Refusal kRefusals[] = {
     {Command::Steps, "--zin", kStepsInOneImpedance},
     {Command::Steps, "--zout", kStepsInOneImpedance},
     {Command::Steps, "--balanced", "steps are unbalanced"},
+    {Command::Steps, "--match", "steps' stages match both sides"},
+    {Command::Analyse, "--match", "analyse takes the parts as given; design and table choose the matched side"},
     {Command::Steps, "--min-loss", kOnlyDesign},
     {Command::Steps, "--monte-carlo", "steps take --tolerance for the worst case of every state, no Monte Carlo"},
     {Command::Steps, "--rank-by", "steps rank by --criterion"},

@@ -4,8 +4,8 @@
 #include "PadCommands.h"
 #include "PadHelp.h"
 #include "ReportWriters.h"
+#include "ResponseSummary.h"
 #include "StepsReport.h"
-#include "SweptResponse.h"
 #include "TopologyCommands.h"
 
 #include <cstring>
@@ -61,13 +61,12 @@ ProgramEnd RunParsed(const ParsedOptions& parsed, ProgramOutput& out) {
         report = std::move(outcome.report);
     } else {
         report = ReportOf(o);
+        if (report)
+            AddResponseSummary(*report, o.analysis);
     }
     if (report) {
         if (const std::string failure = WriteRequestedFiles(o, *report); !failure.empty())
             return {kRunFailed, failure};
-        // What the file holds, in a line a reader of the table can check it by.
-        if (o.analysis.touchstone && report->pad)
-            report->notes.push_back(ResponseSummary(ResponseOf(report->pad->network, o.analysis)));
     }
     try {
         Run(o, report, out);

@@ -24,6 +24,7 @@ struct PadSpec {
     int ways = 2;               // a splitter's outputs
     double frequency_Hz = 1e9;  // where lines are a quarter wave long
     bool lumped = false;        // a quarter-wave line as its CLC equivalent
+    bool matchOutput = false;   // an L pad matched at the output instead of the input
 };
 
 // A part of a design by its diagram name. Resistors are the positions a
@@ -45,6 +46,7 @@ struct PadFigures {
     double vswrOut;
     std::optional<double> imageIn;  // ohms, for the two-ports with a real image impedance
     std::optional<double> imageOut;
+    std::optional<double> isolation_dB;  // a splitter's, between its first two outputs
 };
 
 struct TopologyInfo {
@@ -64,6 +66,9 @@ struct TopologyInfo {
     // Where a standard set's resistors may lie: the reflection pads keep to
     // their form, R below Z0 or above it.
     enum class Side { Any, AtMostZ0, AtLeastZ0 } resistors = Side::Any;
+    // Matches the side --match names (the input by default) instead of
+    // matchesInput and matchesOutput.
+    bool matchesChosenSide = false;
 };
 
 struct PadScattering {

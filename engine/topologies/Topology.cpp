@@ -119,6 +119,8 @@ std::string SpecProblem(const PadSpec& spec) {
         return "--freq must lie above 0 Hz";
     if (spec.lumped && !QuarterWave(spec.topology))
         return topology + " has no line to replace by its lumped equivalent";
+    if (spec.matchOutput && !info.matchesChosenSide)
+        return topology + " has no side to choose: --match is for " + TopologyNamesWhere(ChoosesMatchedSide);
     return {};
 }
 
@@ -141,8 +143,14 @@ PadParts ClosedFormDesign(const PadSpec& spec, double A_dB) {
                                 " for " + where);
     }
     const TopologyUnit& unit = UnitOf(spec.topology);
-    if (AtMinimumLoss(spec, A_dB) && unit.minimumLossDesign != nullptr)
-        return unit.minimumLossDesign(spec);
+    if (AtMinimumLoss(spec, A_dB) && unit.minimumLossDesign != nullptr) {
+        try {
+            return unit.minimumLossDesign(spec);
+        } catch (const std::domain_error&) {
+            // An L turned the wrong way round has no least-loss design: it
+            // is matched on its one side there as at every other loss.
+        }
+    }
     return unit.design(spec, A_dB / kDbPerNeper);
 }
 
@@ -223,8 +231,30 @@ PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
     }
     const auto loss = ScatteringLoss_dB(BuildTopology(spec, parts), FrequencyOf(spec));
     const auto reflection = [](double returnLoss_dB) { return std::pow(10.0, -returnLoss_dB / 20.0); };
-    return topology::FiguresOf(reflection(loss[0][0]), reflection(loss[1][1]), std::pow(10.0, -loss[1][0] / 20.0),
-                               loss[1][0], loss[0][0], loss[1][1]);
+    PadFigures figures = topology::FiguresOf(reflection(loss[0][0]), reflection(loss[1][1]),
+                                             std::pow(10.0, -loss[1][0] / 20.0), loss[1][0], loss[0][0], loss[1][1]);
+    if (loss.size() > 2)
+        figures.isolation_dB = loss[2][1];
+    return figures;
+}
+
+PadScattering ScatteringFromNetwork(const PadSpec& spec, const PadParts& parts) {
+    const auto s = ScatteringMatrix(BuildTopology(spec, parts), FrequencyOf(spec));
+    return {s[0][0], s[1][0], s[1][1]};
+}
+
+std::vector<std::size_t> MirrorOf(const PadSpec& spec) {
+    Require(spec);
+    return spec.zin == spec.zout ? UnitOf(spec.topology).mirror : std::vector<std::size_t>{};
+}
+
+bool MatchesInput(const PadSpec& spec) {
+    const TopologyInfo& info = InfoOf(spec.topology);
+    return info.matchesChosenSide ? !spec.matchOutput : info.matchesInput;
+}
+bool MatchesOutput(const PadSpec& spec) {
+    const TopologyInfo& info = InfoOf(spec.topology);
+    return info.matchesChosenSide ? spec.matchOutput : info.matchesOutput;
 }
 
 TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm) {

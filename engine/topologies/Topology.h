@@ -21,6 +21,8 @@ std::optional<Topology> TopologyNamed(std::string_view name);
 // Whether the topology takes --balanced; different --zin and --zout.
 inline bool HasBalancedForm(Topology t) { return InfoOf(t).balancedForm; }
 inline bool TakesUnequalImpedances(Topology t) { return InfoOf(t).unequalImpedances; }
+// Whether the topology takes --match, the side it matches.
+inline bool ChoosesMatchedSide(Topology t) { return InfoOf(t).matchesChosenSide; }
 // Whether the topology can be a step attenuator's stage: its two outer arms
 // equal, its chain in closed form.
 bool StepStage(Topology t);
@@ -82,6 +84,18 @@ Network BuildTopology(const PadSpec& spec, const PadParts& parts);
 PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts);
 // The same without the image impedances, which ranking does not read.
 PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts);
+// S11, S21 and S22 as complex numbers, from the network at the PadSpec's frequency.
+PadScattering ScatteringFromNetwork(const PadSpec& spec, const PadParts& parts);
+
+// Where each position goes with the pad turned round (PositionNames order):
+// between equal impedances the turned set has the same figures, the ports'
+// exchanged. Empty where the topology is no mirror image of itself or Zin
+// and Zout differ.
+std::vector<std::size_t> MirrorOf(const PadSpec& spec);
+
+// Whether the exact design matches the input (Zin) and the first output.
+bool MatchesInput(const PadSpec& spec);
+bool MatchesOutput(const PadSpec& spec);
 
 // A source that would deliver available_dBm into a matched load, driving
 // the pad at its input with every output loaded: the power in each

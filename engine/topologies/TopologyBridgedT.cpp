@@ -59,6 +59,7 @@ const TopologyUnit& BridgedTUnit() {
         Scattering,
         nullptr,
         nullptr,
-        Bottomless};
+        Bottomless,
+        {1, 0, 2, 3}};
     return unit;
 }

@@ -102,6 +102,7 @@ const TopologyUnit& PiUnit() {
                                    Scattering,
                                    nullptr,
                                    SymmetricChain,
-                                   Deepest_dB};
+                                   Deepest_dB,
+                                   {0, 2, 1}};
     return unit;
 }

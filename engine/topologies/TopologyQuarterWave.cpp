@@ -108,7 +108,8 @@ const TopologyUnit& QuarterWaveSeriesUnit() {
                                    ScatteringSeries,
                                    nullptr,
                                    nullptr,
-                                   SeriesDeepest_dB};
+                                   SeriesDeepest_dB,
+                                   {1, 0}};
     return unit;
 }
 
@@ -129,7 +130,8 @@ const TopologyUnit& QuarterWaveShuntUnit() {
                                    ScatteringShunt,
                                    nullptr,
                                    nullptr,
-                                   Bottomless};
+                                   Bottomless,
+                                   {1, 0}};
     return unit;
 }
 

@@ -87,7 +87,8 @@ const TopologyUnit& ReflectionLowUnit() {
         Scattering,
         Figures,
         nullptr,
-        Deepest_dB};
+        Deepest_dB,
+        {1, 0}};
     return unit;
 }
 
@@ -103,6 +104,7 @@ const TopologyUnit& ReflectionHighUnit() {
         Scattering,
         Figures,
         nullptr,
-        Deepest_dB};
+        Deepest_dB,
+        {1, 0}};
     return unit;
 }

@@ -97,6 +97,7 @@ const TopologyUnit& TUnit() {
         Scattering,
         nullptr,
         SymmetricChain,
-        Deepest_dB};
+        Deepest_dB,
+        {2, 1, 0}};
     return unit;
 }

@@ -79,6 +79,10 @@ struct TopologyUnit {
     // values or figures give out sooner (a value rounding to Z0, a balanced
     // output that is a difference of nearly equal voltages).
     double (*deepestLoss_dB)(const PadSpec& spec) = topology::NetworkDeepest_dB;
+    // Where each position goes with the pad turned round, for a topology
+    // that is its own mirror image between equal impedances: position i of
+    // the turned set is mirror[i] of the set. Empty for the others.
+    std::vector<std::size_t> mirror = {};
 };
 
 #define BRENLOC_TOPOLOGY(name, unit) const TopologyUnit& unit();

@@ -64,6 +64,16 @@ double Value(const PadParts& parts, const std::string& name) {
     return NAN;
 }
 
+template <class F>
+bool Throws(F f) {
+    try {
+        f();
+    } catch (const std::domain_error&) {
+        return true;
+    }
+    return false;
+}
+
 bool OneLine(const std::string& message) { return !message.empty() && message.find('\n') == std::string::npos; }
 
 // NaN never, and nothing below 0: an open arm and a matched port are infinite.
@@ -78,11 +88,10 @@ void ExpectSound(const PadSpec& spec, double A, const PadParts& design, const st
         const PadFigures f = AnalyseTopology(spec, design);
         EXPECT_NEAR(f.insertionLoss_dB / A, 1.0, 1e-9) << where;
         EXPECT_TRUE(Sound(f.returnLossIn_dB) && Sound(f.returnLossOut_dB)) << where;
-        const TopologyInfo& info = InfoOf(spec.topology);
-        if (info.matchesInput) {
+        if (MatchesInput(spec)) {
             EXPECT_GT(f.returnLossIn_dB, 200.0) << where;
         }
-        if (info.matchesOutput) {
+        if (MatchesOutput(spec)) {
             EXPECT_GT(f.returnLossOut_dB, 200.0) << where;
         }
         for (const PowerShare& share : PowerOf(spec, design, 30.0).resistors)
@@ -110,8 +119,10 @@ TEST(AcceptedDesigns, AreDesignedWithSoundFiguresOrRefusedInOneLineNamingTheLimi
                 }
                 EXPECT_FALSE(loss.refused) << where;
                 ExpectSound(spec, loss.dB, design, where);
-                if (!loss.refused && loss.dB < MinimumLoss_dB(spec) * (1.0 + 1e-12)) {
-                    // At the minimum an arm opens or closes, as --min-loss designs it.
+                // At the minimum an arm opens or closes, as --min-loss designs it (an
+                // L turned the wrong way round has no such design: --min-loss refuses it).
+                if (!loss.refused && loss.dB < MinimumLoss_dB(spec) * (1.0 + 1e-12) &&
+                    !(ChoosesMatchedSide(spec.topology) && Throws([&] { DesignMinimumLoss(spec); }))) {
                     const PadParts least = DesignMinimumLoss(spec);
                     for (std::size_t i = 0; i < least.size(); ++i)
                         EXPECT_EQ(design[i].value, least[i].value) << where << ": " << design[i].name;

@@ -120,9 +120,15 @@ struct Reference {
         std::mt19937_64 engine(20261224);
         std::uniform_real_distribution<double> uniform(-tolerance, tolerance);
         std::normal_distribution<double> normal(0.0, tolerance / 3.0);
-        auto draw = [&](double value) {
-            return value * (1.0 + (distribution == Distribution::Uniform ? uniform(engine) : normal(engine)));
+        auto deviation = [&] {
+            if (distribution == Distribution::Uniform)
+                return uniform(engine);
+            for (;;) {  // cut at the tolerance
+                if (const double d = normal(engine); std::fabs(d) <= tolerance)
+                    return d;
+            }
         };
+        auto draw = [&](double value) { return value * (1.0 + deviation()); };
         for (int n = 0; n < samples; ++n) {
             const double Z = draw(R1), Y1 = 1.0 / draw(R2a), Y2 = 1.0 / draw(R2b);
             const double A = 1.0 + Z * Y2, B = Z, C = Y1 + Y2 + Z * Y1 * Y2, D = 1.0 + Z * Y1;
@@ -166,6 +172,19 @@ TEST(MonteCarlo, AgreesWithAMillionSampleReferenceWithinSamplingError) {
                       0.95 * (worst.insertionLoss_dB.high - worst.insertionLoss_dB.low));
             EXPECT_GE(reference.figures[1].front(), worst.returnLoss_dB[0].low - 1e-9);
         }
+    }
+}
+
+// A series resistor's loss rises with it, so a draw beyond the tolerance
+// shows as a loss beyond the worst case: a run of one sample is that draw.
+TEST(MonteCarlo, NormalDrawsStayWithinTheTolerance) {
+    using K = Element::Kind;
+    const Network series{3, {{K::Resistor, "R1", 1, 2, 50.0}}, {{1, 50.0}, {2, 50.0}}};
+    const ToleranceRanges worst = WorstCase(series, 0.05);
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        const double loss = MonteCarlo(series, 0.05, Distribution::Normal, 1, seed).insertionLoss_dB.p50;
+        ASSERT_GE(loss, worst.insertionLoss_dB.low - 1e-12) << "seed " << seed;
+        ASSERT_LE(loss, worst.insertionLoss_dB.high + 1e-12) << "seed " << seed;
     }
 }
 

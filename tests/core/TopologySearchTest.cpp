@@ -44,8 +44,9 @@ std::vector<TopologyCandidate> Exhaustive(const PadSpec& spec, double A, const P
                                                                : false;
         };
         if (std::none_of(chosen.begin(), chosen.end(), outside)) {
-            const PadFigures f = RankingFigures(spec, WithParts(spec, design, chosen));
-            all.push_back({chosen, f, TopologyScore(f, A)});
+            const PadParts set = WithParts(spec, design, chosen);
+            const PadFigures f = RankingFigures(spec, set);
+            all.push_back({chosen, f, TopologyScore(spec, set, f, TargetOf(spec, A, design))});
         }
         std::size_t k = 0;
         while (k < positions && (held[k] || ++index[k] == parts.size()))
@@ -104,6 +105,8 @@ TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
         {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 30},
         {{Topology::LSeriesFirst}, 10, "E3", {-1, 2}, true, 5},
         {{Topology::LShuntFirst}, 1, "E24", {0, 2}, false, 5},
+        {{Topology::LShuntFirst, 50, 75}, 10, "E24", {0, 2}, false, 5},
+        {{Topology::LSeriesFirst, 50, 75, false, 2, 1e9, false, true}, 8, "E6", {0, 3}, true, 5},  // matched out
         {{Topology::Series, 50, 300}, 8, "E24", {0, 3}, true, 5},
         {{Topology::Shunt, 50, 75}, 20, "E96", {-1, 1}, false, 5},
         {{Topology::Splitter, 50, 50, false, 3}, 10, "E12", {0, 2}, false, 5},
@@ -130,6 +133,113 @@ TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
             for (std::size_t p = 0; p < got[i].parts.size(); ++p)
                 EXPECT_EQ(got[i].parts[p].ohms, want[i].parts[p].ohms) << where << ", place " << i + 1;
             EXPECT_EQ(got[i].score, want[i].score) << where << ", place " << i + 1;
+        }
+    }
+}
+
+// A pad matched on one side only ranks first the set nearest the pad asked
+// for: its loss, and at the unmatched port the exact design's reflection,
+// which no set can remove, rather than a smaller one at another loss.
+TEST(TopologySearch, HoldsAnUnmatchedPortToTheExactDesignsReflection) {
+    const struct {
+        PadSpec spec;
+        double A;
+        const char* series;
+    } cases[] = {
+        {{Topology::LShuntFirst}, 10, "E24"},
+        {{Topology::LSeriesFirst, 75, 75}, 10, "E96"},
+        {{Topology::Series, 50, 75}, 3, "E24"},
+        {{Topology::Shunt, 50, 75}, 3, "E96"},
+    };
+    for (const auto& c : cases) {
+        const PartSpace space(*FindSeries(c.series), false);
+        const PadParts design = DesignTopology(c.spec, c.A);
+        const PadFigures exact = AnalyseTopology(c.spec, design);
+        const PadFigures first = BestTopologyCandidates(c.spec, c.A, design, space, 1).front().figures;
+        const std::string where = Describe(c.spec) + " " + c.series;
+        EXPECT_NEAR(first.insertionLoss_dB, c.A, 0.2) << where;
+        if (!MatchesInput(c.spec)) {
+            EXPECT_NEAR(first.returnLossIn_dB, exact.returnLossIn_dB, 0.5) << where;
+        }
+        if (!MatchesOutput(c.spec)) {
+            EXPECT_NEAR(first.returnLossOut_dB, exact.returnLossOut_dB, 0.5) << where;
+        }
+    }
+}
+
+std::vector<Part> TurnedRound(const std::vector<Part>& parts, const std::vector<std::size_t>& mirror) {
+    std::vector<Part> turned;
+    for (std::size_t from : mirror)
+        turned.push_back(parts[from]);
+    return turned;
+}
+
+std::vector<double> Ohms(const std::vector<Part>& parts) {
+    std::vector<double> ohms;
+    for (const Part& p : parts)
+        ohms.push_back(p.ohms);
+    return ohms;
+}
+
+// A set and its mirror image are one pad: the same loss, the return losses
+// exchanged.
+TEST(TopologySearch, ATurnedRoundSetHasTheFiguresWithThePortsExchanged) {
+    const double nudges[] = {1.013, 0.981, 1.027, 0.994};
+    int mirrored = 0;
+    for (const PadSpec& spec : Shapes()) {
+        const std::vector<std::size_t> mirror = MirrorOf(spec);
+        if (mirror.empty())
+            continue;
+        ++mirrored;
+        const PadParts design = DesignTopology(spec, 10);
+        const std::vector<std::string> names = PositionNames(spec);
+        std::vector<Part> parts;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto exact =
+                std::find_if(design.begin(), design.end(), [&](const PadPart& p) { return p.name == names[i]; });
+            parts.push_back({exact->value * nudges[i % 4], Part::Join::Single, -1, -1});
+        }
+        const PadFigures set = RankingFigures(spec, WithParts(spec, design, parts));
+        const PadFigures turned = RankingFigures(spec, WithParts(spec, design, TurnedRound(parts, mirror)));
+        const std::string where = Describe(spec);
+        EXPECT_NEAR(turned.insertionLoss_dB, set.insertionLoss_dB, 1e-9) << where;
+        EXPECT_NEAR(turned.returnLossIn_dB, set.returnLossOut_dB, 1e-9) << where;
+        EXPECT_NEAR(turned.returnLossOut_dB, set.returnLossIn_dB, 1e-9) << where;
+    }
+    EXPECT_GE(mirrored, 6);  // Pi, T, bridged-T, both reflection and both quarter-wave pads
+}
+
+// The listing folds each mirror pair into one set and still lists as many:
+// the sets trying every set ranks, each pair where its better set ranks.
+TEST(TopologySearch, ListsEachMirrorPairOnceAndAsManySets) {
+    const SearchCase cases[] = {
+        {{Topology::T}, 10, "E12", {0, 2}, false, 5},
+        {{Topology::Pi}, 10, "E12", {0, 3}, false, 5},
+        {{Topology::ReflectionLow}, 10, "E24", {0, 2}, false, 6},
+        {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5},
+        {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 8},
+    };
+    for (const SearchCase& c : cases) {
+        const PartSpace space(*FindSeries(c.series), c.combine, c.decades);
+        const PadParts design = DesignTopology(c.spec, c.A);
+        const std::vector<std::size_t> mirror = MirrorOf(c.spec);
+        const auto every = Exhaustive(c.spec, c.A, design, EveryPart(space), 4 * static_cast<std::size_t>(c.count));
+        // The pairs in rank order, each by its set of lower values first.
+        std::vector<std::vector<double>> want;
+        for (const TopologyCandidate& candidate : every) {
+            const std::vector<double> set = Ohms(candidate.parts), turned = Ohms(TurnedRound(candidate.parts, mirror));
+            const std::vector<double> pair = std::min(set, turned);
+            if (std::find(want.begin(), want.end(), pair) == want.end())
+                want.push_back(pair);
+        }
+        want.resize(static_cast<std::size_t>(c.count));
+        const auto got = BestFoldedTopologyCandidates(c.spec, c.A, design, space, c.count);
+        const std::string where = Describe(c.spec) + " " + c.series;
+        ASSERT_EQ(got.size(), want.size()) << where;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const std::vector<double> turned = Ohms(TurnedRound(got[i].parts, mirror));
+            EXPECT_EQ(Ohms(got[i].parts), want[i]) << where << ", place " << i + 1;
+            EXPECT_EQ(got[i].eitherWayRound, turned != Ohms(got[i].parts)) << where << ", place " << i + 1;
         }
     }
 }

@@ -19,18 +19,73 @@ TEST(Topology, ExactDesignGivesItsLossAndMatchesWhereTheTopologyMatches) {
                 continue;
             const PadFigures f = AnalyseTopology(spec, DesignTopology(spec, A));
             EXPECT_NEAR(f.insertionLoss_dB / A, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
-            if (InfoOf(spec.topology).matchesInput) {
+            if (MatchesInput(spec)) {
                 EXPECT_GT(f.returnLossIn_dB, 200.0) << Describe(spec) << " at " << A << " dB";
             }
-            if (InfoOf(spec.topology).matchesOutput) {
+            if (MatchesOutput(spec)) {
                 EXPECT_GT(f.returnLossOut_dB, 200.0) << Describe(spec) << " at " << A << " dB";
             }
-            if (f.imageIn && InfoOf(spec.topology).matchesOutput) {
+            if (f.imageIn && MatchesInput(spec) && MatchesOutput(spec)) {
                 EXPECT_NEAR(*f.imageIn / spec.zin, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
                 EXPECT_NEAR(*f.imageOut / spec.zout, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
             }
         }
     }
+}
+
+// An L between unequal impedances matches the side asked for at any loss,
+// and at its least loss both, its series arm toward the higher impedance.
+TEST(Topology, AnLPadMatchesTheSideAskedForAndAtItsLeastLossBoth) {
+    const auto near = [](const PadParts& a, const PadParts& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::fabs(a[i].value / b[i].value - 1.0) > 1e-12)
+                return false;
+        return true;
+    };
+    for (Topology l : {Topology::LSeriesFirst, Topology::LShuntFirst}) {
+        const Topology other = l == Topology::LSeriesFirst ? Topology::LShuntFirst : Topology::LSeriesFirst;
+        for (const auto& [zin, zout] : {std::pair{50.0, 75.0}, {75.0, 50.0}, {1.0, 600.0}}) {
+            const PadSpec in{l, zin, zout}, out{l, zin, zout, false, 2, 1e9, false, true};
+            const std::string where = Describe(in);
+            for (double A : {MinimumLoss_dB(in) + 0.5, 40.0}) {
+                const PadFigures matchedIn = AnalyseTopology(in, DesignTopology(in, A));
+                const PadFigures matchedOut = AnalyseTopology(out, DesignTopology(out, A));
+                EXPECT_NEAR(matchedIn.insertionLoss_dB / A, 1.0, 1e-12) << where;
+                EXPECT_NEAR(matchedOut.insertionLoss_dB / A, 1.0, 1e-12) << where;
+                EXPECT_GT(matchedIn.returnLossIn_dB, 200.0) << where;
+                EXPECT_LT(matchedIn.returnLossOut_dB, 60.0) << where;
+                EXPECT_GT(matchedOut.returnLossOut_dB, 200.0) << where;
+                // Matched at the output it is the other L turned round, matched at its input.
+                EXPECT_TRUE(near(DesignTopology(out, A), DesignTopology({other, zout, zin}, A))) << where;
+            }
+            if ((l == Topology::LSeriesFirst) == (zin > zout)) {
+                const PadFigures least = AnalyseTopology(in, DesignMinimumLoss(in));
+                EXPECT_NEAR(least.insertionLoss_dB / MinimumLoss_dB(in), 1.0, 1e-12) << where;
+                EXPECT_GT(least.returnLossIn_dB, 200.0) << where;
+                EXPECT_GT(least.returnLossOut_dB, 200.0) << where;
+            } else {
+                EXPECT_THROW(DesignMinimumLoss(in), std::domain_error) << where;
+            }
+        }
+    }
+}
+
+// The isolation between a splitter's first two outputs: the exact design's
+// ports are alike, so it is the loss; a set off it reads it from S32.
+TEST(Topology, ASplittersIsolationIsTheTransmissionBetweenTwoOutputs) {
+    for (int ways : {2, 3, 5}) {
+        const PadSpec spec{Topology::Splitter, 50, 50, false, ways};
+        for (double A : {MinimumLoss_dB(spec) + 0.5, 20.0}) {
+            PadParts parts = DesignTopology(spec, A);
+            EXPECT_NEAR(*AnalyseTopology(spec, parts).isolation_dB, A, 1e-9) << ways << " ways at " << A << " dB";
+            for (PadPart& part : parts)
+                part.value *= part.name == "R3" ? 1.2 : 0.9;
+            const auto s = ScatteringMatrix(BuildTopology(spec, parts), 0.0);
+            EXPECT_NEAR(*AnalyseTopology(spec, parts).isolation_dB, -20.0 * std::log10(std::abs(s[2][1])), 1e-9)
+                << ways << " ways at " << A << " dB";
+        }
+    }
+    EXPECT_FALSE(AnalyseTopology({Topology::T}, DesignTopology({Topology::T}, 10.0)).isolation_dB);
 }
 
 }  // namespace

@@ -38,10 +38,12 @@ def designs(top, zin, zout, balanced, ways, lumped, A):
         return [("R1", r1), ("R2", r2), ("R3", r3)]
     if top == "bridged-t":
         return [("R1", z), ("R2", z), ("R3", z * (K - 1)), ("R4", z / (K - 1))]
-    if top == "l-series-first":
-        return [("R1", z * (K - 1) / K), ("R2", z / (K - 1))]
-    if top == "l-shunt-first":
-        return [("R1", z * (K - 1)), ("R2", z * K / (K - 1))]
+    if top == "l-series-first":  # matched at the input: R1 + R2 || Zout = Zin, R2 || Zout = sqrt(Zin Zout) / K
+        p = mp.sqrt(zi * zo) / K
+        return [("R1", zi - p), ("R2", p * zo / (zo - p))]
+    if top == "l-shunt-first":  # matched at the input: R2 || (R1 + Zout) = Zin, R1 + Zout = sqrt(Zin Zout) K
+        q = mp.sqrt(zi * zo) * K
+        return [("R1", q - zo), ("R2", zi * q / (q - zi))]
     if top == "series":
         return [("R1", 2 * K * mp.sqrt(zi * zo) - zi - zo)]
     if top == "shunt":
@@ -230,8 +232,8 @@ TOPOLOGIES = [
     ("pi", [(50, 50), (1, 1), (10000, 10000), (50, 75), (600, 1), (1, 10000)], True, [2], False),
     ("t", [(50, 50), (1, 1), (10000, 10000), (75, 50), (1, 600), (10000, 1)], True, [2], False),
     ("bridged-t", [(50, 50), (1, 1), (10000, 10000)], False, [2], False),
-    ("l-series-first", [(50, 50), (1, 1), (10000, 10000)], False, [2], False),
-    ("l-shunt-first", [(50, 50), (1, 1), (10000, 10000)], False, [2], False),
+    ("l-series-first", [(50, 50), (1, 1), (10000, 10000), (75, 50), (1, 600)], False, [2], False),
+    ("l-shunt-first", [(50, 50), (1, 1), (10000, 10000), (50, 75), (10000, 1)], False, [2], False),
     ("series", [(50, 50), (1, 1), (10000, 10000), (50, 75), (1, 10000)], False, [2], False),
     ("shunt", [(50, 50), (1, 1), (10000, 10000), (75, 50), (10000, 1)], False, [2], False),
     ("splitter", [(50, 50), (1, 1), (10000, 10000)], False, [2, 3, 8], False),
@@ -245,7 +247,7 @@ NUDGES = [1.013, 0.981, 1.027, 0.994]  # each resistor off its exact value
 
 
 def minimum_loss(top, zin, zout, ways):
-    if top in ("pi", "t"):
+    if top in ("pi", "t", "l-series-first", "l-shunt-first"):
         r = mp.mpf(max(zin, zout)) / min(zin, zout)
         return 20 * mp.log10(mp.sqrt(r) + mp.sqrt(r - 1))
     if top in ("series", "shunt"):

@@ -40,6 +40,21 @@ DesignInputs TenDbTee() {
     return in;
 }
 
+// brenloc-pad's summary of the response, its "sweep_" lines, on one line as
+// the window shows it.
+std::string SweepLine(const std::string& printed) {
+    std::istringstream lines(printed);
+    std::string line, joined;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with("sweep_") || line.starts_with("sweep_ "))  // not the note naming the pad
+            continue;
+        const std::size_t colon = line.find(':');
+        joined += (joined.empty() ? "" : "; ") + line.substr(0, colon + 1) + " " +
+                  line.substr(line.find_first_not_of(' ', colon + 1));
+    }
+    return joined;
+}
+
 struct PadRun {
     std::string printed;
     std::string touchstone;
@@ -72,12 +87,11 @@ TEST(DesignExports, SaveAndCopyAreWhatBrenlocPadWritesAndPrints) {
     saved.replace(saved.find(by), by.size(), "! written by brenloc-pad\n");
     EXPECT_EQ(saved, pad.touchstone);
 
-    // The aligned report, with the response's summary as its last note.
-    const std::string copied = CopiedReport(*outcome.result, 1);
-    EXPECT_EQ(copied, pad.printed);
-    const std::string summary = ResponseSummary(ResponseOfRow(*outcome.result, 1));
-    EXPECT_TRUE(summary.starts_with("From 10 MHz to 3 GHz: loss ")) << summary;
-    EXPECT_NE(copied.find(summary + "\n"), std::string::npos);
+    // The aligned report with the response's summary, and that summary on one line.
+    EXPECT_EQ(CopiedReport(*outcome.result, 1), pad.printed);
+    const std::string line = ResponseLine(*outcome.result, 1);
+    EXPECT_TRUE(line.starts_with("sweep_points: 31; sweep_loss_min_dB: ")) << line;
+    EXPECT_EQ(line, SweepLine(pad.printed));
 
     // The netlist and the CSV, as design --spice and --csv write them.
     std::vector<std::string> args = PadArguments(in);
@@ -120,10 +134,10 @@ TEST(DesignExports, StepsPageListsTheStatesOfBrenlocPadSteps) {
     const ReportTable table = StepStates(in);
     ASSERT_EQ(table.problem, "");
     EXPECT_EQ(table.headings,
-              (std::vector<std::string>{"state dB", "nominal dB", "loss dB", "error dB", "RL in dB", "RL out dB"}));
+              (std::vector<std::string>{"state", "nominal dB", "loss dB", "error dB", "RL in dB", "RL out dB"}));
     ASSERT_EQ(table.rows.size(), 4u);
-    EXPECT_EQ(table.rows[1], (std::vector<std::string>{"10", "10", "10.069", "0.069", "34.15", "34.15"}));
-    EXPECT_EQ(table.rows[3].front(), "10+20");
+    EXPECT_EQ(table.rows[1], (std::vector<std::string>{"1", "10", "10.069", "0.069", "34.15", "34.15"}));
+    EXPECT_EQ(table.rows[3].front(), "1+2");
     TextOutput out;
     RunProgram(ParseOptions(StepsArguments(in)), out);
     for (const auto& row : table.rows)

@@ -59,6 +59,21 @@ void Type(const char* keys) {
         QTest::keyClicks(focused(), QString(QChar(*key)));
 }
 
+// brenloc-pad's summary of the response, its "sweep_" lines, on one line as
+// the window shows it.
+std::string SweepLine(const std::string& printed) {
+    std::istringstream lines(printed);
+    std::string line, joined;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with("sweep_") || line.starts_with("sweep_ "))  // not the note naming the pad
+            continue;
+        const std::size_t colon = line.find(':');
+        joined += (joined.empty() ? "" : "; ") + line.substr(0, colon + 1) + " " +
+                  line.substr(line.find_first_not_of(' ', colon + 1));
+    }
+    return joined;
+}
+
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -88,7 +103,8 @@ TEST(DesignerWindow, OpensOnTheSixDbPiWithItsResultsAtOnce) {
         ASSERT_EQ(Rows(wnd), 6);
         EXPECT_STREQ(Cell(wnd, 0, 0), "exact");
         EXPECT_STREQ(Cell(wnd, 1, 1), "R1 36, R2 150");
-        EXPECT_TRUE(Text(wnd, IDC_SUMMARY).starts_with("From 1 MHz to 6 GHz: loss 5.904"));
+        EXPECT_TRUE(Text(wnd, IDC_SUMMARY).starts_with("sweep_points: 201; sweep_loss_min_dB: 5.904"))
+            << Text(wnd, IDC_SUMMARY);
         EXPECT_EQ(fwtest::focusedControlId(&wnd), IDC_TOPOLOGY);
     });
 }
@@ -126,8 +142,7 @@ TEST(DesignerWindow, KeyboardChosenTeeIsBrenlocPadsDesign) {
         press(Qt::Key_Y, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !AfxGetClipboardText(&wnd).IsEmpty(); }, 5000));
         EXPECT_STREQ(AfxGetClipboardText(&wnd), printed.m_text.c_str());
-        const std::string summary = Text(wnd, IDC_SUMMARY);
-        EXPECT_NE(printed.m_text.find(summary + "\n"), std::string::npos) << summary;
+        EXPECT_EQ(Text(wnd, IDC_SUMMARY), SweepLine(printed.m_text));
 
         // Save, a name typed without its extension: brenloc-pad's file but
         // for the line naming the program.
@@ -179,7 +194,7 @@ TEST(DesignerWindow, ViewsTakeTheMarkerThePinAndTheSteps) {
         states.SubclassDlgItem(IDC_STATES, &wnd);
         EXPECT_TRUE(states.IsWindowVisible());
         ASSERT_EQ(states.GetItemCount(), 4);
-        EXPECT_STREQ(states.GetItemText(3, 0), "10+20");
+        EXPECT_STREQ(states.GetItemText(3, 0), "1+2");
         EXPECT_STREQ(states.GetItemText(1, 2), "10.069");
     });
 }

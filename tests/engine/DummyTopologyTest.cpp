@@ -61,9 +61,11 @@ TEST(AddedTopology, GoesThroughTheSearchAndTheReports) {
     const std::vector<TopologyCandidate> best = BestTopologyCandidates(kDummy, 6.0, design, space, 3);
     ASSERT_EQ(best.size(), 3U);
     double least = INFINITY;  // over every standard value, tried one by one
-    for (int i = 0; i < space.valueCount(); ++i)
-        least =
-            std::min(least, TopologyScore(AnalyseTopology(kDummy, WithParts(kDummy, design, {space.Single(i)})), 6.0));
+    const ScoreTarget target = TargetOf(kDummy, 6.0, design);
+    for (int i = 0; i < space.valueCount(); ++i) {
+        const PadParts set = WithParts(kDummy, design, {space.Single(i)});
+        least = std::min(least, TopologyScore(kDummy, set, AnalyseTopology(kDummy, set), target));
+    }
     EXPECT_NEAR(best[0].score, least, 1e-12);
 
     PadOptions o;

@@ -121,7 +121,12 @@ def quantile(sorted_values, p):
 
 def reference_samples(R1, R2, z0, t, n, normal):
     rng = random.Random(20261224)
-    draw = (lambda: rng.gauss(0.0, t / 3.0)) if normal else (lambda: rng.uniform(-t, t))
+    def cut_gauss():  # the normal spread is cut at the tolerance
+        while True:
+            d = rng.gauss(0.0, t / 3.0)
+            if abs(d) <= t:
+                return d
+    draw = cut_gauss if normal else (lambda: rng.uniform(-t, t))
     figures = ([], [], [])
     for _ in range(n):
         s = pi_s(R1 * (1 + draw()), R2 * (1 + draw()), R2 * (1 + draw()), z0)
@@ -237,12 +242,21 @@ with tempfile.TemporaryDirectory() as scratch:
            f"design 250: status {r.returncode}, file {text}")
 
     r = run(["analyse", "71.5", "96.5", "--touchstone", program_path(path), "--sweep", "1M", "10G", "5", "--log",
-             "--parasitic", "1206"])
+             "--parasitic", "1206", "--json"])
     option, points = read_touchstone(open(path).read())
     expect([f for f, _ in points] == [1e6, 1e7, 1e8, 1e9, 1e10], f"log sweep {points}")
     # At 10 GHz 1206 parasitics spoil the match that 1 MHz still has.
-    rl = lambda point: loss(abs(complex(*point[1][0:2])))
+    rl = lambda point, at=0: loss(abs(complex(*point[1][at:at + 2])))
     expect(rl(points[0]) > 40 and rl(points[-1]) < 20, f"return losses {rl(points[0])} and {rl(points[-1])}")
+    # The report sums up what the file holds.
+    summary = json.loads(r.stdout)
+    worst_in, worst_out = min(points, key=rl), min(points, key=lambda p: rl(p, 6))
+    sums = [(summary["sweep_loss_min_dB"], min(rl(p, 2) for p in points)),
+            (summary["sweep_loss_max_dB"], max(rl(p, 2) for p in points)),
+            (summary["sweep_worst_return_loss_in_dB"], rl(worst_in)),
+            (summary["sweep_worst_return_loss_out_dB"], rl(worst_out, 6))]
+    expect(all(abs(got - want) < 1e-6 for got, want in sums) and summary["sweep_points"] == 5 and
+           summary["sweep_worst_return_loss_in_Hz"] == worst_in[0], f"the sweep's summary {summary} against {points}")
 
     # Sweeps: suffixes up to T, and points that lie on decimals printed as those decimals.
     r = run(["design", "6", "--touchstone", program_path(path), "--sweep", "1M", "1T", "3"])

@@ -39,6 +39,7 @@ TABLE = [
     (["--freq", "2G"], ["--topology", "quarter-wave-series"], "A-A-"),
     (["--lumped"], ["--topology", "quarter-wave-series", "--freq", "2G"], "A-A-"),
     (["--min-loss"], ["--topology", "t", "--zin", "75"], "-RR-"),
+    (["--match", "out"], ["--topology", "l-series-first"], "ARAR"),
     (["--tolerance", "2"], [], "AAAA"),
     (MC, [], "AAAR"),
     (["--seed", "5"], MC, "AAA-"),

@@ -57,6 +57,12 @@ REFUSED = [
     (["analyse", "1", "2", "3", "--topology", "series"], "too many operands: analyse takes R1"),
     (["--help", "--topology", "ring"], "--topology: 'ring' is no topology"),
     (["design", "10", "--topology", "bridged-t", "--combine"], "--combine: --topology bridged-t has four positions"),
+    (["design", "--min-loss", "--topology", "l-series-first", "--zin", "50", "--zout", "75"],
+     "--min-loss: an L pad matched both ways has its series arm toward the higher impedance, here the output: "
+     "take l-shunt-first"),
+    (["design", "3", "--topology", "l-series-first", "--zin", "50", "--zout", "75"], "; an L pad matched both ways"),
+    (["design", "6", "--topology", "t", "--match", "out"], "--match: --topology t has no side to choose"),
+    (["design", "6", "--topology", "l-shunt-first", "--match", "both"], "--match: 'both' is neither in nor out"),
     (["design", "600", "--topology", "t"], "DB: '600' is beyond 500 dB, the deepest loss a t pad is designed for"),
     (["design", "151", "--topology", "reflection-high"], "DB: '151' is beyond 150 dB"),
     (["design", "201", "--topology", "t", "--balanced"], "DB: '201' is beyond 200 dB"),
@@ -101,8 +107,14 @@ for options, A, positions, loads in FORMS:
         for p in positions:
             expect(isinstance(s[p + "_parts"], str) and s[p + "_ohm"] > 0, "%s: set %s lacks %s" % (where, s, p))
         expect(abs(s["loss_error_dB"] - (s["insertion_loss_dB"] - A)) < 1e-9, "%s: error of %s" % (where, s))
-    scores = [math.hypot((s["insertion_loss_dB"] - A) * math.log(10) / 20, 10 ** (-s["return_loss_in_dB"] / 20),
-                         10 ** (-s["return_loss_out_dB"] / 20)) for s in d["sets"]]
+    # Each port is held to the exact design's reflection (none where it
+    # matches); these sets' reflections lie on its side of 0, so the
+    # magnitudes' difference is the distance.
+    def reflection(figures, port):
+        return 10 ** (-figures["return_loss_%s_dB" % port] / 20)
+    scores = [math.hypot((s["insertion_loss_dB"] - A) * math.log(10) / 20,
+                         reflection(s, "in") - reflection(exact, "in"),
+                         reflection(s, "out") - reflection(exact, "out")) for s in d["sets"]]
     expect(scores == sorted(scores), "%s: sets out of rank: %s" % (where, scores))
     load_keys = ["P_load_mW"] if loads == 1 else ["P_load%d_mW" % k for k in range(1, loads + 1)]
     for key in load_keys:
