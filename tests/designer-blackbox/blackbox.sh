@@ -150,6 +150,16 @@ expect_window_text() {  # what want seconds
     wait_for_condition "$3" shows "$1" "$2" || fail "the $1 shows '$shown', expected '$2'"
 }
 
+# Of brenloc-pad's aligned report: the line of set 1 (marked when turning
+# it round gives the same pad), and the summary of the response over the
+# sweep, its figures on one line as the window writes them.
+first_set() {
+    awk '$1 ~ /^1\*?$/ { print; exit }'
+}
+response_summary() {
+    awk '/^sweep_[a-zA-Z_]+:/ { sub(/: +/, ": "); line = line (line == "" ? "" : "; ") $0 } END { print line }'
+}
+
 # The T of 10 dB, E96 0603 parts, one set, swept from 10 MHz to 3 GHz in
 # 101 points. The lists take Home and Down; the sweep's fields follow the
 # parasitics' list when the L and C field is greyed.
@@ -181,10 +191,10 @@ expected
 $want"
     # The best set's parts are those of the search without the parasitics.
     local row pad_row
-    row=$(grep -m 1 '^1 ' <<<"$copied")
-    pad_row=$(pad design 10 --topology t --series E96 --count 1 | grep -m 1 '^1 ')
+    row=$(first_set <<<"$copied")
+    pad_row=$(pad design 10 --topology t --series E96 --count 1 | first_set)
     [ "$row" = "$pad_row" ] || fail "the first set is '$row', brenloc-pad's '$pad_row'"
-    ! lines_readable || expect_window_text summary "$(grep '^From ' <<<"$want")" 5
+    ! lines_readable || expect_window_text summary "$(response_summary <<<"$want")" 5
 
     keys alt+v
     timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' >/dev/null || fail "no save dialog"
