@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what the program needs, builds it and starts the calculator.
+# Installs what the programs need, builds them (the calculator, the designer
+# and brenloc-pad) and starts the calculator.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./deps.sh
@@ -9,7 +10,7 @@ cd "$(dirname "$0")"
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth
 
 cmake --preset default >/dev/null
-cmake --build build -j "$(build_jobs)" --target brenloc brenloc-pad brenloc_pad_files
+cmake --build build -j "$(build_jobs)" --target brenloc brenloc-designer brenloc-pad brenloc_pad_files
 
 # Without a display the program says so in one line, and how to start it under Xvfb.
 exec build/app/brenloc

@@ -5,10 +5,15 @@
 #   BRENLOC_SHIPPED_PROGRAMS   their paths
 #   BRENLOC_SHIPPED_SOURCES    their paths inside the release build, relative
 #                              to its top, without .exe
+#   BRENLOC_SHIPPED_ICONS      the icon file each carries, in the same order
 #   BRENLOC_INSTALLER, BRENLOC_ZIP  the downloads, and the names cpack gives
 #                              them (BRENLOC_*_FILE_NAME, without extension)
 set(BRENLOC_RELEASE_DIR ${CMAKE_BINARY_DIR}/release)
-set(BRENLOC_SHIPPED_SOURCES app/brenloc pad/brenloc-pad)
+set(BRENLOC_SHIPPED_SOURCES app/brenloc designer/brenloc-designer pad/brenloc-pad)
+set(BRENLOC_SHIPPED_ICONS)
+foreach(icon Brenloc Designer Brenloc)
+  list(APPEND BRENLOC_SHIPPED_ICONS ${PROJECT_SOURCE_DIR}/res/${icon}.ico)
+endforeach()
 set(BRENLOC_SHIPPED_PROGRAMS)
 foreach(program ${BRENLOC_SHIPPED_SOURCES})
   get_filename_component(name ${program} NAME)

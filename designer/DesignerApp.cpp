@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// brenloc-designer: runs the designer window as the program's only loop.
+// brenloc-designer: runs the designer window as the program's only loop;
+// F1 opens the help page named after the program.
 #include "DesignerDlg.h"
 
 class CDesignerApp : public CWinApp {
@@ -10,6 +11,12 @@ public:
         dialog.DoModal();
         return FALSE;
     }
+
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CDesignerApp, CWinApp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+END_MESSAGE_MAP()
 
 CDesignerApp theApp;

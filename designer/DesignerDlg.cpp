@@ -4,6 +4,7 @@
 #include "DesignExports.h"
 #include "DesignSchematic.h"
 #include "DesignerIds.h"
+#include "OutputFile.h"
 #include "Quantities.h"
 #include "Topology.h"
 #include "Touchstone.h"
@@ -259,12 +260,20 @@ void CDesignerDlg::ShowSet(int row) {
     m_exactResponse.reset();
     std::string summary;
     if (m_row >= 0) {
-        m_response = ResponseOfRow(*m_design, static_cast<std::size_t>(m_row));
-        m_exactResponse = ResponseOfRow(*m_design, 0);
-        summary = ResponseLine(*m_design, static_cast<std::size_t>(m_row));
+        // A set the engine designed but cannot sweep is listed without its
+        // response: the status line says why, and the window goes on.
+        try {
+            m_response = ResponseOfRow(*m_design, static_cast<std::size_t>(m_row));
+            m_exactResponse = ResponseOfRow(*m_design, 0);
+            summary = ResponseLine(*m_design, static_cast<std::size_t>(m_row));
+        } catch (const std::exception& failure) {
+            m_response.reset();
+            m_exactResponse.reset();
+            SetDlgItemText(IDC_STATUS, (std::string("cannot sweep this set: ") + failure.what()).c_str());
+        }
         // The marker stays at its frequency from set to set.
         const ValueRead at = ReadValue(TextOf(*this, IDC_MARKER), ValueKind::Frequency, kFrequencyRange);
-        m_marker = at.problem.empty() ? MarkerNear(*m_response, at.value) : -1;
+        m_marker = at.problem.empty() && m_response ? MarkerNear(*m_response, at.value) : -1;
     }
     SetDlgItemText(IDC_SUMMARY, summary.c_str());
     SetDlgItemText(IDC_MARKER_TEXT, MarkerText(Plot()).c_str());
@@ -389,13 +398,25 @@ void CDesignerDlg::OnSave() {
     if (dialog.DoModal() != IDOK)
         return;
     const std::string path = dialog.GetPathNameUtf8();
-    const std::string text = SavedText(*m_design, static_cast<std::size_t>(m_row), FormatOfPath(path));
-    SetDlgItemText(IDC_STATUS, fw::writeFile(path, text) ? "Saved." : "Cannot write the file.");
+    std::string problem;
+    try {
+        // Written whole or not at all, as brenloc-pad writes it; the problem
+        // names the file and the system's reason.
+        problem = WriteWholeFile(path, SavedText(*m_design, static_cast<std::size_t>(m_row), FormatOfPath(path)));
+    } catch (const std::exception& failure) {
+        problem = std::string("cannot write the file: ") + failure.what();
+    }
+    SetDlgItemText(IDC_STATUS, problem.empty() ? "Saved." : problem.c_str());
 }
 
 void CDesignerDlg::OnCopy() {
-    if (m_row >= 0)
+    if (m_row < 0)
+        return;
+    try {
         AfxSetClipboardText(this, CopiedReport(*m_design, static_cast<std::size_t>(m_row)).c_str());
+    } catch (const std::exception& failure) {
+        SetDlgItemText(IDC_STATUS, (std::string("cannot copy this set: ") + failure.what()).c_str());
+    }
 }
 
 void CDesignerDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {

@@ -7,12 +7,10 @@
 #define BRENLOC_DESIGNER_SEARCHWORKER_H
 
 #include "DesignInputs.h"
+#include "WorkerThread.h"
 
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 struct SearchResult {
     unsigned generation = 0;
@@ -39,13 +37,13 @@ private:
     void Run();
 
     std::function<void()> m_done;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
+    fw::Mutex m_mutex;
+    fw::ConditionVariable m_wake;
     std::optional<std::pair<unsigned, DesignInputs>> m_pending;
     std::optional<SearchResult> m_result;
     bool m_stopping = false;
     unsigned m_searching = 0;
-    std::thread m_thread;  // last, so that it starts with the rest in place
+    fw::Thread m_thread;  // last, so that it starts with the rest in place
 };
 
 #endif

@@ -211,6 +211,8 @@ void CheckPad(PadOptions& o) {
             throw BadArgument{"--min-loss: " + std::string(refused.what())};
         }
     }
+    // A pad that can take its topology's symmetric form is designed in it.
+    o.pad.symmetric = !o.minimumLoss && SymmetricFormFits(o.pad);
     if (o.spice && o.format != Format::Aligned)
         throw BadArgument{"--spice: writes a netlist, not JSON or CSV"};
     // Four positions of single values and pairs hold a whole curve of
@@ -283,12 +285,15 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const C
         o.operands.push_back(Value(operands[i].name, texts[i], *operands[i].range, operands[i].kind));
     if (shuntsShared && o.pad.zin != o.pad.zout)
         o.operands.push_back(o.operands[1]);
+    // A Pi analysed with its own R3 is the Pi of three values, not its symmetric form.
+    if (pi && !shuntsShared)
+        o.pad.symmetric = false;
     // An attenuation below the pad's minimum loss is refused here, in one line naming it.
     if ((o.command == Command::Design || o.command == Command::Table) && !o.operands.empty()) {
         CheckMinimumLoss(o, o.command == Command::Table ? "FROM" : "DB", texts[0]);
         // The symmetric Pi has closed forms for every loss; the topologies'
         // designs hold theirs over a range they name.
-        for (std::size_t i = 0; i < (o.command == Command::Table ? 2 : 1) && !SymmetricPi(o); ++i)
+        for (std::size_t i = 0; i < (o.command == Command::Table ? 2 : 1) && !o.pad.symmetric; ++i)
             if (const std::string problem = LossProblem(o.pad, o.operands[i]); !problem.empty())
                 throw BadArgument{Quoted(o.command == Command::Table ? (i == 0 ? "FROM" : "TO") : "DB", texts[i]) +
                                   " " + problem};

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Draws the program's artwork: the Pi-network icon (Brenloc.ico: 32x32,
-16x16 and 48x48 in 16 colours with a transparent ground, and 256x256 as a
-PNG) and the Pi-network picture of the calculator window (PiNetwork.bmp,
-230x186, 16 colours, light grey ground).
+"""Draws the programs' artwork: the Pi-network icons (32x32, 16x16 and
+48x48 in 16 colours with a transparent ground, and 256x256 as a PNG) of
+the calculator (Brenloc.ico, red resistors) and of the designer
+(Designer.ico, blue resistors, so that a menu tells the two apart), and
+the Pi-network picture of the calculator window (PiNetwork.bmp, 230x186,
+16 colours, light grey ground).
 
-    make_artwork.py OUTDIR          write both files into OUTDIR
+    make_artwork.py OUTDIR          write the three files into OUTDIR
     make_artwork.py --check DIR     exit 1 unless DIR holds exactly these bytes
 
 Only the standard library: the file formats are written here byte by byte,
@@ -24,9 +26,14 @@ PALETTE = [
     (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
     (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
-BLACK, DARK_RED, LIGHT_GREY, RED = 0, 1, 7, 9
+BLACK, DARK_RED, LIGHT_GREY, RED, BLUE = 0, 1, 7, 9, 12
 
-ICON_NAME = "Brenloc.ico"
+# Each program's icon file, the name its desktop icons take and the colour
+# of its resistors.
+PROGRAMS = {
+    "brenloc": ("Brenloc.ico", RED),
+    "brenloc-designer": ("Designer.ico", BLUE),
+}
 BITMAP_NAME = "PiNetwork.bmp"
 
 
@@ -115,10 +122,10 @@ class Rectangles(Canvas):
         self.rects.append((x0, y0, x1, y1, PALETTE[colour] + (255,)))
 
 
-def shapes(layout):
+def shapes(layout, body=RED):
     network, outline = layout
     canvas = Rectangles()
-    pi_network(canvas, **network, body=RED, outline=BLACK if outline else None,
+    pi_network(canvas, **network, body=body, outline=BLACK if outline else None,
                outline_width=outline)
     return canvas.rects
 
@@ -175,13 +182,13 @@ def info_header(width, height, image_size):
                        0, 0, len(PALETTE), 0)
 
 
-def icon_dib(size):
+def icon_dib(size, body):
     """A 16-colour icon image of the size's layout: header, colours, XOR and
     AND bitmaps (the header's height counts both)."""
     network, outline = LAYOUTS[size]
     ground = -1
     canvas = Canvas(size, size, ground)
-    pi_network(canvas, **network, body=RED, outline=BLACK if outline else None,
+    pi_network(canvas, **network, body=body, outline=BLACK if outline else None,
                outline_width=outline)
     mask = [[index == ground for index in row] for row in canvas.pixels]
     for row in canvas.pixels:
@@ -200,8 +207,8 @@ def icon_dib(size):
 ICON_SIZES = (32, 16, 48, 256)
 
 
-def draw_icon():
-    images = [(size, png(size, shapes(LAYOUTS[size])) if size == 256 else icon_dib(size))
+def draw_icon(body):
+    images = [(size, png(size, shapes(LAYOUTS[size], body)) if size == 256 else icon_dib(size, body))
               for size in ICON_SIZES]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = len(directory) + 16 * len(images)
@@ -232,7 +239,8 @@ def draw_bitmap():
 
 
 def artwork():
-    return {ICON_NAME: draw_icon(), BITMAP_NAME: draw_bitmap()}
+    icons = {name: draw_icon(body) for name, body in PROGRAMS.values()}
+    return {**icons, BITMAP_NAME: draw_bitmap()}
 
 
 def main(argv):

@@ -8,7 +8,11 @@
 // longer a single colour, so that a background fill does not count); then it asks the window to close, as a desktop
 // does, and checks that the program ends with status 0.
 //
-//     bench_startup [-n N] CALCULATOR BASELINE
+//     bench_startup [-n N] [-t RATIO] PROGRAM BASELINE
+//
+// RATIO is the target for PROGRAM's times against BASELINE's (1.05 unless
+// given): the calculator against a plain dialog, or the designer against
+// the calculator.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -259,13 +263,21 @@ struct Series {
 
 int main(int argc, char** argv) {
     int rounds = 21;
+    double target = 1.05;
+    bool ownTarget = false;
     int arg = 1;
-    if (argc > 2 && std::strcmp(argv[1], "-n") == 0) {
-        rounds = std::max(1, std::atoi(argv[2]));
-        arg = 3;
+    for (; arg + 1 < argc && argv[arg][0] == '-'; arg += 2) {
+        if (std::strcmp(argv[arg], "-n") == 0) {
+            rounds = std::max(1, std::atoi(argv[arg + 1]));
+        } else if (std::strcmp(argv[arg], "-t") == 0) {
+            target = std::atof(argv[arg + 1]);
+            ownTarget = true;
+        } else {
+            break;
+        }
     }
-    if (argc - arg != 2) {
-        std::fprintf(stderr, "usage: %s [-n N] CALCULATOR BASELINE\n", argv[0]);
+    if (argc - arg != 2 || !(target > 0)) {
+        std::fprintf(stderr, "usage: %s [-n N] [-t RATIO] PROGRAM BASELINE\n", argv[0]);
         return 2;
     }
     Series series[2] = {{argv[arg], {}, {}, {}, {}}, {argv[arg + 1], {}, {}, {}, {}}};
@@ -308,7 +320,9 @@ int main(int argc, char** argv) {
                 cpu);
     std::printf("| %s | %.1f ms | %.1f ms | %.1f MiB | %.1f ms |\n", nameOf(series[1].program), baselineMap,
                 baselinePaint, baselineMemory, baselineCpu);
-    std::printf("| ratio | %.3f (target <= 1.05) | %.3f (target <= 1.05) | %.3f (target <= 1.05) | %.3f |\n",
-                map / baselineMap, paint / baselinePaint, memory / baselineMemory, cpu / baselineCpu);
+    // A target of one's own is for the times; the memory's is the calculator's against the plain dialog.
+    std::printf("| ratio | %.3f (target <= %.2f) | %.3f (target <= %.2f) | %.3f%s | %.3f |\n", map / baselineMap,
+                target, paint / baselinePaint, target, memory / baselineMemory, ownTarget ? "" : " (target <= 1.05)",
+                cpu / baselineCpu);
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Qt layer against the real dialog manager, on the reports both builds
-# give in one form (tests/conformance), for the calculator and for the
-# framework gallery: the client size and every control's rectangle of the
-# calculator window (102), the About box (100) and the gallery (200), and
+# give in one form (tests/conformance), for the calculator, the designer
+# and the framework gallery: the client size and every control's rectangle
+# of the calculator window (102), the About box (100), the designer (300)
+# and the gallery (200), and
 # each program's keyboard scenario: focus, windows, system menu, noted
 # fields and open lists after every key (keys typed ahead included), field
 # texts and endings, and the client area before each run's last key, pixel
@@ -64,4 +65,5 @@ compare_program() {
 
 compare_program control_rects keyboard_scenario 102 100
 compare_program gallery_rects gallery_scenario 200
+compare_program designer_rects designer_scenario 300
 exit $status

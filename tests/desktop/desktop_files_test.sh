@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# What a desktop reads of the installed program: the software-centre
-# description and the menu entry pass their validators with no remark, the
-# icon theme has every size at its size (the 32-pixel one the resource
-# icon's own image), and the manual page renders without a warning.
+# What a desktop reads of the installed programs, the calculator and the
+# designer: each one's software-centre description and menu entry pass
+# their validators with no remark, the icon theme has every size at its
+# size (the 32-pixel one the resource icon's own image), and the manual page
+# renders without a warning.
 #
 #     desktop_files_test.sh BUILD_DIR
 set -euo pipefail
@@ -19,27 +20,40 @@ DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$tmp/root/usr"
 
 # appstreamcli passes a file with pedantic remarks, so any remark fails here.
-for check in "validate $usr/share/metainfo/org.brenloc.brenloc.metainfo.xml" "validate-tree $tmp/root"; do
-    read -r -a command <<<"$check"
-    output=$(appstreamcli "${command[@]}" --pedantic --no-net 2>&1) || fail "appstreamcli $check: $output"
-    ! grep -Eq '^[EWIP]: ' <<<"$output" || fail "appstreamcli $check: $output"
-done
-output=$(desktop-file-validate "$usr/share/applications/brenloc.desktop" 2>&1) \
-    && [ -z "$output" ] || fail "desktop-file-validate: $output"
+appstream() {  # arguments...
+    local output
+    output=$(appstreamcli "$@" --pedantic --no-net 2>&1) || fail "appstreamcli $*: $output"
+    ! grep -Eq '^[EWIP]: ' <<<"$output" || fail "appstreamcli $*: $output"
+}
+appstream validate-tree "$tmp/root"
 
 icons="$usr/share/icons/hicolor"
-for size in 16 22 24 32 48 64 128 256; do
-    [ "$(identify -format '%wx%h' "$icons/${size}x$size/apps/brenloc.png")" = "${size}x$size" ] \
-        || fail "the ${size}x$size icon has another size"
-done
-python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' \
-    "$icons/scalable/apps/brenloc.svg" || fail "the scalable icon is no XML"
-# The theme's 32-pixel icon shows what the window's icon shows, pixel for pixel.
-differing=$(compare -metric AE "$icons/32x32/apps/brenloc.png" "$build/app/brenloc.png" null: 2>&1) || true
-[ "$differing" = "0" ] || fail "the 32x32 theme icon differs from the resource icon in $differing pixels"
+# program, its software-centre id, its resource icon's 32-pixel image
+while read -r program id resource_png <&3; do
+    appstream validate "$usr/share/metainfo/$id.metainfo.xml"
+    output=$(desktop-file-validate "$usr/share/applications/$program.desktop" 2>&1) \
+        && [ -z "$output" ] || fail "desktop-file-validate $program: $output"
+    grep -qx "Icon=$program" "$usr/share/applications/$program.desktop" || fail "$program's menu entry names another icon"
 
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man1/brenloc.1.gz" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man: $warnings"
-LC_ALL=C.UTF-8 man -l "$usr/share/man/man1/brenloc.1.gz" 2>/dev/null | grep -q '^FILES' \
-    || fail "the manual page has no FILES section"
+    for size in 16 22 24 32 48 64 128 256; do
+        [ "$(identify -format '%wx%h' "$icons/${size}x$size/apps/$program.png")" = "${size}x$size" ] \
+            || fail "$program's ${size}x$size icon has another size"
+    done
+    python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' \
+        "$icons/scalable/apps/$program.svg" || fail "$program's scalable icon is no XML"
+    # The theme's 32-pixel icon shows what the window's icon shows, pixel for pixel.
+    differing=$(compare -metric AE "$icons/32x32/apps/$program.png" "$build/$resource_png" null: 2>&1) || true
+    [ "$differing" = "0" ] || fail "$program's 32x32 theme icon differs from the resource icon in $differing pixels"
+
+    page="$usr/share/man/man1/$program.1.gz"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man $program: $warnings"
+    LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null | grep -q '^FILES' || fail "$program's manual page has no FILES section"
+done 3<<'PROGRAMS'
+brenloc org.brenloc.brenloc app/brenloc.png
+brenloc-designer org.brenloc.brenloc_designer designer/brenloc-designer.png
+PROGRAMS
+# Two programs, two icons: a menu tells them apart.
+! cmp -s "$icons/32x32/apps/brenloc.png" "$icons/32x32/apps/brenloc-designer.png" ||
+    fail "the calculator and the designer have the same icon"
 echo "PASS (desktop files)"

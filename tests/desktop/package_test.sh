@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The Debian package as a user gets it: built by CPack from a configured
 # build, lintian reports no error and no warning, and once installed with
-# dpkg the program in /usr/bin shows its window and F1 finds the installed
-# help page, and brenloc-pad designs a pad; the package is removed again at
-# the end.
+# dpkg the calculator and the designer in /usr/bin show their windows and
+# F1 finds each one's installed help page, and brenloc-pad designs a pad;
+# the package is removed again at the end.
 #
 #     package_test.sh BUILD_DIR
 # Needs root, or sudo, for dpkg.
@@ -45,7 +45,15 @@ BRENLOC_RES="$build/res/brenloc_resources/Brenloc.res" \
     python3 -c 'import json, sys; sys.exit(json.load(sys.stdin)["pairs"][0]["R1_ohm"] != 56)' ||
     fail "/usr/bin/brenloc-pad does not design a pad"
 [ "$(man -w brenloc-pad)" = /usr/share/man/man1/brenloc-pad.1.gz ] || fail "man does not find brenloc-pad's page"
+bash "$here/help_page_test.sh" /usr/bin/brenloc-designer "Brenloc Designer" /usr/share/doc/brenloc/brenloc-designer.html
+[ "$(man -w brenloc-designer)" = /usr/share/man/man1/brenloc-designer.1.gz ] ||
+    fail "man does not find brenloc-designer's page"
+for file in /usr/share/applications/brenloc-designer.desktop /usr/share/icons/hicolor/256x256/apps/brenloc-designer.png; do
+    [ -f "$file" ] || fail "no $file"
+done
 as_root dpkg --purge brenloc >/dev/null
 trap - EXIT
-[ ! -e /usr/bin/brenloc ] || fail "/usr/bin/brenloc is left after removing the package"
+for program in brenloc brenloc-designer; do
+    [ ! -e /usr/bin/$program ] || fail "/usr/bin/$program is left after removing the package"
+done
 echo "PASS (package)"

@@ -3,13 +3,14 @@
 # The installer as a Windows user meets it, in a Wine prefix of its own:
 # a silent install for all users into a folder given with /D=, then one
 # for the current user alone, which leaves a single installation and
-# uninstall entry behind it. Each time the installed program starts, F1
-# opens the help page installed beside it, brenloc-pad answers, and the
-# uninstall entry says how large the installation is and where to read
-# about it. An install while the installed program runs changes nothing and
+# uninstall entry behind it. Each time the installed calculator and
+# designer start, F1 opens the help page installed beside each, brenloc-pad
+# answers, and the uninstall entry says how large the installation is and
+# where to read about it; the Start menu has a shortcut to each window. An
+# install while an installed window program runs changes nothing and
 # fails. The uninstaller, run as Add/Remove Programs runs it, leaves no
 # file, shortcut or uninstall entry behind. The zip holds the same
-# programs, help page and licence.
+# programs, help pages and licence.
 #
 #     installer_test.sh SETUP_EXE ZIP
 set -euo pipefail
@@ -22,7 +23,7 @@ zip=$(realpath "$2")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-shipped="brenloc.exe brenloc-pad.exe brenloc.html LICENSE.txt"
+shipped="brenloc.exe brenloc-designer.exe brenloc-pad.exe brenloc.html brenloc-designer.html LICENSE.txt"
 unzip -Z1 "$zip" | sed 's|^[^/]*/||' | sort | grep -v '^$' >"${TMPDIR:-/tmp}/zip.$$" || true
 want=$(tr ' ' '\n' <<<"$shipped" | sort)
 [ "$(cat "${TMPDIR:-/tmp}/zip.$$")" = "$want" ] || fail "the zip holds $(tr '\n' ' ' <"${TMPDIR:-/tmp}/zip.$$")"
@@ -74,7 +75,11 @@ install() {  # root expected-folder option...
     for file in $shipped Uninstall.exe; do
         [ -f "$folder/$file" ] || fail "$*: $file not installed in $location"
     done
-    [ "$(shortcuts Brenloc | grep -c '/Start Menu/Programs/')" -eq 1 ] || fail "$*: Start-menu shortcuts: $(shortcuts Brenloc)"
+    local name
+    for name in Brenloc 'Brenloc Designer'; do
+        [ "$(shortcuts "$name" | grep -c '/Start Menu/Programs/')" -eq 1 ] ||
+            fail "$*: Start-menu shortcuts $name: $(shortcuts "$name")"
+    done
 
     # Add/Remove Programs' size (in KiB), link and help.
     local size
@@ -96,6 +101,8 @@ run_installed() {  # what
     bash "$here/../program/blackbox.sh" "$folder/brenloc (1).exe" help "$folder/brenloc.html" >/dev/null ||
         fail "$1: a renamed copy of the program does not find its help page"
     rm "$folder/brenloc (1).exe"
+    bash "$here/../desktop/help_page_test.sh" "$folder/brenloc-designer.exe" "Brenloc Designer" \
+        "$folder/brenloc-designer.html" >/dev/null || fail "$1: the installed designer or its help page"
     local out
     out=$(wine "$folder/brenloc-pad.exe" analyse 39 150 2>/dev/null | tr -d '\r')
     grep -q 'dB' <<<"$out" || fail "$1: brenloc-pad answers '$out'"
@@ -115,18 +122,21 @@ first=$folder
 [ -z "$(shortcuts Brenloc | grep -v '/Start Menu/')" ] || fail "a desktop shortcut nobody asked for"
 run_installed "all users"
 
-# While the installed calculator runs, a silent install in the other mode
-# changes nothing and fails.
+# While an installed window program runs, a silent install in the other
+# mode changes nothing and fails.
 use_template "$BRENLOC_RES"
-launch_app "$folder/brenloc.exe" wine
-before=$(snapshot)
-status=0
-run_setup /CurrentUser /DesktopShortcut || status=$?
-wineserver -k 2>/dev/null || true
-wait "$app_pid" 2>/dev/null || true
-app_pid=
-[ "$status" -ne 0 ] || fail "installing while the program runs succeeded"
-[ "$(snapshot)" = "$before" ] || fail "installing while the program runs changed: $(diff <(echo "$before") <(snapshot))"
+for program in brenloc brenloc-designer; do
+    [ $program = brenloc ] || caption="Brenloc Designer"
+    launch_app "$folder/$program.exe" wine
+    before=$(snapshot)
+    status=0
+    run_setup /CurrentUser /DesktopShortcut || status=$?
+    wineserver -k 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+    [ "$status" -ne 0 ] || fail "installing while $program runs succeeded"
+    [ "$(snapshot)" = "$before" ] || fail "installing while $program runs changed: $(diff <(echo "$before") <(snapshot))"
+done
 
 # For the current user alone, with a desktop shortcut: the all-users
 # installation goes.
@@ -146,6 +156,7 @@ DISPLAY= wine "$program" "${options[@]}" || fail "the uninstaller failed"
 wineserver -w
 [ ! -e "$folder" ] || fail "left behind: $(ls -A "$folder")"
 [ -z "$(reg_value HKCU DisplayName)" ] || fail "the uninstall entry stays"
-[ -z "$(shortcuts Brenloc)" ] || fail "shortcuts stay: $(shortcuts Brenloc)"
+[ -z "$(shortcuts Brenloc)$(shortcuts 'Brenloc Designer')" ] ||
+    fail "shortcuts stay: $(shortcuts Brenloc) $(shortcuts 'Brenloc Designer')"
 [ -z "$(ls -A "$WINEPREFIX/drive_c/Program Files" | grep -i brenloc)" ] || fail "something is left in Program Files"
 echo PASS

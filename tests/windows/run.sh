@@ -33,7 +33,8 @@ cmake --build --preset win32 -j "$jobs"
 # and the drawing test hold the Windows build against.
 if [ -z "$prepared" ]; then
     cmake --preset default >/dev/null
-    cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario gallery_rects gallery_scenario drawing_capture >/dev/null
+    cmake --build --preset default -j "$jobs" --target control_rects keyboard_scenario gallery_rects gallery_scenario \
+        designer_rects designer_scenario drawing_capture >/dev/null
 fi
 
 # One Wine server and its services for the whole run, started apart from
