@@ -4,11 +4,35 @@
 #include "AnalysisFields.h"
 #include "Tolerance.h"
 
-std::vector<std::string> AnalysedOperands(const PadOptions& o) {
-    std::vector<std::string> names = PositionNames(o.pad);
-    if (QuarterWave(o.pad.topology))
-        names.push_back("ZL");
-    return names;
+namespace {
+
+bool TakesEitherForm(const PadOptions& o) { return HasSymmetricForm(o.pad.topology) && !o.pad.balanced; }
+
+}  // namespace
+
+std::vector<std::vector<std::string>> AnalysedOperandForms(const PadOptions& o) {
+    const auto operandsOf = [&](bool symmetric) {
+        PadSpec spec = o.pad;
+        spec.symmetric = symmetric;
+        if (symmetric)  // the form's names whatever the impedances
+            spec.zout = spec.zin;
+        std::vector<std::string> names = PositionNames(spec);
+        if (QuarterWave(o.pad.topology))
+            names.push_back("ZL");
+        return names;
+    };
+    if (!TakesEitherForm(o))
+        return {operandsOf(o.pad.symmetric)};
+    return {operandsOf(true), operandsOf(false)};
+}
+
+void TakeAnalysedForm(PadOptions& o, std::size_t form) {
+    if (!TakesEitherForm(o))
+        return;
+    const bool shared = form == 0;
+    o.pad.symmetric = shared && SymmetricFormFits(o.pad);
+    if (shared && !o.pad.symmetric)
+        o.operands = EveryPositionOf(o.pad.topology, o.operands);
 }
 
 std::string ToleranceProblem(const PadOptions& o) {

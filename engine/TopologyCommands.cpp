@@ -52,9 +52,13 @@ std::string ImpedancesText(const PadSpec& spec) {
                                  : "from " + ShortestText(spec.zin) + " to " + ShortestText(spec.zout) + " ohms";
 }
 
-std::string PadTitle(const PadSpec& spec) {
+// The pad's name, or its plural: the noun before any comma takes the "s"
+// ("L pads, series arm first").
+std::string PadTitle(const PadSpec& spec, bool plural = false) {
     const TopologyInfo& info = InfoOf(spec.topology);
     std::string title = info.title;
+    if (plural)
+        title.insert(std::min(title.find(','), title.size()), "s");
     if (info.ways)
         title = std::to_string(spec.ways) + "-way " + title;
     if (spec.balanced)
@@ -63,6 +67,8 @@ std::string PadTitle(const PadSpec& spec) {
         title += " with its line as L and C";
     return title;
 }
+
+std::string PadsTitle(const PadSpec& spec) { return PadTitle(spec, true); }
 
 // The side a designed L matches, where it is not plain.
 std::string MatchText(const PadSpec& spec) {
@@ -423,7 +429,7 @@ Report TableReport(const PadOptions& o) {
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
-    report.title = PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + MatchText(o.pad) +
+    report.title = PadsTitle(o.pad) + " " + ImpedancesText(o.pad) + MatchText(o.pad) +
                    (MatchText(o.pad).empty() ? "" : ",") + " with the best of " + SeriesText(o);
     report.summary = ImpedanceSummary(o);
     report.summary.push_back(TextField("series", std::string(o.series->name)));

@@ -91,6 +91,13 @@ bool SymmetricFormFits(const PadSpec& spec) {
     return HasSymmetricForm(spec.topology) && spec.zin == spec.zout && !spec.balanced;
 }
 
+std::vector<double> EveryPositionOf(Topology topology, const std::vector<double>& symmetricValues) {
+    std::vector<double> values;
+    for (std::size_t shared : UnitOf(topology).symmetric->everyPosition)
+        values.push_back(symmetricValues.at(shared));
+    return values;
+}
+
 const ReportForm& FormOf(const PadSpec& spec) {
     // Every set by its positions, judged at both ports.
     static const ReportForm common{.set = "set",

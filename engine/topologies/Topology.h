@@ -102,6 +102,8 @@ bool MatchesOutput(const PadSpec& spec);
 // unbalanced; the form a spec's reports take.
 bool HasSymmetricForm(Topology topology);
 bool SymmetricFormFits(const PadSpec& spec);
+// The full form's values (every position's) from the symmetric form's.
+std::vector<double> EveryPositionOf(Topology topology, const std::vector<double>& symmetricValues);
 const ReportForm& FormOf(const PadSpec& spec);
 
 // A source that would deliver available_dBm into a matched load, driving

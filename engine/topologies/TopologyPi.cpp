@@ -231,7 +231,8 @@ const TopologyUnit::SymmetricForm kSymmetric{
                             {Figure::VswrOut, "vswr_out", nullptr, "", 6, 0, true}},
                .netlistNote = "R2a and R2b: the report's R2 at the input and at the output"},
     .figures = SymmetricFigures,
-    .power = SymmetricPower};
+    .power = SymmetricPower,
+    .everyPosition = {0, 1, 1}};
 
 // A balanced Pi's output sits between its series halves, which alone tie
 // it to ground: where each half, sqrt(Zin Zout) sinh(a) / 2, outweighs Zout

@@ -106,6 +106,10 @@ struct TopologyUnit {
         ReportForm report;
         PadFigures (*figures)(const PadSpec& spec, const PadParts& parts);
         TopologyPower (*power)(const PadSpec& spec, const PadParts& parts, double available_dBm);
+        // For each of the full form's positions, the form's value it takes
+        // (the Pi's R3 is its R2), so that the form's values name a pad
+        // between any impedances.
+        std::vector<std::size_t> everyPosition;
     };
     const SymmetricForm* symmetric = nullptr;
 };
