@@ -90,6 +90,9 @@ public:
         if (returning && m_inTransit == 0) {
             m_held.insert(m_held.end(), m_late.begin(), m_late.end());
             m_late.clear();
+            // The first of the batch may have been delivered before the
+            // last came back, when release() still found keys in transit.
+            QTimer::singleShot(0, this, [this] { release(); });
         }
         return !pass;
     }

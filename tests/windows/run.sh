@@ -44,7 +44,7 @@ begin_wine_session || { echo "no X server" >&2; exit 1; }
 # In parallel: the tests that put windows on the session's screen take
 # turns (RESOURCE_LOCK), the others run in prefixes of their own or show none.
 echo "== Windows tests under Wine"
-ctest --preset win32 -j "$jobs" -E program_blackbox
+ctest --preset win32 -j "$jobs" -E 'program_blackbox|designer_blackbox'
 
 echo "== the Qt layer against the dialog manager"
 bash tests/conformance/compare.sh build build-win32
@@ -52,4 +52,4 @@ wineserver -k
 
 # Each scenario has an X server and a Wine server of its own.
 echo "== Windows black-box scenarios under Wine"
-ctest --preset win32 -R program_blackbox
+ctest --preset win32 -R 'program_blackbox|designer_blackbox'
