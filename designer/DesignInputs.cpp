@@ -61,7 +61,7 @@ std::string PartsOf(const Record& record, bool exact) {
     for (const Field& f : record) {
         const std::size_t suffix = f.key.rfind(exact ? "_ohm" : "_parts");
         if (suffix == std::string::npos || suffix + (exact ? 4 : 6) != f.key.size() || f.key.starts_with("z") ||
-            f.key.starts_with("image"))
+            f.key.starts_with("image") || f.key.starts_with("input"))
             continue;
         parts += (parts.empty() ? "" : ", ") + f.key.substr(0, suffix) + " " + CellText(f);
     }

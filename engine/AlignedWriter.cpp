@@ -148,9 +148,11 @@ void WriteAligned(const Report& report, Output& out) {
     std::string head = report.title.empty() ? "" : report.title + "\n";
     std::size_t keyWidth = 0;
     for (const Field& f : report.summary)
-        keyWidth = std::max(keyWidth, f.key.size());
+        if (f.inAligned)
+            keyWidth = std::max(keyWidth, f.key.size());
     for (const Field& f : report.summary)
-        head += f.key + ":" + std::string(keyWidth - f.key.size() + 2, ' ') + CellText(f) + "\n";
+        if (f.inAligned)
+            head += f.key + ":" + std::string(keyWidth - f.key.size() + 2, ' ') + CellText(f) + "\n";
     if (report.rowsKey.empty()) {
         for (const std::string& note : report.notes)
             head += note + "\n";

@@ -7,35 +7,38 @@
 #include "ValueReader.h"
 #include "WorstCaseRanking.h"
 
+#include <cctype>
 #include <tuple>
 
 double ToleranceInForce(const AnalysisOptions& o, const ESeries& series) {
     return o.tolerance.value_or(SeriesTolerance(series));
 }
 
-RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count, const AnalysisOptions& o) {
+RankedSets RankSets(const PadSpec& spec, double A_dB, const PadParts& design, const PartSpace& space, int count,
+                    const AnalysisOptions& o) {
     if (!o.rankByWorstCase)
-        return {BestCandidates(A_dB, Z0, space, count), true, 0};
-    const WorstCaseRanking ranking = BestByWorstCase(A_dB, Z0, space, count, ToleranceInForce(o, space.series()));
+        return {BestFoldedTopologyCandidates(spec, A_dB, design, space, count), true, 0};
+    const WorstCaseRanking ranking =
+        BestByWorstCase(spec, A_dB, design, space, count, ToleranceInForce(o, space.series()));
     return {ranking.best, ranking.proven, ranking.drawn};
 }
 
-std::string UnprovenRankingNote(const RankedPairs& ranked) {
+std::string UnprovenRankingNote(const RankedSets& ranked) {
     if (ranked.proven)
         return {};
     return "worst-case ranking among the " + std::to_string(ranked.drawn) +
            " nominally best pairs only: more could rank";
 }
 
-Network CandidateNetwork(const PartSpace& space, const Candidate& c, double Z0) {
-    Network pad = PiPadNetwork(c.R1.ohms, c.R2.ohms, Z0);
-    // R1 is element 0 and the shunts 1 and 2; a pair adds its second part at the end.
-    const Part* parts[] = {&c.R1, &c.R2, &c.R2};
-    for (std::size_t i = 0; i < 3; ++i)
-        if (parts[i]->join != Part::Join::Single)
-            pad = WithResistorPair(pad, i, space.value(parts[i]->larger), space.value(parts[i]->smaller),
-                                   parts[i]->join == Part::Join::Parallel);
-    return pad;
+bool PositionHolds(const std::string& position, const std::string& element) {
+    if (element == position)
+        return true;
+    if (position.ends_with('a') && element == position.substr(0, position.size() - 1) + "b")
+        return true;
+    if (!element.starts_with(position))
+        return false;
+    const std::string rest = element.substr(position.size());
+    return (rest.size() == 1 && std::islower(static_cast<unsigned char>(rest[0]))) || rest == " in" || rest == " out";
 }
 
 Network WithPairsSplit(const Network& network, const std::vector<std::string>& positions,
@@ -45,11 +48,9 @@ Network WithPairsSplit(const Network& network, const std::vector<std::string>& p
         const Part& part = parts[p];
         if (part.join == Part::Join::Single || part.larger < 0)
             continue;
-        const std::string& name = positions[p];
-        const std::string twin = name.ends_with('a') ? name.substr(0, name.size() - 1) + "b" : "";
         const std::size_t count = split.elements.size();  // the halves added go at the end
         for (std::size_t e = 0; e < count; ++e)
-            if (split.elements[e].name == name || (!twin.empty() && split.elements[e].name == twin))
+            if (PositionHolds(positions[p], split.elements[e].name))
                 split = WithResistorPair(split, e, space.value(part.larger), space.value(part.smaller),
                                          part.join == Part::Join::Parallel);
     }

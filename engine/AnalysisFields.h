@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// What the tolerance and Touchstone options add to a Pi pad's report: the
-// worst-case ranges and percentiles of its figures, and its S-parameter file.
+// What the tolerance and Touchstone options add to a pad's report: the
+// ranking by worst case, the worst-case ranges and percentiles of its
+// figures, and its S-parameter file.
 #ifndef BRENLOC_ENGINE_ANALYSISFIELDS_H
 #define BRENLOC_ENGINE_ANALYSISFIELDS_H
 
 #include "AnalysisRequest.h"
 #include "Network.h"
-#include "PadCandidates.h"
 #include "Report.h"
+#include "TopologyCandidates.h"
 
 #include <optional>
 #include <string>
@@ -17,25 +18,30 @@
 // The tolerance in force: the one given, or the series' own.
 double ToleranceInForce(const AnalysisOptions& o, const ESeries& series);
 
-// The best count pairs by the ranking asked for: nominal, or worst case
-// within the tolerance in force. `proven` is false when the worst-case
-// ranking stopped at its limit (see BestByWorstCase).
-struct RankedPairs {
-    std::vector<Candidate> pairs;
+// The best count sets for the pad of A_dB whose exact design is `design`,
+// by the ranking asked for: nominal, or worst case within the tolerance in
+// force. `proven` is false when the worst-case ranking stopped at its limit
+// (see BestByWorstCase).
+struct RankedSets {
+    std::vector<TopologyCandidate> sets;
     bool proven = true;
     int drawn = 0;
 };
-RankedPairs RankPairs(double A_dB, double Z0, const PartSpace& space, int count, const AnalysisOptions& o);
+RankedSets RankSets(const PadSpec& spec, double A_dB, const PadParts& design, const PartSpace& space, int count,
+                    const AnalysisOptions& o);
 
 // The note a report ends with when a worst-case ranking is not proven.
-std::string UnprovenRankingNote(const RankedPairs& ranked);
+std::string UnprovenRankingNote(const RankedSets& ranked);
 
-// The pad of a standard pair with each of its parts a resistor of its own.
-Network CandidateNetwork(const PartSpace& space, const Candidate& c, double Z0);
+// Whether the resistor (or power share) `element` is built as the position
+// `position`: the position itself, a balanced pad's second arm ("R1b" for
+// "R1a"), each arm a position's value stands for ("R2a", "R2b", ... for
+// "R2"), and the symmetric Pi's shunts by their side ("R2 in", "R2 out").
+bool PositionHolds(const std::string& position, const std::string& element);
 
 // A topology's network with each position built of two parts made of two
-// resistors, so that each takes its own tolerance and parasitics. A
-// balanced pad's second arm ("R1b" for the position "R1a") takes the same.
+// resistors, so that each takes its own tolerance and parasitics: every arm
+// the position holds.
 Network WithPairsSplit(const Network& network, const std::vector<std::string>& positions,
                        const std::vector<Part>& parts, const PartSpace& space);
 

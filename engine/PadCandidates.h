@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Standard-value pads: for a designed pad, the best pairs of parts a space
-// of standard values can build, found by a search that is exact over the
-// whole space but looks only where a pair could still rank.
+// The Pi's symmetric form in standard values: for a designed pad, the best
+// pairs of parts (R1, and R2 for both shunts) a space of standard values can
+// build, found by a search along its closed forms that is exact over the
+// whole space but looks only where a pair could still rank. The common
+// search (TopologyCandidates.h) hands the form's sets to it.
 #ifndef BRENLOC_ENGINE_PADCANDIDATES_H
 #define BRENLOC_ENGINE_PADCANDIDATES_H
 
-#include "PadDesign.h"
+#include "TopologyPi.h"
 #include "StandardValuesParts.h"
 
 #include <optional>

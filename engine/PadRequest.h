@@ -40,13 +40,6 @@ struct PadOptions {
     AnalysisOptions analysis;  // tolerance, Monte Carlo, Touchstone
 };
 
-// Whether the options ask for the symmetric Pi the first commands designed,
-// with its one shunt value R2 for both sides (not a Pi analysed with R3).
-inline bool SymmetricPi(const PadOptions& o) {
-    return o.pad.topology == Topology::Pi && o.pad.zin == o.pad.zout && !o.pad.balanced && !o.minimumLoss &&
-           !(o.command == Command::Analyse && o.operands.size() == 3);
-}
-
 inline constexpr int kMaxCount = 50;
 // The longest table, in rows.
 inline constexpr long kMaxTableRows = 100000;

@@ -35,6 +35,7 @@ struct Field {
     int digits = 6;                // significant digits in the aligned table
     bool ohms = false;             // engineering notation in the aligned table
     bool inJson = true;            // false for what JSON says by the report's shape
+    bool inAligned = true;         // false for a summary's name kept for programs beside the one shown
     bool marked = false;           // exceeds the rating: "!" in the table, <key>_over_rating elsewhere
     bool markable = false;         // whether the mark applies to this field at all
     std::string shown;             // when set, what the aligned table shows in place of the number

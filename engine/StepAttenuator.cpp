@@ -17,7 +17,10 @@
 
 namespace {
 
+using topology::ChainInsertionLoss_dB;
+using topology::MeasureChain;
 using topology::ResistiveChain;
+using Measures = topology::ChainMeasures;
 
 // A stage between Z0 terminations: the Pi's two shunts, or the T's two
 // series arms, are equal.
@@ -32,21 +35,6 @@ ResistiveChain StageChain(const StageParts& parts, Topology topology) {
     return UnitOf(topology).symmetricChain(parts.series, parts.shunt);
 }
 
-// Between Z0 terminations, S21 = 2 / (A + B/Z0 + C Z0 + D).
-double InsertionLoss(const ResistiveChain& m, double Z0) {
-    return 20.0 * std::log10((m.a + m.b / Z0 + m.c * Z0 + m.d) / 2.0);
-}
-
-struct Measures {
-    double insertionLoss_dB, reflectionIn, reflectionOut;
-};
-
-Measures Measure(const ResistiveChain& m, double Z0) {
-    const double denominator = m.a + m.b / Z0 + m.c * Z0 + m.d;
-    return {InsertionLoss(m, Z0), std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator,
-            std::abs(-m.a + m.b / Z0 - m.c * Z0 + m.d) / denominator};
-}
-
 double ReturnLoss(double reflection) { return -20.0 * std::log10(reflection); }
 
 // The loss error in nepers and both reflections in quadrature, as design
@@ -58,8 +46,8 @@ double MatchScore(const Measures& m, double nominal_dB) {
 // What the criterion judges a state of that chain by.
 double StateError(const ResistiveChain& m, double nominal_dB, double Z0, StepCriterion criterion) {
     if (criterion == StepCriterion::Loss)
-        return std::abs(InsertionLoss(m, Z0) - nominal_dB);
-    return MatchScore(Measure(m, Z0), nominal_dB);
+        return std::abs(ChainInsertionLoss_dB(m, Z0) - nominal_dB);
+    return MatchScore(MeasureChain(m, Z0), nominal_dB);
 }
 
 // The parts of the space around an exact value, in rising order; `what`
@@ -296,7 +284,7 @@ std::vector<StepState> StepStates(std::span<const StageParts> stages, std::span<
         for (std::size_t i = 0; i < stages.size(); ++i)
             if ((mask >> i) & 1U)
                 nominal += steps_dB[i];
-        const Measures m = Measure(StateChain(stages, mask, topology), Z0);
+        const Measures m = MeasureChain(StateChain(stages, mask, topology), Z0);
         states.push_back({mask, nominal, m.insertionLoss_dB, m.insertionLoss_dB - nominal, ReturnLoss(m.reflectionIn),
                           ReturnLoss(m.reflectionOut), MatchScore(m, nominal)});
     }
@@ -360,7 +348,7 @@ StateRanges StateToleranceRanges(std::span<const StageParts> stages, unsigned ma
                                  double tolerance) {
     const double low = 1.0 - tolerance, high = 1.0 + tolerance;
     const auto loss = [&](double seriesFactor, double shuntFactor) {
-        return InsertionLoss(StateChain(Scaled(stages, seriesFactor, shuntFactor), mask, topology), Z0);
+        return ChainInsertionLoss_dB(StateChain(Scaled(stages, seriesFactor, shuntFactor), mask, topology), Z0);
     };
     // Signed reflections at each end with every part low, then every part high.
     const auto reflections = [&](double factor) {

@@ -277,6 +277,14 @@ PadParts WithParts(const PadSpec& spec, const PadParts& design, const std::vecto
 
 std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
                                                       const PartSpace& space, int count) {
+    // The symmetric form, the Pi's, is a space of two values: its series and
+    // its shunt value, searched in closed form.
+    if (spec.symmetric) {
+        std::vector<TopologyCandidate> sets;
+        for (const Candidate& c : BestCandidates(A_dB, spec.zin, space, count))
+            sets.push_back({{c.R1, c.R2}, FiguresOfPair(c.analysis), c.score});
+        return sets;
+    }
     // An arm that the design opens or closes (a minimum-loss pad's) stays
     // so; the other positions are searched.
     const std::vector<std::string> names = PositionNames(spec);

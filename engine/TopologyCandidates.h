@@ -44,7 +44,8 @@ PadParts WithParts(const PadSpec& spec, const PadParts& design, const std::vecto
 
 // The best count sets for the pad of A_dB whose exact design is `design`
 // (any other parts, a line or its L and C, stay as designed), best first;
-// fewer only when the space holds fewer. An arm the design leaves open or
+// fewer only when the space holds fewer. A symmetric form's sets are its
+// series and its shunt value (the Pi's R1 and R2), judged at the input. An arm the design leaves open or
 // shorted (infinite or 0 ohms) stays so, with a value index of -1. A
 // reflection pad's parts stay in its form: at or below Z0 for the low one,
 // at or above it for the high one.

@@ -2,8 +2,9 @@
 #include "TopologyCommands.h"
 
 #include "AnalysisFields.h"
+#include "PadCandidates.h"
+#include "PadCommands.h"
 #include "Parasitics.h"
-
 #include "PartNotation.h"
 #include "PartPower.h"
 #include "PowerSummary.h"
@@ -51,9 +52,13 @@ std::string ImpedancesText(const PadSpec& spec) {
                                  : "from " + ShortestText(spec.zin) + " to " + ShortestText(spec.zout) + " ohms";
 }
 
-std::string PadTitle(const PadSpec& spec) {
+// The pad's name, or its plural: the noun before any comma takes the "s"
+// ("L pads, series arm first").
+std::string PadTitle(const PadSpec& spec, bool plural = false) {
     const TopologyInfo& info = InfoOf(spec.topology);
     std::string title = info.title;
+    if (plural)
+        title.insert(std::min(title.find(','), title.size()), "s");
     if (info.ways)
         title = std::to_string(spec.ways) + "-way " + title;
     if (spec.balanced)
@@ -62,6 +67,8 @@ std::string PadTitle(const PadSpec& spec) {
         title += " with its line as L and C";
     return title;
 }
+
+std::string PadsTitle(const PadSpec& spec) { return PadTitle(spec, true); }
 
 // The side a designed L matches, where it is not plain.
 std::string MatchText(const PadSpec& spec) {
@@ -88,10 +95,26 @@ Record PadSummary(const PadOptions& o) {
     return summary;
 }
 
+// Room for a row's usual fields, so that a row of a long table is not moved
+// as it grows.
+constexpr std::size_t kRowFields = 40;
+
+// The summary's impedances: the topology and both ports, or the one Z0
+// with the common names beside it for programs.
+Record ImpedanceSummary(const PadOptions& o) {
+    if (FormOf(o.pad).namesTopology)
+        return PadSummary(o);
+    Record summary{NumberField("z0_ohm", o.pad.zin), TextField("topology", InfoOf(o.pad.topology).name),
+                   NumberField("zin_ohm", o.pad.zin), NumberField("zout_ohm", o.pad.zout)};
+    for (std::size_t i = 1; i < summary.size(); ++i)
+        summary[i].inAligned = false;
+    return summary;
+}
+
 // Every resistor's dissipation and each load's power, marked where a
 // rating is given and exceeded: by each physical part of a pair's values
-// where combinations are offered (a balanced pad's twin arm, "R1b" of the
-// position "R1a", is built as its position is).
+// where combinations are offered (every arm a position's value is built
+// into takes its parts, see PositionHolds).
 void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double insertionLoss_dB,
                  const PartSpace* space = nullptr, const std::vector<Part>* chosen = nullptr) {
     if (!o.power_dBm)
@@ -99,35 +122,89 @@ void AppendPower(Record& row, const PadOptions& o, const PadParts& parts, double
     const TopologyPower power = PowerOf(o.pad, parts, *o.power_dBm);
     const std::vector<std::string> names = PositionNames(o.pad);
     row.push_back(NumberField("output_dBm", *o.power_dBm - insertionLoss_dB, 5).Shown("output", "dBm", 9, 1));
+    // A share's key is its name without spaces: "R2 in" is P_R2in_mW.
+    const auto key = [](std::string name) {
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        return name;
+    };
     for (const PowerShare& share : power.resistors) {
         std::optional<Part> part;
-        for (std::size_t p = 0; chosen != nullptr && p < names.size() && p < chosen->size(); ++p) {
-            const std::string& name = names[p];
-            if (share.name == name || (name.ends_with('a') && share.name == name.substr(0, name.size() - 1) + "b"))
+        for (std::size_t p = 0; chosen != nullptr && p < names.size() && p < chosen->size(); ++p)
+            if (PositionHolds(names[p], share.name))
                 part = (*chosen)[p];
-        }
-        AppendDissipation(row, share.name, share.name, share.mW, space, part, o.rating_W);
+        AppendDissipation(row, key(share.name), share.name, share.mW, space, part, o.rating_W);
     }
+    if (!FormOf(o.pad).reportsLoads)
+        return;
     for (const PowerShare& share : power.loads)
-        row.push_back(NumberField("P_" + share.name + "_mW", share.mW, 4).Shown(share.name, "mW", 9, 1));
+        row.push_back(NumberField("P_" + key(share.name) + "_mW", share.mW, 4).Shown(share.name, "mW", 9, 1));
 }
 
-// The figures of a set of parts; a port the exact design matches by
-// construction shows no reflection, whatever its last roundings give. A
-// least-loss L matches both.
-void AppendFigures(Record& row, const PadFigures& f, std::optional<double> A_dB, bool exact, const PadOptions& o) {
+// A figure of a set of parts, none where the pad has no such figure; a
+// port the exact design matches by construction shows no reflection and
+// its own impedance, whatever its last roundings give.
+std::optional<double> FigureValue(Figure figure, const PadFigures& f, std::optional<double> A_dB, bool exact,
+                                  const PadOptions& o) {
     const PadSpec& spec = o.pad;
+    // A least-loss L matches both sides.
     const bool bothWays = o.minimumLoss && ChoosesMatchedSide(spec.topology);
-    const double in = exact && (MatchesInput(spec) || bothWays) ? INFINITY : f.returnLossIn_dB;
-    const double out = exact && (MatchesOutput(spec) || bothWays) ? INFINITY : f.returnLossOut_dB;
-    row.push_back(NumberField("insertion_loss_dB", exact && A_dB ? *A_dB : f.insertionLoss_dB).Shown("loss", "dB"));
-    if (A_dB)
-        row.push_back(NumberField("loss_error_dB", exact ? 0.0 : f.insertionLoss_dB - *A_dB, 3).Shown("error", "dB"));
-    row.push_back(NumberField("return_loss_in_dB", in, 4).Shown("RL in", "dB"));
-    row.push_back(NumberField("return_loss_out_dB", out, 4).Shown("RL out", "dB"));
-    // A splitter's table has no room for it: a note sums it up there.
-    if (f.isolation_dB)
-        row.push_back(NumberField("isolation_dB", *f.isolation_dB, 4));
+    const bool matchedIn = exact && (MatchesInput(spec) || bothWays);
+    const bool matchedOut = exact && (MatchesOutput(spec) || bothWays);
+    const std::optional<double> imageIn = matchedIn ? spec.zin : f.imageIn;
+    const std::optional<double> input = matchedIn ? spec.zin : f.inputIn;
+    const auto error = [&](std::optional<double> z) -> std::optional<double> {
+        if (!z)
+            return std::nullopt;
+        return (*z / spec.zin - 1.0) * 100.0;
+    };
+    switch (figure) {
+        case Figure::Loss: return exact && A_dB ? *A_dB : f.insertionLoss_dB;
+        case Figure::LossError:
+            if (!A_dB)
+                return std::nullopt;
+            return exact ? 0.0 : f.insertionLoss_dB - *A_dB;
+        case Figure::ReturnIn: return matchedIn ? INFINITY : f.returnLossIn_dB;
+        case Figure::ReturnOut: return matchedOut ? INFINITY : f.returnLossOut_dB;
+        case Figure::VswrIn: return f.vswrIn;
+        case Figure::VswrOut: return f.vswrOut;
+        case Figure::ImageIn: return imageIn;
+        case Figure::ImageOut: return matchedOut ? spec.zout : f.imageOut;
+        case Figure::ImageError: return error(imageIn);
+        case Figure::ImageLoss: return f.imageLoss_dB;
+        case Figure::InputIn: return input;
+        case Figure::InputError: return error(input);
+        case Figure::Isolation: return f.isolation_dB;
+    }
+    return std::nullopt;
+}
+
+// The figures the form's columns ask for, shown under their headings in
+// a table (`shown`), or as a summary's plain fields.
+void AppendFigures(Record& row, const std::vector<FigureColumn>& columns, const PadFigures& f,
+                   std::optional<double> A_dB, bool exact, const PadOptions& o, bool shown) {
+    for (const FigureColumn& column : columns) {
+        const std::optional<double> value = FigureValue(column.figure, f, A_dB, exact, o);
+        if (!value)
+            continue;
+        Field field = NumberField(column.key, *value, column.digits);
+        if (shown && column.heading != nullptr && !column.alias)
+            field.Shown(column.heading, column.unit, column.width);
+        field.inAligned = !column.alias;
+        row.push_back(std::move(field));
+    }
+}
+
+// The first resistor of a design that no standard part reaches.
+const PadPart* Unreached(const PartSpace& space, const PadParts& design) {
+    for (const PadPart& part : design)
+        if (part.kind == Element::Kind::Resistor && !WithinValues(space, part.value))
+            return &part;
+    return nullptr;
+}
+
+std::string ValuesText(const PartSpace& space) {
+    return std::string(space.series().name) + " values run from " + OhmsText(space.lowestValue(), 3) + " to " +
+           OhmsText(space.highestValue(), 3) + " ohms";
 }
 
 // The isolation of the exact splitter and the range of the sets'.
@@ -196,22 +273,26 @@ double GridPoint(double from, double step, long i) {
     return std::min(value, kAttenuationRange.high);
 }
 
-Report DesignTopologyReport(const PadOptions& o) {
+Report DesignReport(const PadOptions& o) {
+    const ReportForm& form = FormOf(o.pad);
     const double A = AttenuationOf(o);
     const PadParts design = DesignOf(o);
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
+    const PadPart* unreached = form.reportsReach ? Unreached(*space, design) : nullptr;
     Report report;
     report.title = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad) +
                    ", " + SeriesText(o);
-    report.summary = PadSummary(o);
-    report.summary.insert(report.summary.begin() + 1, NumberField("attenuation_dB", A));
-    report.summary.push_back(NumberField("minimum_loss_dB", MinimumLoss_dB(o.pad)));
-    report.summary.push_back(FlagField("minimum_loss_design", o.minimumLoss));
+    report.summary = ImpedanceSummary(o);
+    report.summary.insert(report.summary.begin() + (form.namesTopology ? 1 : 0), NumberField("attenuation_dB", A));
+    if (form.namesTopology) {
+        report.summary.push_back(NumberField("minimum_loss_dB", MinimumLoss_dB(o.pad)));
+        report.summary.push_back(FlagField("minimum_loss_design", o.minimumLoss));
+    }
     report.summary.push_back(TextField("series", std::string(o.series->name)));
     report.summary.push_back(FlagField("combine", o.combine));
     report.summary.push_back(IntegerField("count", o.count));
     AppendPowerSummary(report.summary, o);
-    report.exact = Record{TextField("set", "exact").Shown("set", "")};
+    report.exact = Record{TextField(form.set, "exact").Shown(form.set, "")};
     report.exact->front().inJson = false;
     // The exact record has the fields of every set, in their order.
     for (const PadPart& part : design) {
@@ -224,10 +305,10 @@ Report DesignTopologyReport(const PadOptions& o) {
         }
     }
     const PadFigures exactFigures = AnalyseTopology(o.pad, design);
-    AppendFigures(*report.exact, exactFigures, A, true, o);
+    AppendFigures(*report.exact, form.design, exactFigures, A, true, o, true);
     AppendPower(*report.exact, o, design, A, space.get());
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
-    AppendToleranceFields(*report.exact, BuildTopology(o.pad, design), o.analysis, *o.series);
+    AppendToleranceFields(*report.exact, BuildTopology(o.pad, design), o.analysis, *o.series, A);
     for (const PadPart& part : design) {
         if (part.kind != Element::Kind::Resistor)
             report.notes.push_back(part.name + (part.kind == Element::Kind::Line ? " is a line of " : " is ") +
@@ -239,12 +320,23 @@ Report DesignTopologyReport(const PadOptions& o) {
                                    (part.kind == Element::Kind::Line ? ", a quarter wave at " : " at ") +
                                    QuantityText(o.pad.frequency_Hz, kHertz) + ".");
     }
-    report.rowsKey = "sets";
+    if (form.reportsReach) {
+        report.summary.push_back(FlagField("reachable", unreached == nullptr));
+        if (unreached != nullptr)
+            report.notes.push_back("No standard part reaches " + unreached->name + " = " +
+                                   OhmsText(unreached->value, 6) + " ohms: " + ValuesText(*space) + ".");
+    }
+    report.rowsKey = std::string(form.set) + "s";
     report.measureRows = true;
     // The sets are built once, their Monte Carlo runs among them: the aligned
     // table reads the rows once for each block.
     const std::vector<std::string> names = PositionNames(o.pad);
-    const auto ranked = BestFoldedTopologyCandidates(o.pad, A, design, *space, o.count);
+    const RankedSets ranked =
+        unreached == nullptr ? RankSets(o.pad, A, design, *space, o.count, o.analysis) : RankedSets{};
+    if (o.analysis.rankByWorstCase)
+        report.summary.push_back(FlagField("ranking_exact", ranked.proven));
+    if (const std::string note = UnprovenRankingNote(ranked); !note.empty())
+        report.notes.push_back(note);
     const std::vector<std::size_t> mirror = MirrorOf(o.pad);
     if (!mirror.empty()) {
         report.exact->push_back(FlagField("either_way_round", false));
@@ -252,29 +344,32 @@ Report DesignTopologyReport(const PadOptions& o) {
     }
     std::vector<Record> rows;
     bool turnedAny = false;
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-        Record& row = rows.emplace_back(Record{IntegerField("set", static_cast<long>(i + 1)).Shown("set", "")});
+    for (std::size_t i = 0; i < ranked.sets.size(); ++i) {
+        const TopologyCandidate& set = ranked.sets[i];
+        Record& row = rows.emplace_back(Record{IntegerField(form.set, static_cast<long>(i + 1)).Shown(form.set, "")});
+        row.reserve(kRowFields);
         row.front().column->right = false;  // a label, like "exact" above it
         if (!mirror.empty()) {
-            row.push_back(FlagField("either_way_round", ranked[i].eitherWayRound));
-            if (ranked[i].eitherWayRound)
+            row.push_back(FlagField("either_way_round", set.eitherWayRound));
+            if (set.eitherWayRound)
                 row.front().footnote = kEitherWayRound;
-            turnedAny = turnedAny || ranked[i].eitherWayRound;
+            turnedAny = turnedAny || set.eitherWayRound;
         }
         for (std::size_t p = 0; p < names.size(); ++p) {
-            row.push_back(ResistanceField(names[p] + "_ohm", ranked[i].parts[p].ohms).Shown(names[p], "ohms"));
+            row.push_back(ResistanceField(names[p] + "_ohm", set.parts[p].ohms).Shown(names[p], "ohms"));
             row.push_back(
-                TextField(names[p] + "_parts", PartTextOf(*space, ranked[i].parts[p])).Shown(names[p] + " parts", ""));
+                TextField(names[p] + "_parts", PartTextOf(*space, set.parts[p])).Shown(names[p] + " parts", ""));
         }
-        const PadParts parts = WithParts(o.pad, design, ranked[i].parts);
-        AppendFigures(row, ranked[i].figures, A, false, o);
-        AppendPower(row, o, parts, ranked[i].figures.insertionLoss_dB, space.get(), &ranked[i].parts);
-        AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, ranked[i].parts, *space),
-                              o.analysis, *o.series);
+        const PadParts parts = WithParts(o.pad, design, set.parts);
+        AppendFigures(row, form.design, set.figures, A, false, o, true);
+        AppendPower(row, o, parts, set.figures.insertionLoss_dB, space.get(), &set.parts);
+        if (o.analysis.WantsTolerance())
+            AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, set.parts, *space),
+                                  o.analysis, *o.series, A);
     }
     report.rows = BuiltRows(std::move(rows));
     if (exactFigures.isolation_dB)
-        report.notes.push_back(IsolationNote(exactFigures, ranked));
+        report.notes.push_back(IsolationNote(exactFigures, ranked.sets));
     if (turnedAny)
         report.notes.push_back(std::string(kEitherWayRound) + " either way round: the set turned round (" +
                                MirrorText(names, mirror) + ") is the same pad, not listed again.");
@@ -282,7 +377,7 @@ Report DesignTopologyReport(const PadOptions& o) {
     AddToleranceTitles(report, o.analysis, *o.series);
     const std::string padText =
         PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad);
-    for (const auto& set : ranked) {
+    for (const TopologyCandidate& set : ranked.sets) {
         std::string partsText;
         for (std::size_t p = 0; p < names.size(); ++p)
             partsText += (p == 0 ? ": " : ", ") + names[p] + " " + PartTextOf(*space, set.parts[p]);
@@ -291,37 +386,35 @@ Report DesignTopologyReport(const PadOptions& o) {
                                padText + partsText + " (" + std::string(o.series->name) + ")"});
     }
     report.exactPad = {BuildTopology(o.pad, design), padText + ", exact values"};
-    if (ranked.empty())  // beyond the standard values, the exact design itself
+    if (ranked.sets.empty())  // beyond the standard values, the exact design itself
         report.pad = {BuildTopology(o.pad, design), padText + ", exact values: no standard part reaches them"};
     else
         report.pad = report.sets.front();
     return report;
 }
 
-Report AnalyseTopologyReport(const PadOptions& o) {
+Report AnalyseReport(const PadOptions& o) {
+    const ReportForm& form = FormOf(o.pad);
     const PadParts parts = GivenParts(o);
     const PadFigures f = AnalyseTopology(o.pad, parts);
     Report report;
-    std::string values;
+    std::vector<std::string> values;
     for (const PadPart& part : parts) {
         if (part.kind == Element::Kind::Resistor || part.kind == Element::Kind::Line)
-            values += std::string(values.empty() ? "" : ", ") + part.name + " = " + ShortestText(part.value) + " ohms";
+            values.push_back(part.name + " = " + ShortestText(part.value) + " ohms");
     }
-    report.title = PadTitle(o.pad) + " of " + values + " " + ImpedancesText(o.pad);
-    report.summary = PadSummary(o);
+    std::string listed;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == values.size() ? form.lastJoin : ", ") + values[i];
+    report.title = PadTitle(o.pad) + " of " + listed + " " + ImpedancesText(o.pad);
+    report.summary = form.namesTopology ? PadSummary(o) : Record{};
     for (const PadPart& part : parts)
         report.summary.push_back(NumberField(KeyOf(part), part.value));
-    AppendFigures(report.summary, f, std::nullopt, false, o);
-    const auto vswr = [](double returnLoss_dB) {
-        const double g = std::pow(10.0, -returnLoss_dB / 20.0);
-        return (1.0 + g) / (1.0 - g);
-    };
-    report.summary.push_back(NumberField("vswr_in", vswr(f.returnLossIn_dB)));
-    report.summary.push_back(NumberField("vswr_out", vswr(f.returnLossOut_dB)));
-    if (f.imageIn) {
-        report.summary.push_back(NumberField("image_impedance_in_ohm", *f.imageIn));
-        report.summary.push_back(NumberField("image_impedance_out_ohm", *f.imageOut));
+    if (!form.namesTopology) {
+        const Record impedances = ImpedanceSummary(o);
+        report.summary.insert(report.summary.end(), impedances.begin(), impedances.end());
     }
+    AppendFigures(report.summary, form.analysis, f, std::nullopt, false, o, false);
     AppendPowerSummary(report.summary, o);
     AppendPower(report.summary, o, parts, f.insertionLoss_dB);
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
@@ -331,40 +424,72 @@ Report AnalyseTopologyReport(const PadOptions& o) {
     return report;
 }
 
-Report TableTopologyReport(const PadOptions& o) {
+Report TableReport(const PadOptions& o) {
+    const ReportForm& form = FormOf(o.pad);
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
     const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
     Report report;
-    report.title = PadTitle(o.pad) + "s " + ImpedancesText(o.pad) + MatchText(o.pad) +
+    report.title = PadsTitle(o.pad) + " " + ImpedancesText(o.pad) + MatchText(o.pad) +
                    (MatchText(o.pad).empty() ? "" : ",") + " with the best of " + SeriesText(o);
-    report.summary = PadSummary(o);
+    report.summary = ImpedanceSummary(o);
     report.summary.push_back(TextField("series", std::string(o.series->name)));
     report.summary.push_back(FlagField("combine", o.combine));
     AppendPowerSummary(report.summary, o);
     AppendToleranceSummary(report.summary, o.analysis, *o.series);
     report.rowsKey = "pads";
+    if (form.reportsReach)
+        report.absentNote = "-: no standard part reaches the exact values; " + ValuesText(*space);
+    // Rows at FROM + i STEP, not summed up step by step.
     const long rows = static_cast<long>(std::floor(TableSteps(from, to, step))) + 1;
-    report.rows = [o, from, step, rows, space](const RowSink& sink) {
+    report.rows = [o, from, step, rows, space, shape = &form](const RowSink& sink) {
+        const ReportForm& form = *shape;
         const std::vector<std::string> names = PositionNames(o.pad);
+        // A single value takes at most five characters (988M, 1.02k), a pair
+        // of them twelve (1.02k||1.01k).
+        const int partsWidth = o.combine ? 12 : 5;
         for (long i = 0; i < rows; ++i) {
             const double A = GridPoint(from, step, i);
             const PadParts design = DesignTopology(o.pad, A);
             Record row{NumberField("attenuation_dB", A).Shown("A", "dB", 7)};
+            row.reserve(kRowFields);
             for (const std::string& name : names)
-                row.push_back(
-                    ResistanceField("exact_" + name + "_ohm", ValueOf(design, name)).Shown("exact " + name, "ohms", 9));
-            const TopologyCandidate best = BestFoldedTopologyCandidates(o.pad, A, design, *space, 1).front();
-            for (std::size_t p = 0; p < names.size(); ++p)
-                row.push_back(
-                    TextField(names[p] + "_parts", PartTextOf(*space, best.parts[p])).Shown(names[p], "", 12));
-            Field error = NumberField("loss_error_dB", best.figures.insertionLoss_dB - A, 3).Shown("error", "dB", 9);
-            row.push_back(error);
-            row.push_back(NumberField("return_loss_in_dB", best.figures.returnLossIn_dB, 4).Shown("RL in", "dB", 6));
-            row.push_back(NumberField("return_loss_out_dB", best.figures.returnLossOut_dB, 4).Shown("RL out", "dB", 6));
+                row.push_back(ResistanceField("exact_" + name + "_ohm", ValueOf(design, name))
+                                  .Shown("exact " + name, "ohms", form.exactWidth));
+            const bool reachable = !form.reportsReach || Unreached(*space, design) == nullptr;
+            if (form.reportsReach)
+                row.push_back(FlagField("reachable", reachable));
+            if (!reachable) {
+                for (const std::string& name : names) {
+                    if (form.tableKeepsValues)
+                        row.push_back(AbsentField(name + "_ohm", true));
+                    row.push_back(AbsentField(name + "_parts", false).Shown(name + " parts", "", partsWidth));
+                }
+                for (const FigureColumn& column : form.table) {
+                    Field absent = AbsentField(column.key, true);
+                    if (column.heading != nullptr)
+                        absent.Shown(column.heading, column.unit, column.width);
+                    row.push_back(std::move(absent));
+                }
+                AppendPower(row, o, design, A, space.get());
+                sink(row);
+                continue;
+            }
+            const RankedSets ranked = RankSets(o.pad, A, design, *space, 1, o.analysis);
+            const TopologyCandidate& best = ranked.sets.front();
+            for (std::size_t p = 0; p < names.size(); ++p) {
+                if (form.tableKeepsValues)
+                    row.push_back(ResistanceField(names[p] + "_ohm", best.parts[p].ohms));
+                row.push_back(TextField(names[p] + "_parts", PartTextOf(*space, best.parts[p]))
+                                  .Shown(names[p] + " parts", "", partsWidth));
+            }
+            AppendFigures(row, form.table, best.figures, A, false, o, true);
             const PadParts parts = WithParts(o.pad, design, best.parts);
             AppendPower(row, o, parts, best.figures.insertionLoss_dB, space.get(), &best.parts);
-            AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, best.parts, *space),
-                                  o.analysis, *o.series);
+            if (o.analysis.WantsTolerance())
+                AppendToleranceFields(row, WithPairsSplit(BuildTopology(o.pad, parts), names, best.parts, *space),
+                                      o.analysis, *o.series, A);
+            if (o.analysis.rankByWorstCase)
+                row.push_back(FlagField("ranking_exact", ranked.proven));
             sink(row);
         }
     };
@@ -380,13 +505,7 @@ std::string SpiceText(const PadOptions& o) {
     if (o.command == Command::Design) {
         parts = DesignOf(o);
         what = PadTitle(o.pad) + " of " + ShortestText(AttenuationOf(o)) + " dB " + ImpedancesText(o.pad) +
-               MatchText(o.pad) + ", exact values";
-    } else if (SymmetricPi(o)) {
-        // The symmetric Pi's R2 stands for both shunts.
-        parts = {{"R1", Element::Kind::Resistor, o.operands[0]},
-                 {"R2", Element::Kind::Resistor, o.operands[1]},
-                 {"R3", Element::Kind::Resistor, o.operands[1]}};
-        what = PadTitle(o.pad) + " " + ImpedancesText(o.pad) + ", given values";
+               ", exact values";
     } else {
         parts = GivenParts(o);
         what = PadTitle(o.pad) + " " + ImpedancesText(o.pad) + ", given values";
@@ -401,8 +520,8 @@ std::string SpiceText(const PadOptions& o) {
     for (const std::string& pin : SpicePins(network))
         pins += " " + pin;
     comment.push_back("pins:" + pins + "; every return on node 0");
-    if (SymmetricPi(o))
-        comment.push_back("R2 and R3: the report's R2 at the input and at the output");
+    if (const char* note = FormOf(o.pad).netlistNote)
+        comment.push_back(note);
     return SpiceSubcircuit(network, "pad", comment);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The commands for every pad topology other than the symmetric Pi of the
-// first commands: the same services, with one field for each of the
-// topology's parts by its diagram name; and the SPICE netlist of any pad.
+// What the reports of every topology share beyond the commands themselves
+// (PadCommands.h, defined here): the SPICE netlist of any pad, the help of
+// a topology, and the wording of titles and tables. A report has one field
+// for each of the topology's parts by its diagram name, and its figures in
+// the columns of the topology's form (ReportForm).
 #ifndef BRENLOC_ENGINE_TOPOLOGYCOMMANDS_H
 #define BRENLOC_ENGINE_TOPOLOGYCOMMANDS_H
 
@@ -10,15 +12,11 @@
 
 #include <string>
 
-Report DesignTopologyReport(const PadOptions& options);
-Report AnalyseTopologyReport(const PadOptions& options);
-Report TableTopologyReport(const PadOptions& options);
-
 // The .subckt of the design (design) or of the given parts (analyse).
 std::string SpiceText(const PadOptions& options);
 
-// Shared with the symmetric Pi's commands: the series as a title says it
-// ("E24 values and pairs of them"), and a table's i-th attenuation.
+// The series as a title says it ("E24 values and pairs of them"), and a
+// table's i-th attenuation.
 std::string SeriesText(const PadOptions& options);
 double GridPoint(double from, double step, long i);
 

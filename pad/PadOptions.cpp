@@ -151,34 +151,41 @@ const CommandSpec& CommandNamed(const std::string& name) {
     throw BadArgument{"command: unknown command " + QuotedText(name) + " (design, analyse, table or steps)"};
 }
 
-// The operands a command takes for the pad asked for: analyse takes a value
-// for each resistor position (and a quarter-wave pad its line's impedance),
+// The operands a command takes for the pad asked for, in each form it
+// takes them: analyse a value for each resistor position (and a quarter-wave
+// pad its line's impedance), in one form or two (AnalysedOperandForms);
 // design none with --min-loss.
-CommandSpec OperandsFor(const PadOptions& o, const CommandSpec& spec) {
+std::vector<std::vector<Operand>> OperandForms(const PadOptions& o, const CommandSpec& spec) {
     static const std::vector<std::string> kNames = [] {
         std::vector<std::string> names;
         for (const TopologyInfo& info : Topologies()) {
             for (bool balanced : {false, true}) {
                 if (balanced && !info.balancedForm)
                     continue;
-                for (const std::string& name : PositionNames({info.topology, 50, 50, balanced}))
-                    names.push_back(name);
+                for (bool symmetric : {false, true}) {
+                    PadSpec spec{.topology = info.topology, .balanced = balanced};
+                    spec.symmetric = symmetric && HasSymmetricForm(info.topology) && !balanced;
+                    for (const std::string& name : PositionNames(spec))
+                        names.push_back(name);
+                }
             }
         }
         names.push_back("ZL");
         return names;
     }();
-    CommandSpec result = spec;
     if (spec.command == Command::Design && o.minimumLoss)
-        result.operands.clear();
-    if (spec.command == Command::Analyse) {
-        result.operands.clear();
+        return {{}};
+    if (spec.command != Command::Analyse)
+        return {spec.operands};
+    std::vector<std::vector<Operand>> forms;
+    for (const std::vector<std::string>& names : AnalysedOperandForms(o)) {
+        std::vector<Operand>& operands = forms.emplace_back();
         // An operand keeps a view of its name, so the name comes from the fixed list, not from the engine's.
-        for (const std::string& name : AnalysedOperands(o))
-            result.operands.push_back(
+        for (const std::string& name : names)
+            operands.push_back(
                 {*std::find(kNames.begin(), kNames.end(), name), &kResistorRange, ValueKind::Resistance});
     }
-    return result;
+    return forms;
 }
 
 // The pad's options against its topology, each refusal naming the option.
@@ -211,6 +218,8 @@ void CheckPad(PadOptions& o) {
             throw BadArgument{"--min-loss: " + std::string(refused.what())};
         }
     }
+    // A pad that can take its topology's symmetric form is designed in it.
+    o.pad.symmetric = !o.minimumLoss && SymmetricFormFits(o.pad);
     if (o.spice && o.format != Format::Aligned)
         throw BadArgument{"--spice: writes a netlist, not JSON or CSV"};
     // Four positions of single values and pairs hold a whole curve of
@@ -261,34 +270,33 @@ void CheckOperands(PadOptions& o, const std::vector<std::string>& texts, const C
             o.operands.push_back(Value("DB", text, kAttenuationRange));
         return;
     }
-    // The unbalanced Pi takes R2 for both shunts, or R2 and R3, whatever the impedances.
-    const bool pi = o.command == Command::Analyse && o.pad.topology == Topology::Pi && !o.pad.balanced;
-    std::vector<Operand> operands = spec.operands;
-    if (pi && operands.size() == 2)
-        operands.push_back({"R3", &kResistorRange, ValueKind::Resistance});
-    const bool shuntsShared = pi && texts.size() == 2;
-    if (shuntsShared)
-        operands.pop_back();
-    if (texts.size() != operands.size()) {
-        std::string names;
-        for (const Operand& operand : operands)
-            names += std::string(names.empty() ? "" : " ") + std::string(operand.name);
-        const std::string takes = names.empty() ? " takes none with --min-loss"
-                                  : pi          ? " takes R1 R2 or R1 R2 R3"
-                                                : " takes " + names;
-        throw BadArgument{std::string(texts.size() < operands.size() ? "missing" : "too many") +
-                          " operands: " + std::string(spec.name) + takes};
+    const std::vector<std::vector<Operand>> forms = OperandForms(o, spec);
+    std::size_t form = 0;
+    while (form < forms.size() && forms[form].size() != texts.size())
+        ++form;
+    if (form == forms.size()) {
+        std::string takes;
+        for (const std::vector<Operand>& operands : forms) {
+            std::string names;
+            for (const Operand& operand : operands)
+                names += std::string(names.empty() ? "" : " ") + std::string(operand.name);
+            takes += (takes.empty() ? "" : " or ") + names;
+        }
+        throw BadArgument{std::string(texts.size() < forms.back().size() ? "missing" : "too many") + " operands: " +
+                          std::string(spec.name) + (takes.empty() ? " takes none with --min-loss" : " takes " + takes)};
     }
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        o.operands.push_back(Value(operands[i].name, texts[i], *operands[i].range, operands[i].kind));
-    if (shuntsShared && o.pad.zin != o.pad.zout)
-        o.operands.push_back(o.operands[1]);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Operand& operand = forms[form][i];
+        o.operands.push_back(Value(operand.name, texts[i], *operand.range, operand.kind));
+    }
+    if (o.command == Command::Analyse)
+        TakeAnalysedForm(o, form);
     // An attenuation below the pad's minimum loss is refused here, in one line naming it.
     if ((o.command == Command::Design || o.command == Command::Table) && !o.operands.empty()) {
         CheckMinimumLoss(o, o.command == Command::Table ? "FROM" : "DB", texts[0]);
         // The symmetric Pi has closed forms for every loss; the topologies'
         // designs hold theirs over a range they name.
-        for (std::size_t i = 0; i < (o.command == Command::Table ? 2 : 1) && !SymmetricPi(o); ++i)
+        for (std::size_t i = 0; i < (o.command == Command::Table ? 2 : 1) && !o.pad.symmetric; ++i)
             if (const std::string problem = LossProblem(o.pad, o.operands[i]); !problem.empty())
                 throw BadArgument{Quoted(o.command == Command::Table ? (i == 0 ? "FROM" : "TO") : "DB", texts[i]) +
                                   " " + problem};
@@ -454,7 +462,7 @@ PadOptions Parse(const std::vector<std::string>& arguments) {
     CheckRefusals(o.command, given);
     CheckCombinations(o, given);
     CheckPad(o);
-    CheckOperands(o, operandTexts, OperandsFor(o, *spec));
+    CheckOperands(o, operandTexts, *spec);
     if (o.rating_W && !o.power_dBm)
         throw BadArgument{"--rating: needs --power"};
     if (const std::string error = CheckAnalysisOptions(o.analysis, o.spice); !error.empty())

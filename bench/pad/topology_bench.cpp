@@ -22,6 +22,8 @@ void Search(benchmark::State& state, PadSpec spec, const char* series, bool comb
         benchmark::DoNotOptimize(BestTopologyCandidates(spec, 10, design, space, 5));
 }
 
+// The same pair search behind the common entry, as every command calls it.
+BENCHMARK_CAPTURE(Search, symmetric pi E24, PadSpec{Topology::Pi, 50, 50, false, 2, 1e9, false, true}, "E24", false);
 BENCHMARK_CAPTURE(Search, pi 50 to 75 E24, PadSpec{Topology::Pi, 50, 75}, "E24", false);
 BENCHMARK_CAPTURE(Search, t 50 to 75 E24, PadSpec{Topology::T, 50, 75}, "E24", false);
 BENCHMARK_CAPTURE(Search, t 50 to 75 E192, PadSpec{Topology::T, 50, 75}, "E192", false);

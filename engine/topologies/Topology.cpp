@@ -85,6 +85,50 @@ const TopologyInfo& InfoOf(Topology topology) { return UnitOf(topology).info; }
 
 bool StepStage(Topology t) { return UnitOf(t).symmetricChain != nullptr; }
 
+bool HasSymmetricForm(Topology t) { return UnitOf(t).symmetric != nullptr; }
+
+bool SymmetricFormFits(const PadSpec& spec) {
+    return HasSymmetricForm(spec.topology) && spec.zin == spec.zout && !spec.balanced;
+}
+
+std::vector<double> EveryPositionOf(Topology topology, const std::vector<double>& symmetricValues) {
+    std::vector<double> values;
+    for (std::size_t shared : UnitOf(topology).symmetric->everyPosition)
+        values.push_back(symmetricValues.at(shared));
+    return values;
+}
+
+const ReportForm& FormOf(const PadSpec& spec) {
+    // Every set by its positions, judged at both ports.
+    static const ReportForm common{.set = "set",
+                                   .namesTopology = true,
+                                   .reportsReach = false,
+                                   .rankByWorstCase = false,
+                                   .reportsLoads = true,
+                                   .lastJoin = ", ",
+                                   .tableKeepsValues = false,
+                                   .exactWidth = 9,
+                                   .design = {{Figure::Loss, "insertion_loss_dB", "loss", "dB", 6},
+                                              {Figure::LossError, "loss_error_dB", "error", "dB", 3},
+                                              {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4},
+                                              {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4},
+                                              {Figure::Isolation, "isolation_dB", nullptr, "dB", 4}},
+                                   .table = {{Figure::LossError, "loss_error_dB", "error", "dB", 3, 9},
+                                             {Figure::ReturnIn, "return_loss_in_dB", "RL in", "dB", 4, 6},
+                                             {Figure::ReturnOut, "return_loss_out_dB", "RL out", "dB", 4, 6}},
+                                   .analysis = {{Figure::Loss, "insertion_loss_dB", nullptr, "", 6},
+                                                {Figure::ReturnIn, "return_loss_in_dB", nullptr, "", 4},
+                                                {Figure::ReturnOut, "return_loss_out_dB", nullptr, "", 4},
+                                                {Figure::Isolation, "isolation_dB", nullptr, "", 4},
+                                                {Figure::VswrIn, "vswr_in", nullptr, "", 6},
+                                                {Figure::VswrOut, "vswr_out", nullptr, "", 6},
+                                                {Figure::ImageIn, "image_impedance_in_ohm", nullptr, "", 6},
+                                                {Figure::ImageOut, "image_impedance_out_ohm", nullptr, "", 6},
+                                                {Figure::InputIn, "input_impedance_ohm", nullptr, "", 6}},
+                                   .netlistNote = nullptr};
+    return spec.symmetric ? UnitOf(spec.topology).symmetric->report : common;
+}
+
 std::string TopologyNamesWhere(bool (*pick)(Topology), std::string_view last, std::string_view between) {
     std::vector<std::string> names;
     for (const TopologyInfo& info : Topologies())
@@ -121,6 +165,8 @@ std::string SpecProblem(const PadSpec& spec) {
         return topology + " has no line to replace by its lumped equivalent";
     if (spec.matchOutput && !info.matchesChosenSide)
         return topology + " has no side to choose: --match is for " + TopologyNamesWhere(ChoosesMatchedSide);
+    if (spec.symmetric && !SymmetricFormFits(spec))
+        return topology + " has a symmetric form only unbalanced between equal impedances";
     return {};
 }
 
@@ -213,10 +259,14 @@ PadFigures AnalyseTopology(const PadSpec& spec, const PadParts& parts) {
     if (spec.balanced)
         return AnalyseTopology(Unbalanced(spec), UnbalancedParts(spec, parts));
     PadFigures figures = RankingFigures(spec, parts);
-    if (InfoOf(spec.topology).imageImpedances) {
-        const auto [in, out] = ImageImpedances(BuildTopology(spec, parts), FrequencyOf(spec));
+    if (InfoOf(spec.topology).imageImpedances && !figures.imageIn) {
+        const Network network = BuildTopology(spec, parts);
+        const auto [in, out] = ImageImpedances(network, FrequencyOf(spec));
         figures.imageIn = in.real();
         figures.imageOut = out.real();
+        // Beside the image impedance, what the input is between the actual terminations.
+        const Complex s11 = ScatteringMatrix(network, FrequencyOf(spec))[0][0];
+        figures.inputIn = (spec.zin * (1.0 + s11) / (1.0 - s11)).real();
     }
     return figures;
 }
@@ -225,6 +275,10 @@ PadFigures RankingFigures(const PadSpec& spec, const PadParts& parts) {
     if (spec.balanced)
         return RankingFigures(Unbalanced(spec), UnbalancedParts(spec, parts));
     const TopologyUnit& unit = UnitOf(spec.topology);
+    if (spec.symmetric) {
+        Require(spec);
+        return unit.symmetric->figures(spec, parts);
+    }
     if (unit.figures != nullptr) {
         Require(spec);
         return unit.figures(spec, parts);
@@ -245,7 +299,8 @@ PadScattering ScatteringFromNetwork(const PadSpec& spec, const PadParts& parts) 
 
 std::vector<std::size_t> MirrorOf(const PadSpec& spec) {
     Require(spec);
-    return spec.zin == spec.zout ? UnitOf(spec.topology).mirror : std::vector<std::size_t>{};
+    // A symmetric form turned round is itself: nothing to fold.
+    return spec.zin == spec.zout && !spec.symmetric ? UnitOf(spec.topology).mirror : std::vector<std::size_t>{};
 }
 
 bool MatchesInput(const PadSpec& spec) {
@@ -258,6 +313,10 @@ bool MatchesOutput(const PadSpec& spec) {
 }
 
 TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm) {
+    if (spec.symmetric) {
+        Require(spec);
+        return UnitOf(spec.topology).symmetric->power(spec, parts, available_dBm);
+    }
     const Network network = BuildTopology(spec, parts);
     const double available_mW = std::pow(10.0, available_dBm / 10.0);
     const PowerFlow flow = Dissipation(network, 0, FrequencyOf(spec));

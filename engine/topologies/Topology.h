@@ -97,20 +97,19 @@ std::vector<std::size_t> MirrorOf(const PadSpec& spec);
 bool MatchesInput(const PadSpec& spec);
 bool MatchesOutput(const PadSpec& spec);
 
+// Whether the topology has a symmetric form (PadSpec::symmetric); whether
+// the spec's pad can take it, as a pad between equal impedances does when
+// unbalanced; the form a spec's reports take.
+bool HasSymmetricForm(Topology topology);
+bool SymmetricFormFits(const PadSpec& spec);
+// The full form's values (every position's) from the symmetric form's.
+std::vector<double> EveryPositionOf(Topology topology, const std::vector<double>& symmetricValues);
+const ReportForm& FormOf(const PadSpec& spec);
+
 // A source that would deliver available_dBm into a matched load, driving
-// the pad at its input with every output loaded: the power in each
-// resistor of the network (each half of a balanced arm, each output arm of
-// a splitter; for the reflection pads R1 and R2 are the hybrid's
-// terminations) and in each load, in mW.
-struct PowerShare {
-    std::string name;  // a resistor's, or "load" (for a splitter "load1", "load2", ...)
-    double mW;
-};
-struct TopologyPower {
-    double input_mW;  // what the pad takes in: the available power less what it reflects
-    std::vector<PowerShare> resistors;
-    std::vector<PowerShare> loads;
-};
+// the pad at its input with every output loaded (see TopologyPower): each
+// half of a balanced arm, each output arm of a splitter; for the reflection
+// pads R1 and R2 are the hybrid's terminations.
 TopologyPower PowerOf(const PadSpec& spec, const PadParts& parts, double available_dBm);
 
 #endif

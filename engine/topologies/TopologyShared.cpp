@@ -45,7 +45,7 @@ PadFigures FiguresOf(double s11, double s22, double s21) {
         return magnitude > 0.0 ? -kDbPerNeper * std::log(magnitude) : INFINITY;
     };
     const auto vswr = [](double reflection) { return (1.0 + reflection) / (1.0 - reflection); };
-    return {decibels(s21), decibels(s11), decibels(s22), vswr(s11), vswr(s22), {}, {}, {}};
+    return {decibels(s21), decibels(s11), decibels(s22), vswr(s11), vswr(s22), {}, {}, {}, {}, {}};
 }
 
 PadFigures FiguresOf(double s11, double s22, double s21, double insertion_dB, double returnIn_dB, double returnOut_dB) {

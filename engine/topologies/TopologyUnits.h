@@ -47,6 +47,21 @@ inline ResistiveChain Shunt(double ohms) { return {1.0, 0.0, 1.0 / ohms, 1.0}; }
 // A lossless line a quarter wave long: so is its CLC equivalent there.
 inline Chain QuarterWaveChain(double z) { return {0.0, Complex(0.0, z), Complex(0.0, 1.0 / z), 0.0}; }
 
+// Between Z0 terminations, S21 = 2 / (A + B/Z0 + C Z0 + D): a resistive
+// chain's loss and both its reflections, as a step attenuator measures its
+// many products of stages.
+inline double ChainInsertionLoss_dB(const ResistiveChain& m, double Z0) {
+    return 20.0 * std::log10((m.a + m.b / Z0 + m.c * Z0 + m.d) / 2.0);
+}
+struct ChainMeasures {
+    double insertionLoss_dB, reflectionIn, reflectionOut;
+};
+inline ChainMeasures MeasureChain(const ResistiveChain& m, double Z0) {
+    const double denominator = m.a + m.b / Z0 + m.c * Z0 + m.d;
+    return {ChainInsertionLoss_dB(m, Z0), std::abs(m.a + m.b / Z0 - m.c * Z0 - m.d) / denominator,
+            std::abs(-m.a + m.b / Z0 - m.c * Z0 + m.d) / denominator};
+}
+
 // The scattering of a chain between z1 at its input and z2 at its output.
 PadScattering FromChain(const Chain& m, double z1, double z2);
 inline PadScattering FromChain(const ResistiveChain& m, double z1, double z2) {
@@ -83,6 +98,20 @@ struct TopologyUnit {
     // that is its own mirror image between equal impedances: position i of
     // the turned set is mirror[i] of the set. Empty for the others.
     std::vector<std::size_t> mirror = {};
+    // The symmetric form (PadSpec::symmetric), null where there is none: its
+    // report, its figures and its powers in closed form. The unit's other
+    // functions take the form from the spec: its positions are the series and
+    // the shunt value.
+    struct SymmetricForm {
+        ReportForm report;
+        PadFigures (*figures)(const PadSpec& spec, const PadParts& parts);
+        TopologyPower (*power)(const PadSpec& spec, const PadParts& parts, double available_dBm);
+        // For each of the full form's positions, the form's value it takes
+        // (the Pi's R3 is its R2), so that the form's values name a pad
+        // between any impedances.
+        std::vector<std::size_t> everyPosition;
+    };
+    const SymmetricForm* symmetric = nullptr;
 };
 
 #define BRENLOC_TOPOLOGY(name, unit) const TopologyUnit& unit();

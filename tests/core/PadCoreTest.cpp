@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PadCandidates.h"
-#include "PadDesign.h"
+#include "TopologyPi.h"
 #include "PiAttenuator.h"
 #include "StandardValues.h"
 

@@ -3,7 +3,7 @@
 #include "EveryPart.h"
 #include "ExhaustiveSize.h"
 #include "PadCandidates.h"
-#include "PadDesign.h"
+#include "TopologyPi.h"
 
 #include <gtest/gtest.h>
 

@@ -24,13 +24,19 @@ inline std::vector<PadSpec> Shapes() {
             shapes.push_back({info.topology, 75, 75, false, 5});
         if (QuarterWave(info.topology))
             shapes.push_back({info.topology, 50, 50, false, 2, 2.4e9, true});
+        if (HasSymmetricForm(info.topology)) {
+            PadSpec symmetric{info.topology, 75, 75};
+            symmetric.symmetric = true;
+            shapes.push_back(symmetric);
+        }
     }
     return shapes;
 }
 
 inline std::string Describe(const PadSpec& spec) {
     return std::string(InfoOf(spec.topology).name) + " " + std::to_string(spec.zin) + "/" + std::to_string(spec.zout) +
-           (spec.balanced ? " balanced" : "") + " ways " + std::to_string(spec.ways) + (spec.lumped ? " lumped" : "");
+           (spec.balanced ? " balanced" : "") + " ways " + std::to_string(spec.ways) + (spec.lumped ? " lumped" : "") +
+           (spec.symmetric ? " symmetric" : "");
 }
 
 #endif

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PadDesign.h"
+#include "TopologyPi.h"
 #include "Topology.h"
 #include "TopologyShapes.h"
 
@@ -28,6 +28,10 @@ TEST(Topology, ExactDesignGivesItsLossAndMatchesWhereTheTopologyMatches) {
             if (f.imageIn && MatchesInput(spec) && MatchesOutput(spec)) {
                 EXPECT_NEAR(*f.imageIn / spec.zin, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
                 EXPECT_NEAR(*f.imageOut / spec.zout, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
+            }
+            // Matched, the input is its termination, whatever the image impedances.
+            if (f.inputIn && InfoOf(spec.topology).matchesInput) {
+                EXPECT_NEAR(*f.inputIn / spec.zin, 1.0, 1e-12) << Describe(spec) << " at " << A << " dB";
             }
         }
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "EveryPart.h"
+#include "PadCandidates.h"
 #include "TestNetworks.h"
 #include "WorstCaseRanking.h"
 
@@ -8,6 +9,13 @@
 #include <algorithm>
 
 namespace {
+
+// The Pi in its symmetric form, R2 for both shunts, between Z0 terminations.
+PadSpec SymmetricPi(double Z0) {
+    PadSpec spec{Topology::Pi, Z0, Z0};
+    spec.symmetric = true;
+    return spec;
+}
 
 TEST(WorstCaseRanking, MatchesTryingEveryPairOfASmallSpace) {
     struct Case {
@@ -19,7 +27,9 @@ TEST(WorstCaseRanking, MatchesTryingEveryPairOfASmallSpace) {
     for (const Case& c : {Case{"E12", false, {0, 2}, 10.0, 50.0, 0.10}, Case{"E24", false, {0, 3}, 20.0, 75.0, 0.05},
                           Case{"E3", true, {1, 2}, 6.0, 50.0, 0.20}, Case{"E6", true, {1, 1}, 3.0, 50.0, 0.05}}) {
         const PartSpace space(*FindSeries(c.series), c.combine, c.decades);
-        const WorstCaseRanking ranking = BestByWorstCase(c.A_dB, c.Z0, space, 5, c.tolerance);
+        const PadSpec spec = SymmetricPi(c.Z0);
+        const WorstCaseRanking ranking =
+            BestByWorstCase(spec, c.A_dB, DesignTopology(spec, c.A_dB), space, 5, c.tolerance);
         ASSERT_TRUE(ranking.proven) << c.series;
         std::vector<double> scores;
         // Each resistance once, as the search offers it.
@@ -38,7 +48,7 @@ TEST(WorstCaseRanking, MatchesTryingEveryPairOfASmallSpace) {
 TEST(WorstCaseRanking, NeverScoresAPairBelowItsNominalScore) {
     const PartSpace space(*FindSeries("E24"), true);
     for (const Candidate& c : BestCandidates(10.0, 50.0, space, 50)) {
-        const double worst = WorstCaseScore(WorstCase(PiPadNetwork(c.R1.ohms, c.R2.ohms, 50.0), 0.05), 10.0);
+        const double worst = WorstCaseScore(WorstCase(PiNetwork(c.R1.ohms, c.R2.ohms, c.R2.ohms, 50.0), 0.05), 10.0);
         EXPECT_GE(worst, c.score);
     }
 }

@@ -44,6 +44,7 @@ def circuit(R1, R2, Z0, available_dBm):
     return {
         "image_attenuation_dB": 20 * k_image.log10(),
         "image_impedance_ohm": Zi,
+        "input_impedance_ohm": Zin,
         "insertion_loss_dB": -20 * (2 * Vout / source).log10(),
         "return_loss_dB": -20 * gamma.log10(),
         "vswr": (1 + gamma) / (1 - gamma),

@@ -288,10 +288,22 @@ for args in (["design", "6", "--series", "E192", "--combine", "--power", "20", "
     width = max(map(len, run(args).stdout.splitlines()))
     expect(width <= 100, f"{args}: {width} columns")
 
+# A block too wide for 100 columns goes on below in parts, each led by the
+# column that names the row, and loses none of its columns.
+wide = run(["design", "30", "--topology", "splitter", "--ways", "26", "--power", "20", "--count", "2"]).stdout
+lines = wide.splitlines()
+expect(max(map(len, lines)) <= 100, f"26 ways: {max(map(len, lines))} columns")
+power = lines[next(i for i, line in enumerate(lines) if line.startswith("Power from")) + 1:]
+headings = [line.split() for line in power if line.startswith("set ")]
+expect(len(headings) > 1 and all(h[0] == "set" for h in headings), f"26 ways: parts {headings}")
+named = [name for h in headings for name in h[1:]]
+want = ["output", "R1", "R3", *[f"R2{chr(ord('a') + k)}" for k in range(26)], *[f"load{k}" for k in range(1, 27)]]
+expect(named == want, f"26 ways: the power block's columns {named}")
+
 # The aligned table's number columns end where their headings end.
 lines = run(["design", "6", "--combine"]).stdout.splitlines()
 header = next(i for i, line in enumerate(lines) if line.startswith("pair "))
-for heading in ("R1", "R2", "return"):
+for heading in ("R1", "R2", "RL in"):
     end = re.search(rf"\b{heading}\b", lines[header]).end()
     for line in lines[header + 2:header + 8]:
         expect(line[end - 1].isdigit() or line[end - 1] == "f", f"{heading} not aligned in {line!r}")

@@ -9,6 +9,8 @@ byte it prints, and every file it writes, with what the corpus recorded.
 The corpus is plain text: each command's block opens with a line
 "%%% ARGUMENTS" (shell quoting) followed by its standard output; each file the
 command wrote into its empty working folder follows in a block "%%% > NAME".
+Every line a command prints for people (not JSON, CSV or a netlist) fits a
+terminal of 100 columns, in the recording as in the check.
 """
 import difflib
 import os
@@ -20,6 +22,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 MARK = "%%% "
 FILE_MARK = MARK + "> "
+WIDTH = 100
+FOR_PROGRAMS = {"--json", "--csv", "--spice"}
 
 
 def read_corpus(path):
@@ -68,6 +72,17 @@ def run(program, arguments):
         return blocks, None
 
 
+def too_wide(arguments, blocks):
+    """The first printed line wider than a terminal, or None; what is written
+    for programs may be as wide as it needs."""
+    if FOR_PROGRAMS & set(shlex.split(arguments)):
+        return None
+    for line in blocks[0][1].splitlines():
+        if len(line) > WIDTH:
+            return line
+    return None
+
+
 def write_corpus(path, entries):
     with open(path, "w", encoding="utf-8", newline="") as corpus:
         for arguments, blocks in entries:
@@ -99,6 +114,10 @@ def main():
     for (arguments, expected), (actual, problem) in zip(entries, results):
         if problem:
             print(f"failed: brenloc-pad {arguments}: {problem}")
+            failures += 1
+        elif too_wide(arguments, actual):
+            print(f"wider than {WIDTH} columns: brenloc-pad {arguments}:\n"
+                  f"{too_wide(arguments, actual)}")
             failures += 1
         elif actual != expected and not update:
             print(f"differs: brenloc-pad {arguments}")

@@ -133,14 +133,11 @@ def check(title, figures, netlist, frequency, impedances, failures):
 
 
 def in_topology_keys(figures):
-    """The symmetric Pi's report names its two equal shunts R2 in and out, as
-    its diagram does; its netlist, like every other pad's, R2 and R3."""
-    if "P_R2in_mW" in figures or "return_loss_dB" in figures:
-        figures = dict(figures)
-        figures["return_loss_in_dB"] = figures["return_loss_dB"]
-        if "P_R2in_mW" in figures:
-            figures["P_R2_mW"], figures["P_R3_mW"] = figures["P_R2in_mW"], figures["P_R2out_mW"]
-            figures["P_load_mW"] = 10 ** (figures["output_dBm"] / 10)
+    """The symmetric Pi's report names its two equal shunts R2 in and out; its
+    netlist R2a and R2b, the two parts of the one value R2."""
+    if "P_R2in_mW" in figures:
+        figures = dict(figures, P_R2a_mW=figures["P_R2in_mW"], P_R2b_mW=figures["P_R2out_mW"],
+                       P_load_mW=10 ** (figures["output_dBm"] / 10))
     return figures
 
 
