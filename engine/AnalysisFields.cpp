@@ -15,11 +15,11 @@ double ToleranceInForce(const AnalysisOptions& o, const ESeries& series) {
 }
 
 RankedSets RankSets(const PadSpec& spec, double A_dB, const PadParts& design, const PartSpace& space, int count,
-                    const AnalysisOptions& o) {
+                    const AnalysisOptions& o, const SearchLimits& limits) {
     if (!o.rankByWorstCase)
-        return {BestFoldedTopologyCandidates(spec, A_dB, design, space, count), true, 0};
+        return {BestFoldedTopologyCandidates(spec, A_dB, design, space, count, limits), true, 0};
     const WorstCaseRanking ranking =
-        BestByWorstCase(spec, A_dB, design, space, count, ToleranceInForce(o, space.series()));
+        BestByWorstCase(spec, A_dB, design, space, count, ToleranceInForce(o, space.series()), limits);
     return {ranking.best, ranking.proven, ranking.drawn};
 }
 

@@ -28,7 +28,7 @@ struct RankedSets {
     int drawn = 0;
 };
 RankedSets RankSets(const PadSpec& spec, double A_dB, const PadParts& design, const PartSpace& space, int count,
-                    const AnalysisOptions& o);
+                    const AnalysisOptions& o, const SearchLimits& limits = {});
 
 // The note a report ends with when a worst-case ranking is not proven.
 std::string UnprovenRankingNote(const RankedSets& ranked);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 
 double PairScore(const PadAnalysis& a, double A_dB) {
     return std::hypot((a.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0), a.reflection);
@@ -68,6 +69,16 @@ struct Errors {
 struct Pad {
     double A_dB;
     double Z0;
+    const SearchLimits& limits;
+    mutable long long weighed = 0;
+
+    // One more pair or bound worked out.
+    void Weigh() const {
+        if (++weighed > limits.budget)
+            throw SearchBudgetExceeded(limits.budget);
+        if (weighed % (1 << 16) == 0 && limits.progress)
+            limits.progress(std::to_string(weighed / 1'000'000) + " million sets weighed");
+    }
 
     Errors ErrorsOf(const PadMatch& m) const {
         return {(m.insertionLoss_dB - A_dB) * (std::numbers::ln10 / 20.0), m.reflection, m.imageImpedance > Z0};
@@ -81,6 +92,7 @@ using Best = BestSoFar<Candidate, RanksBefore>;
 // way until the errors that grow that way rule out every further one.
 void SearchRow(const Pad& pad, const Part& r1, const PartWindow& R2s, Best& best) {
     const auto offer = [&](int j) {
+        pad.Weigh();
         const Part& r2 = R2s.at(j);
         const PadAnalysis a = AnalysePad(r1.ohms, r2.ohms, pad.Z0);
         const Candidate c{r1, r2, a, PairScore(a, pad.A_dB)};
@@ -123,6 +135,7 @@ double FrontierBound(const Pad& pad, const PartSpace& space, Frontier frontier, 
     };
     const bool isR1 = frontier == Frontier::R1Above || frontier == Frontier::R1Below;
     const auto probe = [&](double x) {
+        pad.Weigh();
         const Errors e = isR1 ? pad.ErrorsAt(at, x) : pad.ErrorsAt(x, at);
         const double high = e.high ? e.reflection : 0.0, low = e.high ? 0.0 : e.reflection;
         switch (frontier) {
@@ -160,8 +173,9 @@ double FrontierBound(const Pad& pad, const PartSpace& space, Frontier frontier, 
 
 }  // namespace
 
-std::vector<Candidate> BestCandidates(double A_dB, double Z0, const PartSpace& space, int count) {
-    const Pad pad{A_dB, Z0};
+std::vector<Candidate> BestCandidates(double A_dB, double Z0, const PartSpace& space, int count,
+                                      const SearchLimits& limits) {
+    const Pad pad{A_dB, Z0, limits};
     const PadResistors exact = DesignPad(A_dB, Z0);
     PartWindow R1s(space, exact.R1), R2s(space, exact.R2);
     constexpr int kFirstGrowth = 4;

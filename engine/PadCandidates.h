@@ -7,6 +7,7 @@
 #ifndef BRENLOC_ENGINE_PADCANDIDATES_H
 #define BRENLOC_ENGINE_PADCANDIDATES_H
 
+#include "SearchLimits.h"
 #include "TopologyPi.h"
 #include "StandardValuesParts.h"
 
@@ -58,6 +59,7 @@ private:
 
 // The best count pairs for the pad of A_dB in Z0, best first; fewer only
 // when the space holds fewer pairs.
-std::vector<Candidate> BestCandidates(double A_dB, double Z0, const PartSpace& space, int count);
+std::vector<Candidate> BestCandidates(double A_dB, double Z0, const PartSpace& space, int count,
+                                      const SearchLimits& limits = {});
 
 #endif

@@ -5,6 +5,7 @@
 #define BRENLOC_ENGINE_PADREQUEST_H
 
 #include "AnalysisRequest.h"
+#include "SearchLimits.h"
 #include "StandardValues.h"
 #include "StepAttenuator.h"
 #include "Topology.h"
@@ -24,6 +25,7 @@ struct PadOptions {
     int count = 5;            // pairs a design lists
     bool countGiven = false;  // steps list designs, not states, when it is
     StepCriterion stepCriterion = StepCriterion::Loss;
+    SearchLimits search;
     std::optional<double> power_dBm;
     std::optional<double> rating_W;
     Format format = Format::Aligned;
@@ -41,6 +43,7 @@ struct PadOptions {
 };
 
 inline constexpr int kMaxCount = 50;
+inline constexpr long long kMaxSearchBudget = 1'000'000'000'000'000;
 // The longest table, in rows.
 inline constexpr long kMaxTableRows = 100000;
 

@@ -9,11 +9,13 @@
 namespace {
 
 // A share to four significant digits without an exponent, which would read
-// as a part of the pair ("1.2e-05+3.4").
+// as a part of the pair ("1.2e-05+3.4"); below a nanowatt, where the zeros
+// take the room, to three.
 std::string ShareText(double mW) {
     if (!(mW > 0.0) || !std::isfinite(mW))
         return RoundedText(mW, 4);
-    const int decimals = 3 - static_cast<int>(std::floor(std::log10(mW)));
+    const int digits = mW < 1e-6 ? 3 : 4;
+    const int decimals = digits - 1 - static_cast<int>(std::floor(std::log10(mW)));
     // Above 9999 the digits past the fourth are rounded off, not written.
     const double rounded = decimals < 0 ? std::round(mW * std::pow(10.0, decimals)) / std::pow(10.0, decimals) : mW;
     char text[48];

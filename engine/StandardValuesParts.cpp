@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdint>
 
 int ResistorCount(const Part& part) { return part.join == Part::Join::Single ? 1 : 2; }
@@ -15,8 +16,8 @@ bool PreferredPart(const Part& a, const Part& b) {
     return a.smaller < b.smaller;
 }
 
-PartSpace::PartSpace(const ESeries& series, bool combine, DecadeRange decades)
-    : m_series(&series), m_combine(combine), m_decades(decades) {
+PartSpace::PartSpace(const ESeries& series, bool combine, DecadeRange decades, double leastShift)
+    : m_series(&series), m_combine(combine), m_decades(decades), m_leastShift(leastShift) {
     assert(decades.lowest <= decades.highest && decades.highest - decades.lowest < 10);
     for (int i = 0; i < ValueCount(series, decades); ++i) {
         m_values.push_back(ValueAt(series, i, decades));
@@ -48,6 +49,67 @@ Part PartSpace::InParallel(int larger, int smaller) const {
     const double a = static_cast<double>(m_digits[static_cast<std::size_t>(larger)]);
     const double b = static_cast<double>(m_digits[static_cast<std::size_t>(smaller)]);
     return {value(smaller) * (a / (a + b)), Part::Join::Parallel, larger, smaller};
+}
+
+bool PartSpace::Offered(const Part& p) const {
+    if (p.join == Part::Join::Single)
+        return true;
+    // A sum moves its larger value by smaller / larger, a parallel pair its
+    // smaller value by smaller / (larger + smaller).
+    const double larger = static_cast<double>(m_digits[static_cast<std::size_t>(p.larger)]);
+    const double smaller = static_cast<double>(m_digits[static_cast<std::size_t>(p.smaller)]);
+    return smaller / (p.join == Part::Join::Series ? larger : larger + smaller) >= m_leastShift;
+}
+
+namespace {
+
+// A resistance as an exact fraction of the lowest decade's hundredths, each
+// side a product of two factors below 2^41.
+struct Fraction {
+    std::int64_t numerator[2], denominator[2];
+};
+
+Fraction ExactResistance(const Part& p, const std::vector<std::int64_t>& digits) {
+    const std::int64_t larger = digits[static_cast<std::size_t>(p.larger)];
+    if (p.join == Part::Join::Single)
+        return {{larger, 1}, {1, 1}};
+    const std::int64_t smaller = digits[static_cast<std::size_t>(p.smaller)];
+    return p.join == Part::Join::Series ? Fraction{{larger + smaller, 1}, {1, 1}}
+                                        : Fraction{{larger, smaller}, {larger + smaller, 1}};
+}
+
+// Whether a * b * c * d equals e * f * g * h, both below 2^122: equal
+// residues modulo four primes whose product exceeds that mean equal
+// numbers, in 64-bit arithmetic on every system.
+bool SameProduct(const std::int64_t (&x)[4], const std::int64_t (&y)[4]) {
+    constexpr std::uint64_t kPrimes[] = {2147483647, 2147483629, 2147483587, 2147483579};
+    for (const std::uint64_t p : kPrimes) {
+        std::uint64_t left = 1, right = 1;
+        for (int i = 0; i < 4; ++i) {
+            left = left * (static_cast<std::uint64_t>(x[i]) % p) % p;
+            right = right * (static_cast<std::uint64_t>(y[i]) % p) % p;
+        }
+        if (left != right)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PartSpace::SameResistance(const Part& a, const Part& b) const {
+    const Fraction x = ExactResistance(a, m_digits), y = ExactResistance(b, m_digits);
+    return SameProduct({x.numerator[0], x.numerator[1], y.denominator[0], y.denominator[1]},
+                       {y.numerator[0], y.numerator[1], x.denominator[0], x.denominator[1]});
+}
+
+const std::vector<Part>& PartSpace::AllParts() const {
+    if (m_all.empty()) {
+        PartStream up(*this, -1.0, PartStream::Side::Above);
+        while (const std::optional<Part> part = up.Next())
+            m_all.push_back(*part);
+    }
+    return m_all;
 }
 
 namespace {
@@ -215,18 +277,29 @@ void PartStream::Advance(const Cursor& taken) {
 }
 
 std::optional<Part> PartStream::Next() {
-    if (m_heap.empty())
-        return std::nullopt;
-    Cursor taken = Pop();
-    Advance(taken);
-    Part best = taken.part;
-    while (!m_heap.empty() && m_heap.front().part.ohms == best.ohms) {
-        taken = Pop();
+    for (;;) {
+        if (m_heap.empty())
+            return std::nullopt;
+        Cursor taken = Pop();
         Advance(taken);
-        if (PreferredPart(taken.part, best))
-            best = taken.part;
+        // Parts of one exact resistance lie within a few roundings of each
+        // other; the preferred one of those the space offers stands for all.
+        std::optional<Part> best;
+        const auto consider = [&](const Part& p) {
+            if (m_space->Offered(p) && (!best || PreferredPart(p, *best)))
+                best = p;
+        };
+        consider(taken.part);
+        const Part first = taken.part;
+        while (!m_heap.empty() && std::fabs(m_heap.front().part.ohms - first.ohms) <= 1e-14 * first.ohms &&
+               m_space->SameResistance(m_heap.front().part, first)) {
+            taken = Pop();
+            Advance(taken);
+            consider(taken.part);
+        }
+        if (best)
+            return best;
     }
-    return best;
 }
 
 std::optional<double> PartStream::PeekOhms() const {

@@ -31,8 +31,10 @@ bool PreferredPart(const Part& a, const Part& b);
 // 0.68 make 5.78; a parallel pair is rounded twice.
 class PartSpace {
 public:
-    // At most ten decades, which keeps every sum's digits exact.
-    PartSpace(const ESeries& series, bool combine, DecadeRange decades = kStandardDecades);
+    // At most ten decades, which keeps every sum's digits exact. A pair is
+    // offered only when its second value moves the first one's by at least
+    // leastShift (a fraction): 820M || 27 is 27 for any part's tolerance.
+    PartSpace(const ESeries& series, bool combine, DecadeRange decades = kStandardDecades, double leastShift = 0.0);
 
     const ESeries& series() const { return *m_series; }
     bool combine() const { return m_combine; }
@@ -49,6 +51,15 @@ public:
     Part Single(int index) const;
     Part InSeries(int larger, int smaller) const;
     Part InParallel(int larger, int smaller) const;
+    // Whether the space offers the part: every single value, and the pairs
+    // whose second value moves the first one's enough.
+    bool Offered(const Part& part) const;
+    // Whether two parts have the same exact resistance, whatever roundings
+    // their values took: 12k || 10k and 20k || 7.5k.
+    bool SameResistance(const Part& a, const Part& b) const;
+    // Every part offered, in rising order, each resistance once: built on
+    // first use and kept, so that the searches share one list.
+    const std::vector<Part>& AllParts() const;
 
 private:
     const ESeries* m_series;
@@ -57,6 +68,8 @@ private:
     std::vector<double> m_values;
     std::vector<DecimalValue> m_decimals;
     std::vector<std::int64_t> m_digits;  // the value in units of the lowest decade's hundredths
+    double m_leastShift;
+    mutable std::vector<Part> m_all;
 };
 
 // The parts of a space on one side of a target, nearest first: those at or

@@ -9,10 +9,11 @@
 // bound for every set inside. Boxes that cannot hold a set ranking among
 // the best are dropped; the rest are halved until they are single sets.
 //
-// Around each exact value a window of parts is taken in order of distance;
-// everything beyond it is one box per side whose bound needs only the
-// space's extremes. A window grows, doubling, while its outer box could
-// still hold a set that ranks.
+// Every position ranges over the space's whole list of parts, so that boxes
+// are halved wherever the sets that rank lie: around the exact values, or
+// far out along a valley where one arm hardly matters, as near the least
+// loss between unequal impedances. The search keeps the corners of the
+// boxes on its path and the best sets, nothing that grows with the work.
 #include "TopologyCandidates.h"
 
 #include "BestSoFar.h"
@@ -21,11 +22,11 @@
 #include "TopologyUnits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <cstdint>
-#include <unordered_map>
 #include <numbers>
+#include <stdexcept>
 
 namespace {
 
@@ -43,25 +44,8 @@ double Quadrature(double a, double b, double c) {
 
 using Best = BestSoFar<TopologyCandidate, TopologyRanksBefore>;
 
-// One position's parts: the window's, indexed 0 .. size - 1 by rising
-// resistance, and a box for each side beyond it, at -1 and at size.
-struct Axis {
-    PartWindow window;
-    const PartSpace* space;
-
-    int First() const { return window.NextBelow() ? -1 : 0; }
-    int Last() const { return window.NextAbove() ? window.size() : window.size() - 1; }
-    bool IsTail(int index) const { return index < 0 || index >= window.size(); }
-    double Low(int index) const {
-        return index < 0 ? space->lowestPart() : index >= window.size() ? *window.NextAbove() : window.at(index).ohms;
-    }
-    double High(int index) const {
-        return index < 0 ? *window.NextBelow() : index >= window.size() ? space->highestPart() : window.at(index).ohms;
-    }
-};
-
 struct Range {
-    int lo, hi;
+    int lo, hi;  // indices into the space's parts, both taken
 };
 
 // The S-parameters that rank, as real numbers: on these pads each lies on
@@ -73,65 +57,70 @@ struct Signed {
 
 double Flat(Complex z) { return z.real() + z.imag(); }
 
+constexpr std::size_t kMostPositions = 4;
+using Box = std::array<Range, kMostPositions>;
+// A box's corners by bit i of the index: position i at its range's high end.
+using Corners = std::array<Signed, std::size_t{1} << kMostPositions>;
+
 class Search {
 public:
-    Search(const PadSpec& spec, const ScoreTarget& target, const PadParts& design, std::vector<Axis>& axes,
-           const std::vector<Part>& held, const std::vector<std::size_t>& searched, Best& best)
+    Search(const PadSpec& spec, const ScoreTarget& target, const PadParts& design, const std::vector<Part>& parts,
+           const std::vector<int>& exact, const std::vector<Part>& held, const std::vector<std::size_t>& searched,
+           const SearchLimits& limits, Best& best)
         : m_spec(spec),
           m_a(target.A_dB * kNepersPerDb),
           m_target(target),
           m_in(Flat(target.in.value_or(0.0))),
           m_out(Flat(target.out.value_or(0.0))),
           m_design(design),
-          m_axes(axes),
+          m_parts(parts),
+          m_exact(exact),
           m_held(held),
           m_searched(searched),
+          m_n(searched.size()),
+          m_limits(limits),
           m_best(best) {
-        m_grow.assign(axes.size(), {false, false});
         for (const Part& part : held)
             m_resistors.push_back(part.ohms);
     }
 
     void Run() {
-        std::vector<Range> box;
-        for (const Axis& axis : m_axes)
-            box.push_back({axis.First(), axis.Last()});
-        Visit(box);
+        Box box{};
+        for (std::size_t i = 0; i < m_n; ++i)
+            box[i] = {0, static_cast<int>(m_parts.size()) - 1};
+        Corners corners{};
+        for (unsigned corner = 0; corner < (1u << m_n); ++corner)
+            corners[corner] = Corner(box, corner);
+        Visit(box, corners, Bound(corners));
     }
-
-    // Which sides of which windows must grow before the search is complete.
-    const std::vector<std::pair<bool, bool>>& Grow() const { return m_grow; }
 
 private:
-    // A corner's figures, kept by its indices packed into one key (when they fit).
-    Signed Corner(const std::vector<Range>& box, unsigned corner) {
-        const unsigned bits = 64 / static_cast<unsigned>(box.size());
-        std::uint64_t key = 0;
-        bool keyed = true;
-        for (std::size_t i = 0; i < box.size(); ++i) {
-            const bool high = (corner >> i) & 1u;
-            const std::uint64_t code = static_cast<std::uint64_t>(2 * ((high ? box[i].hi : box[i].lo) + 1) + high);
-            keyed = keyed && (bits == 64 || code < (std::uint64_t{1} << bits));
-            key |= code << (bits * i);
-            m_resistors[m_searched[i]] = high ? m_axes[i].High(box[i].hi) : m_axes[i].Low(box[i].lo);
-        }
-        if (keyed) {
-            if (const auto found = m_corners.find(key); found != m_corners.end())
-                return found->second;
-        }
-        const PadScattering s = ScatteringOf(m_spec, m_design, m_resistors);
-        const Signed value{Flat(s.s21), Flat(s.s11), Flat(s.s22)};
-        if (keyed)
-            m_corners.emplace(key, value);
-        return value;
+    double Ohms(const Box& box, std::size_t i, bool high) const {
+        return m_parts[static_cast<std::size_t>(high ? box[i].hi : box[i].lo)].ohms;
     }
 
-    double Bound(const std::vector<Range>& box) {
+    // One more bound or score worked out.
+    void Weigh() {
+        if (++m_weighed > m_limits.budget)
+            throw SearchBudgetExceeded(m_limits.budget);
+        if (m_weighed % kReportEvery == 0 && m_limits.progress)
+            m_limits.progress(std::to_string(m_weighed / 1'000'000) + " million sets weighed");
+    }
+
+    Signed Corner(const Box& box, unsigned corner) {
+        Weigh();
+        for (std::size_t i = 0; i < m_n; ++i)
+            m_resistors[m_searched[i]] = Ohms(box, i, (corner >> i) & 1u);
+        const PadScattering s = ScatteringOf(m_spec, m_design, m_resistors);
+        return {Flat(s.s21), Flat(s.s11), Flat(s.s22)};
+    }
+
+    double Bound(const Corners& corners) const {
         double lo[3], hi[3];
         std::fill(lo, lo + 3, std::numeric_limits<double>::infinity());
         std::fill(hi, hi + 3, -std::numeric_limits<double>::infinity());
-        for (unsigned corner = 0; corner < (1u << box.size()); ++corner) {
-            const Signed s = Corner(box, corner);
+        for (unsigned corner = 0; corner < (1u << m_n); ++corner) {
+            const Signed& s = corners[corner];
             const double v[3] = {s.s21, s.s11, s.s22};
             for (int k = 0; k < 3; ++k)
                 lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
@@ -151,72 +140,85 @@ private:
 
     // A topology may keep its parts to one side of Z0, as a reflection pad
     // keeps to its form (either form gives the same loss, the other's parts).
-    bool OutsideForm(const std::vector<Range>& box) const {
+    bool OutsideForm(const Box& box) const {
         const TopologyInfo::Side side = InfoOf(m_spec.topology).resistors;
-        for (std::size_t i = 0; i < box.size(); ++i) {
-            if (side == TopologyInfo::Side::AtMostZ0 && m_axes[i].Low(box[i].lo) > m_spec.zin)
+        for (std::size_t i = 0; i < m_n; ++i) {
+            if (side == TopologyInfo::Side::AtMostZ0 && Ohms(box, i, false) > m_spec.zin)
                 return true;
-            if (side == TopologyInfo::Side::AtLeastZ0 && m_axes[i].High(box[i].hi) < m_spec.zin)
+            if (side == TopologyInfo::Side::AtLeastZ0 && Ohms(box, i, true) < m_spec.zin)
                 return true;
         }
         return false;
     }
 
-    void Visit(std::vector<Range>& box) {
-        if (OutsideForm(box) || !MayRank(Bound(box), m_best.Threshold()))
+    // A box whose corners, and the bound they give, are known.
+    void Visit(Box& box, const Corners& corners, double bound) {
+        if (OutsideForm(box) || !MayRank(bound, m_best.Threshold()))
             return;
-        // Halve the widest range, the half with the exact value first.
+        // Halve the range widest in resistance.
         int widest = -1;
-        for (std::size_t i = 0; i < box.size(); ++i) {
-            if (box[i].hi > box[i].lo && (widest < 0 || box[i].hi - box[i].lo > box[widest].hi - box[widest].lo))
-                widest = static_cast<int>(i);
+        double widestRatio = 0.0;
+        for (std::size_t i = 0; i < m_n; ++i) {
+            const double ratio = Ohms(box, i, true) / Ohms(box, i, false);
+            if (box[i].hi > box[i].lo && (widest < 0 || ratio > widestRatio))
+                widest = static_cast<int>(i), widestRatio = ratio;
         }
         if (widest < 0) {
             Leaf(box);
             return;
         }
-        const Range whole = box[widest];
+        const std::size_t w = static_cast<std::size_t>(widest);
+        const Range whole = box[w];
         const int middle = whole.lo + (whole.hi - whole.lo) / 2;
-        const int exact = m_axes[widest].window.belowCount();  // the first part above the exact value
-        const Range lower{whole.lo, middle}, upper{middle + 1, whole.hi};
-        const bool upperFirst = exact > middle;
-        box[widest] = upperFirst ? upper : lower;
-        Visit(box);
-        box[widest] = upperFirst ? lower : upper;
-        Visit(box);
-        box[widest] = whole;
+        const Range halves[2] = {{whole.lo, middle}, {middle + 1, whole.hi}};
+        // Each half keeps the corners on its side of the cut and weighs
+        // those on the cut.
+        Corners corners2[2] = {corners, corners};
+        double bounds[2];
+        for (int upper = 0; upper < 2; ++upper) {
+            box[w] = halves[upper];
+            for (unsigned corner = 0; corner < (1u << m_n); ++corner) {
+                if (((corner >> w) & 1u) != static_cast<unsigned>(upper))
+                    corners2[upper][corner] = Corner(box, corner);
+            }
+            bounds[upper] = Bound(corners2[upper]);
+        }
+        // The half of the lower bound first, at equal bounds the one with
+        // the exact value, so that the threshold falls early.
+        const int first = bounds[0] != bounds[1] ? (bounds[1] < bounds[0] ? 1 : 0) : (m_exact[w] > middle ? 1 : 0);
+        for (const int half : {first, 1 - first}) {
+            box[w] = halves[half];
+            Visit(box, corners2[half], bounds[half]);
+        }
+        box[w] = whole;
     }
 
-    void Leaf(const std::vector<Range>& box) {
-        bool tail = false;
-        for (std::size_t i = 0; i < box.size(); ++i) {
-            if (m_axes[i].IsTail(box[i].lo)) {
-                (box[i].lo < 0 ? m_grow[i].first : m_grow[i].second) = true;
-                tail = true;
-            }
-        }
-        if (tail)
-            return;
+    void Leaf(const Box& box) {
+        Weigh();
         std::vector<Part> parts = m_held;
-        for (std::size_t i = 0; i < box.size(); ++i)
-            parts[m_searched[i]] = m_axes[i].window.at(box[i].lo);
+        for (std::size_t i = 0; i < m_n; ++i)
+            parts[m_searched[i]] = m_parts[static_cast<std::size_t>(box[i].lo)];
         const PadParts set = WithParts(m_spec, m_design, parts);
         const PadFigures figures = RankingFigures(m_spec, set);
         m_best.Offer({std::move(parts), figures, TopologyScore(m_spec, set, figures, m_target)});
     }
+
+    static constexpr long long kReportEvery = 1 << 16;
 
     const PadSpec& m_spec;
     double m_a;
     const ScoreTarget& m_target;
     double m_in, m_out;  // the exact design's reflections as Signed holds them
     const PadParts& m_design;
-    std::vector<Axis>& m_axes;
+    const std::vector<Part>& m_parts;
+    const std::vector<int>& m_exact;  // by searched position, the first part above its exact value
     const std::vector<Part>& m_held;
     const std::vector<std::size_t>& m_searched;
+    std::size_t m_n;
+    const SearchLimits& m_limits;
     Best& m_best;
-    std::unordered_map<std::uint64_t, Signed> m_corners;
     std::vector<double> m_resistors;  // every position's, the searched ones set per corner
-    std::vector<std::pair<bool, bool>> m_grow;
+    long long m_weighed = 0;
 };
 
 }  // namespace
@@ -276,60 +278,45 @@ PadParts WithParts(const PadSpec& spec, const PadParts& design, const std::vecto
 }
 
 std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
-                                                      const PartSpace& space, int count) {
+                                                      const PartSpace& space, int count, const SearchLimits& limits) {
     // The symmetric form, the Pi's, is a space of two values: its series and
     // its shunt value, searched in closed form.
     if (spec.symmetric) {
         std::vector<TopologyCandidate> sets;
-        for (const Candidate& c : BestCandidates(A_dB, spec.zin, space, count))
+        for (const Candidate& c : BestCandidates(A_dB, spec.zin, space, count, limits))
             sets.push_back({{c.R1, c.R2}, FiguresOfPair(c.analysis), c.score});
         return sets;
     }
     // An arm that the design opens or closes (a minimum-loss pad's) stays
     // so; the other positions are searched.
     const std::vector<std::string> names = PositionNames(spec);
+    const std::vector<Part>& parts = space.AllParts();
     std::vector<Part> held;
     std::vector<std::size_t> searched;
-    std::vector<Axis> axes;
+    std::vector<int> exact;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const double exact = topology::ValueOf(design, names[i]);
-        held.push_back({exact, Part::Join::Single, -1, -1});
-        if (std::isfinite(exact) && exact > 0.0) {
+        const double value = topology::ValueOf(design, names[i]);
+        held.push_back({value, Part::Join::Single, -1, -1});
+        if (std::isfinite(value) && value > 0.0) {
             searched.push_back(i);
-            axes.push_back({PartWindow(space, std::clamp(exact, space.lowestPart(), space.highestPart())), &space});
+            exact.push_back(
+                static_cast<int>(std::upper_bound(parts.begin(), parts.end(), value,
+                                                  [](double ohms, const Part& part) { return ohms < part.ohms; }) -
+                                 parts.begin()));
         }
     }
+    if (searched.size() > kMostPositions)
+        throw std::invalid_argument("the search takes at most four resistor positions");
     const ScoreTarget target = TargetOf(spec, A_dB, design);
-    if (axes.empty()) {
+    Best best(count);
+    if (searched.empty()) {
         const PadParts set = WithParts(spec, design, held);
         const PadFigures figures = RankingFigures(spec, set);
-        return {{held, figures, TopologyScore(spec, set, figures, target)}};
+        best.Offer({held, figures, TopologyScore(spec, set, figures, target)});
+    } else {
+        Search(spec, target, design, parts, exact, held, searched, limits, best).Run();
     }
-    constexpr int kFirstGrowth = 4;
-    for (Axis& axis : axes) {
-        axis.window.GrowBelow(kFirstGrowth);
-        axis.window.GrowAbove(kFirstGrowth);
-    }
-    for (;;) {
-        Best best(count);
-        Search search(spec, target, design, axes, held, searched, best);
-        search.Run();
-        bool grew = false;
-        for (std::size_t i = 0; i < axes.size(); ++i) {
-            PartWindow& window = axes[i].window;
-            const int below = window.belowCount(), above = window.size() - below;
-            if (search.Grow()[i].first) {
-                window.GrowBelow(std::max(kFirstGrowth, below));
-                grew = true;
-            }
-            if (search.Grow()[i].second) {
-                window.GrowAbove(std::max(kFirstGrowth, above));
-                grew = true;
-            }
-        }
-        if (!grew)
-            return best.Take();
-    }
+    return best.Take();
 }
 
 namespace {
@@ -345,13 +332,14 @@ bool SameParts(const std::vector<Part>& a, const std::vector<Part>& b) {
 }  // namespace
 
 std::vector<TopologyCandidate> BestFoldedTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
-                                                            const PartSpace& space, int count) {
+                                                            const PartSpace& space, int count,
+                                                            const SearchLimits& limits) {
     const std::vector<std::size_t> mirror = MirrorOf(spec);
     if (mirror.empty())
-        return BestTopologyCandidates(spec, A_dB, design, space, count);
+        return BestTopologyCandidates(spec, A_dB, design, space, count, limits);
     // Each listed set stands for at most two of the ranking, so twice as
     // many hold every set the listing needs.
-    const std::vector<TopologyCandidate> ranked = BestTopologyCandidates(spec, A_dB, design, space, 2 * count);
+    const std::vector<TopologyCandidate> ranked = BestTopologyCandidates(spec, A_dB, design, space, 2 * count, limits);
     const auto turnedRound = [&](const std::vector<Part>& parts) {
         std::vector<Part> turned;
         for (std::size_t from : mirror)

@@ -5,6 +5,7 @@
 #ifndef BRENLOC_ENGINE_TOPOLOGYCANDIDATES_H
 #define BRENLOC_ENGINE_TOPOLOGYCANDIDATES_H
 
+#include "SearchLimits.h"
 #include "StandardValuesParts.h"
 #include "Topology.h"
 
@@ -48,13 +49,15 @@ PadParts WithParts(const PadSpec& spec, const PadParts& design, const std::vecto
 // series and its shunt value (the Pi's R1 and R2), judged at the input. An arm the design leaves open or
 // shorted (infinite or 0 ohms) stays so, with a value index of -1. A
 // reflection pad's parts stay in its form: at or below Z0 for the low one,
-// at or above it for the high one.
+// at or above it for the high one. Throws SearchBudgetExceeded.
 std::vector<TopologyCandidate> BestTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
-                                                      const PartSpace& space, int count);
+                                                      const PartSpace& space, int count,
+                                                      const SearchLimits& limits = {});
 
 // The same with each mirror pair listed once, as its better set marked
 // eitherWayRound, and still count sets where the space holds them.
 std::vector<TopologyCandidate> BestFoldedTopologyCandidates(const PadSpec& spec, double A_dB, const PadParts& design,
-                                                            const PartSpace& space, int count);
+                                                            const PartSpace& space, int count,
+                                                            const SearchLimits& limits = {});
 
 #endif

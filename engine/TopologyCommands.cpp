@@ -265,6 +265,11 @@ std::string SeriesText(const PadOptions& o) {
     return std::string(o.series->name) + (o.combine ? " values and pairs of them" : " values");
 }
 
+std::shared_ptr<const PartSpace> OfferedParts(const PadOptions& o) {
+    return std::make_shared<const PartSpace>(*o.series, o.combine, kStandardDecades,
+                                             ToleranceInForce(o.analysis, *o.series) / 100.0);
+}
+
 // FROM + i STEP to 15 digits, so that steps of 0.1 give the attenuations as typed.
 double GridPoint(double from, double step, long i) {
     const std::string text = RoundedText(from + static_cast<double>(i) * step, 15);
@@ -277,7 +282,7 @@ Report DesignReport(const PadOptions& o) {
     const ReportForm& form = FormOf(o.pad);
     const double A = AttenuationOf(o);
     const PadParts design = DesignOf(o);
-    const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
+    const auto space = OfferedParts(o);
     const PadPart* unreached = form.reportsReach ? Unreached(*space, design) : nullptr;
     Report report;
     report.title = PadTitle(o.pad) + " of " + RoundedText(A, 6) + " dB " + ImpedancesText(o.pad) + MatchText(o.pad) +
@@ -332,7 +337,7 @@ Report DesignReport(const PadOptions& o) {
     // table reads the rows once for each block.
     const std::vector<std::string> names = PositionNames(o.pad);
     const RankedSets ranked =
-        unreached == nullptr ? RankSets(o.pad, A, design, *space, o.count, o.analysis) : RankedSets{};
+        unreached == nullptr ? RankSets(o.pad, A, design, *space, o.count, o.analysis, o.search) : RankedSets{};
     if (o.analysis.rankByWorstCase)
         report.summary.push_back(FlagField("ranking_exact", ranked.proven));
     if (const std::string note = UnprovenRankingNote(ranked); !note.empty())
@@ -427,7 +432,7 @@ Report AnalyseReport(const PadOptions& o) {
 Report TableReport(const PadOptions& o) {
     const ReportForm& form = FormOf(o.pad);
     const double from = o.operands[0], to = o.operands[1], step = o.operands[2];
-    const auto space = std::make_shared<const PartSpace>(*o.series, o.combine);
+    const auto space = OfferedParts(o);
     Report report;
     report.title = PadsTitle(o.pad) + " " + ImpedancesText(o.pad) + MatchText(o.pad) +
                    (MatchText(o.pad).empty() ? "" : ",") + " with the best of " + SeriesText(o);
@@ -448,6 +453,8 @@ Report TableReport(const PadOptions& o) {
         // of them twelve (1.02k||1.01k).
         const int partsWidth = o.combine ? 12 : 5;
         for (long i = 0; i < rows; ++i) {
+            if (o.search.progress)
+                o.search.progress("row " + std::to_string(i + 1) + " of " + std::to_string(rows));
             const double A = GridPoint(from, step, i);
             const PadParts design = DesignTopology(o.pad, A);
             Record row{NumberField("attenuation_dB", A).Shown("A", "dB", 7)};
@@ -474,7 +481,7 @@ Report TableReport(const PadOptions& o) {
                 sink(row);
                 continue;
             }
-            const RankedSets ranked = RankSets(o.pad, A, design, *space, 1, o.analysis);
+            const RankedSets ranked = RankSets(o.pad, A, design, *space, 1, o.analysis, o.search);
             const TopologyCandidate& best = ranked.sets.front();
             for (std::size_t p = 0; p < names.size(); ++p) {
                 if (form.tableKeepsValues)

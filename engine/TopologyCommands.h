@@ -9,7 +9,9 @@
 
 #include "PadRequest.h"
 #include "Report.h"
+#include "StandardValuesParts.h"
 
+#include <memory>
 #include <string>
 
 // The .subckt of the design (design) or of the given parts (analyse).
@@ -18,6 +20,10 @@ std::string SpiceText(const PadOptions& options);
 // The series as a title says it ("E24 values and pairs of them"), and a
 // table's i-th attenuation.
 std::string SeriesText(const PadOptions& options);
+// The parts a search offers: the series' values, and with --combine the
+// pairs whose second value moves the first by a hundredth of the tolerance
+// in use or more.
+std::shared_ptr<const PartSpace> OfferedParts(const PadOptions& options);
 double GridPoint(double from, double step, long i);
 
 // What --help --topology NAME prints: the diagram and what the topology takes.

@@ -13,9 +13,9 @@ double WorstCaseScore(const ToleranceRanges& ranges, double A_dB) {
 }
 
 WorstCaseRanking BestByWorstCase(const PadSpec& spec, double A_dB, const PadParts& design, const PartSpace& space,
-                                 int count, double tolerance) {
+                                 int count, double tolerance, const SearchLimits& limits) {
     for (int drawn = std::max(count, 16);; drawn = std::min(2 * drawn, kMaxWorstCaseDraw)) {
-        const std::vector<TopologyCandidate> nominal = BestTopologyCandidates(spec, A_dB, design, space, drawn);
+        const std::vector<TopologyCandidate> nominal = BestTopologyCandidates(spec, A_dB, design, space, drawn, limits);
         std::vector<TopologyCandidate> ranked;
         for (TopologyCandidate tolerated : nominal) {
             const Network pad = BuildTopology(spec, WithParts(spec, design, tolerated.parts));

@@ -33,6 +33,6 @@ inline constexpr int kMaxWorstCaseDraw = 8192;
 // spans value * (1 +- tolerance), as one part of it would. For the forms
 // judged at their input alone (ReportForm::rankByWorstCase).
 WorstCaseRanking BestByWorstCase(const PadSpec& spec, double A_dB, const PadParts& design, const PartSpace& space,
-                                 int count, double tolerance);
+                                 int count, double tolerance, const SearchLimits& limits = {});
 
 #endif

@@ -92,7 +92,10 @@ std::string HelpText() {
            "  --combine          also every two standard values in series or in parallel\n"
            "  --count N          sets a design lists, 1 to " +
            std::to_string(kMaxCount) + " (default " + std::to_string(defaults.count) + ")\n" +
-           "  --power DBM        power a matched source delivers, " + RangeText(kPowerRange) +
+           "  --search-budget N  sets the search may weigh before it gives up, status 1\n"
+           "                     (default " +
+           std::to_string(defaults.search.budget) + ")\n" + "  --power DBM        power a matched source delivers, " +
+           RangeText(kPowerRange) +
            ";\n"
            "                     shows each resistor's dissipation and the load's power\n"
            "  --rating W         marks each resistor that dissipates more than W watts\n"

@@ -57,6 +57,10 @@ constexpr std::array kOptions = {
                o.count = static_cast<int>(WholeNumber(n, v, 1, kMaxCount));
                o.countGiven = true;
            }},
+    Option{"--search-budget", true,
+           [](PadOptions& o, std::string_view n, const std::string& v) {
+               o.search.budget = WholeNumber(n, v, 1, kMaxSearchBudget);
+           }},
     Option{"--power", true,
            [](PadOptions& o, std::string_view n, const std::string& v) { o.power_dBm = Value(n, v, kPowerRange); }},
     Option{"--rating", true,
@@ -86,9 +90,8 @@ constexpr std::array kOptions = {
                o.ways = static_cast<int>(WholeNumber(n, v, MIN_WAYS, MAX_WAYS));
            }},
     Option{"--freq", true,
-           [](PadOptions& o, std::string_view n, const std::string& v) {
-               o.frequency_Hz = Value(n, v, kFrequencyRange, ValueKind::Frequency);
-           }},
+           [](PadOptions& o, std::string_view n,
+              const std::string& v) { o.frequency_Hz = Value(n, v, kFrequencyRange, ValueKind::Frequency); }},
     Option{"--lumped", false, [](PadOptions& o, std::string_view, const std::string&) { o.pad.lumped = true; }},
     Option{"--match", true,
            [](PadOptions& o, std::string_view n, const std::string& v) {
@@ -106,7 +109,7 @@ constexpr std::array kOptions = {
            }},
 };
 
-constexpr std::size_t kTopologyOption = 9;  // --topology in kOptions
+constexpr std::size_t kTopologyOption = 10;  // --topology in kOptions
 static_assert(kOptions[kTopologyOption].name == "--topology");
 
 std::string NumberText(double value, int digits = 15) {
@@ -351,12 +354,14 @@ constexpr Refusal kRefusals[] = {
     {Command::Analyse, "--count", "analyse lists the one pad given"},
     {Command::Analyse, "--rank-by", "ranks the pairs of design and table"},
     {Command::Analyse, "--min-loss", kOnlyDesign},
+    {Command::Analyse, "--search-budget", "analyse takes the values given and searches for none"},
     {Command::Analyse, "--summary", kForStepsOnly},
     {Command::Table, "--count", "a table gives the best set of each attenuation"},
     {Command::Table, "--spice", "writes the netlist of one pad; give it to design or analyse"},
     {Command::Table, "--touchstone", "writes a design or an analysed pad, not a table"},
     {Command::Table, "--min-loss", kOnlyDesign},
     {Command::Table, "--summary", kForStepsOnly},
+    {Command::Steps, "--search-budget", "steps search their stages by a rule of their own, without a budget"},
     {Command::Steps, "--spice", "steps write no netlist"},
     {Command::Steps, "--zin", kStepsInOneImpedance},
     {Command::Steps, "--zout", kStepsInOneImpedance},

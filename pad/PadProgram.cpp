@@ -82,6 +82,8 @@ ProgramEnd RunParsed(const ParsedOptions& parsed, ProgramOutput& out) {
 ProgramEnd RunProgram(const ParsedOptions& parsed, ProgramOutput& out) {
     try {
         return RunParsed(parsed, out);
+    } catch (const SearchBudgetExceeded& stopped) {
+        return {kRunFailed, stopped.what()};
     } catch (const std::bad_alloc&) {
         return {kRunFailed, "out of memory", true};
     } catch (const std::exception& failure) {

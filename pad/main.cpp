@@ -4,6 +4,7 @@
 #include "OutputFile.h"
 #include "PadOptions.h"
 #include "PadProgram.h"
+#include "SearchProgress.h"
 #include "StandardStreams.h"
 
 #include <cerrno>
@@ -35,7 +36,13 @@ private:
 int main(int argc, char** argv) {
     EndCleanlyOnInterrupt();
     StandardOutput out;
-    const ProgramEnd end = RunProgram(ParseOptions(ProgramArguments(argc, argv)), out);
+    ParsedOptions parsed = ParseOptions(ProgramArguments(argc, argv));
+    ProgramEnd end;
+    {
+        SearchProgress progress;
+        parsed.options.search.progress = progress.Reporter();
+        end = RunProgram(parsed, out);
+    }
     if (!end.message.empty()) {
         StandardStream err(stderr);
         err.Write("brenloc-pad: " + end.message + "\n");

@@ -164,7 +164,9 @@ bool DialogKeyboard::handleKey(const QKeyEvent& key) {
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Right: return none && pressArrow(key.key());
-        default: return false;
+        // A letter with Alt that no enabled control's mnemonic took (a
+        // greyed button's, or none) is a system key: it types nothing.
+        default: return alt && !key.text().isEmpty() && key.text().front().isPrint();
     }
 }
 

@@ -10,15 +10,18 @@
 #include <tuple>
 #include <vector>
 
-// Each resistance once, in rising order: as a single value rather than a
-// pair, else as the pair with the lower values (the larger one first).
+// Each resistance the space offers once, in rising order: as a single
+// value rather than a pair, else as the pair with the lower values (the
+// larger one first), whatever roundings their values took.
 inline std::vector<Part> EveryPart(const PartSpace& space) {
     std::vector<Part> all;
     for (int l = 0; l < space.valueCount(); ++l) {
         all.push_back(space.Single(l));
         for (int k = 0; space.combine() && k <= l; ++k) {
-            all.push_back(space.InSeries(l, k));
-            all.push_back(space.InParallel(l, k));
+            for (const Part& pair : {space.InSeries(l, k), space.InParallel(l, k)}) {
+                if (space.Offered(pair))
+                    all.push_back(pair);
+            }
         }
     }
     const auto key = [](const Part& p) {
@@ -27,8 +30,10 @@ inline std::vector<Part> EveryPart(const PartSpace& space) {
     std::sort(all.begin(), all.end(), [&](const Part& a, const Part& b) { return key(a) < key(b); });
     std::vector<Part> distinct;
     for (const Part& p : all) {
-        if (distinct.empty() || distinct.back().ohms != p.ohms)
+        if (distinct.empty() || !space.SameResistance(distinct.back(), p))
             distinct.push_back(p);
+        else if (PreferredPart(p, distinct.back()))
+            distinct.back() = p;
     }
     return distinct;
 }

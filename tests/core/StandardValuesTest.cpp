@@ -64,9 +64,13 @@ TEST(PartStream, TakesEveryPartOnItsSideInOrder) {
         DecadeRange decades;
         bool combine;
         int everyNth;
-    } cases[] = {{"E3", {0, 1}, true, 1}, {"E24", {0, 1}, true, 13}, {"E12", {-1, 1}, false, 1}};
+        double leastShift;
+    } cases[] = {{"E3", {0, 1}, true, 1, 0.0},
+                 {"E24", {0, 1}, true, 13, 0.0},
+                 {"E12", {-1, 1}, false, 1, 0.0},
+                 {"E12", {0, 2}, true, 17, 0.01}};
     for (const auto& c : cases) {
-        const PartSpace space(*FindSeries(c.series), c.combine, c.decades);
+        const PartSpace space(*FindSeries(c.series), c.combine, c.decades, c.leastShift);
         const std::vector<Part> all = EveryPart(space);
         std::vector<double> targets = {all.front().ohms / 2, all.back().ohms * 2};
         for (std::size_t i = 0; i < all.size(); i += static_cast<std::size_t>(c.everyNth)) {
@@ -103,6 +107,39 @@ TEST(PartSpace, PartsAreTheirDecimalValues) {
     EXPECT_EQ(e24.InParallel(index(10), index(10)).ohms, 5.0);
     EXPECT_EQ(e24.lowestPart(), 0.05);
     EXPECT_EQ(e24.highestPart(), 1.82e9);
+}
+
+// Parts are told apart by their exact resistance, not by the roundings of
+// their values, and a pair is offered only when its second value moves the
+// first one's by the least shift or more.
+TEST(PartSpace, SameResistanceIsExactAndPairsMustMoveTheValue) {
+    const PartSpace e24(*FindSeries("E24"), true, kStandardDecades, 0.0005);
+    const auto index = [&](double ohms) { return IndexAtOrBelow(e24.series(), ohms); };
+    const auto parallel = [&](double a, double b) { return e24.InParallel(index(a), index(b)); };
+    const auto sum = [&](double a, double b) { return e24.InSeries(index(a), index(b)); };
+    const struct {
+        Part a, b;
+        bool same;
+    } pairs[] = {
+        {parallel(12e3, 10e3), parallel(20e3, 7.5e3), true}, {parallel(20e3, 20e3), e24.Single(index(10e3)), true},
+        {sum(1e3, 1e3), e24.Single(index(2e3)), true},       {parallel(20e3, 7.5e3), parallel(20e3, 8.2e3), false},
+        {sum(910e6, 0.1), e24.Single(index(910e6)), false},
+    };
+    for (const auto& p : pairs)
+        EXPECT_EQ(e24.SameResistance(p.a, p.b), p.same) << p.a.ohms << " against " << p.b.ohms;
+    const struct {
+        Part part;
+        bool offered;
+    } parts[] = {
+        {parallel(820e6, 27), false},  // moves 27 by 3.3e-8
+        {parallel(51e3, 27), true},    // by 5.3e-4
+        {parallel(56e3, 27), false},   // by 4.8e-4
+        {sum(10e3, 4.7), false},       // 4.7e-4
+        {sum(10e3, 5.1), true},        // 5.1e-4
+        {e24.Single(index(0.1)), true},
+    };
+    for (const auto& p : parts)
+        EXPECT_EQ(e24.Offered(p.part), p.offered) << p.part.ohms;
 }
 
 }  // namespace

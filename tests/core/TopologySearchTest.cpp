@@ -90,38 +90,43 @@ struct SearchCase {
     DecadeRange decades;
     bool combine;
     int count;
+    double leastShift;  // of a pair's second value
 };
 
 // Each topology on a space small enough to try every set: its exact parts
 // inside the values, at an edge of them, or beyond them.
 TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
     const SearchCase cases[] = {
-        {{Topology::Pi, 50, 75}, 10, "E12", {0, 2}, false, 5},
-        {{Topology::Pi, 600, 50}, 17, "E6", {0, 3}, false, 20},
-        {{Topology::Pi, 75, 50, true}, 12, "E3", {0, 2}, true, 5},
-        {{Topology::T, 50, 75}, 10, "E12", {0, 2}, false, 5},
-        {{Topology::T, 50, 50, true}, 3, "E6", {-1, 2}, false, 5},
-        {{Topology::BridgedT}, 20, "E6", {0, 2}, false, 5},
-        {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 30},
-        {{Topology::LSeriesFirst}, 10, "E3", {-1, 2}, true, 5},
-        {{Topology::LShuntFirst}, 1, "E24", {0, 2}, false, 5},
-        {{Topology::LShuntFirst, 50, 75}, 10, "E24", {0, 2}, false, 5},
-        {{Topology::LSeriesFirst, 50, 75, false, 2, 1e9, false, true}, 8, "E6", {0, 3}, true, 5},  // matched out
-        {{Topology::Series, 50, 300}, 8, "E24", {0, 3}, true, 5},
-        {{Topology::Shunt, 50, 75}, 20, "E96", {-1, 1}, false, 5},
-        {{Topology::Splitter, 50, 50, false, 3}, 10, "E12", {0, 2}, false, 5},
-        {{Topology::Splitter, 50, 50, false, 2}, 30, "E6", {0, 3}, false, 5},
-        {{Topology::ReflectionLow}, 10, "E24", {0, 2}, false, 5},
-        {{Topology::ReflectionHigh}, 3, "E6", {1, 3}, true, 5},
-        {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5},
-        {{Topology::QuarterWaveShunt, 50, 50, false, 2, 1e8, true}, 6, "E12", {0, 3}, false, 5},
-        {{Topology::Pi, 50, 50}, 40, "E12", {1, 3}, false, 5},  // R1 beyond the values
-        {{Topology::Pi, 300, 50}, 0, "E12", {0, 3}, false, 5},  // R2 open
-        {{Topology::T, 50, 200}, 0, "E24", {0, 3}, false, 5},   // R1 shorted
-        {{Topology::Splitter, 50, 50, false, 4}, 0, "E12", {0, 2}, false, 5},
+        {{Topology::Pi, 50, 75}, 10, "E12", {0, 2}, false, 5, 0},
+        {{Topology::Pi, 600, 50}, 17, "E6", {0, 3}, false, 20, 0},
+        {{Topology::Pi, 75, 50, true}, 12, "E3", {0, 2}, true, 5, 0},
+        {{Topology::T, 50, 75}, 10, "E12", {0, 2}, false, 5, 0},
+        {{Topology::T, 50, 50, true}, 3, "E6", {-1, 2}, false, 5, 0},
+        {{Topology::BridgedT}, 20, "E6", {0, 2}, false, 5, 0},
+        {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 30, 0},
+        {{Topology::LSeriesFirst}, 10, "E3", {-1, 2}, true, 5, 0},
+        {{Topology::LShuntFirst}, 1, "E24", {0, 2}, false, 5, 0},
+        {{Topology::LShuntFirst, 50, 75}, 10, "E24", {0, 2}, false, 5, 0},
+        {{Topology::LSeriesFirst, 50, 75, false, 2, 1e9, false, true}, 8, "E6", {0, 3}, true, 5, 0},  // matched out
+        {{Topology::Series, 50, 300}, 8, "E24", {0, 3}, true, 5, 0},
+        {{Topology::Shunt, 50, 75}, 20, "E96", {-1, 1}, false, 5, 0},
+        {{Topology::Splitter, 50, 50, false, 3}, 10, "E12", {0, 2}, false, 5, 0},
+        {{Topology::Splitter, 50, 50, false, 2}, 30, "E6", {0, 3}, false, 5, 0},
+        {{Topology::ReflectionLow}, 10, "E24", {0, 2}, false, 5, 0},
+        {{Topology::ReflectionHigh}, 3, "E6", {1, 3}, true, 5, 0},
+        {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5, 0},
+        {{Topology::QuarterWaveShunt, 50, 50, false, 2, 1e8, true}, 6, "E12", {0, 3}, false, 5, 0},
+        {{Topology::Pi, 50, 50}, 40, "E12", {1, 3}, false, 5, 0},  // R1 beyond the values
+        {{Topology::Pi, 300, 50}, 0, "E12", {0, 3}, false, 5, 0},  // R2 open
+        {{Topology::T, 50, 200}, 0, "E24", {0, 3}, false, 5, 0},   // R1 shorted
+        {{Topology::Splitter, 50, 50, false, 4}, 0, "E12", {0, 2}, false, 5, 0},
+        // Near the least loss between unequal impedances the sets that rank
+        // lie far out along a valley of the open arm's values.
+        {{Topology::Pi, 50, 75}, 5.8, "E3", {1, 2}, true, 5, 0.002},
+        {{Topology::T, 10.5, 10.5}, 1.678, "E3", {0, 1}, true, 3, 0},
     };
     for (const SearchCase& c : cases) {
-        const PartSpace space(*FindSeries(c.series), c.combine, ExhaustiveDecades(c.decades));
+        const PartSpace space(*FindSeries(c.series), c.combine, ExhaustiveDecades(c.decades), c.leastShift);
         const double A = c.A > 0 ? c.A : MinimumLoss_dB(c.spec);
         const PadParts design = c.A > 0 ? DesignTopology(c.spec, A) : DesignMinimumLoss(c.spec);
         const auto want = Exhaustive(c.spec, A, design, EveryPart(space), static_cast<std::size_t>(c.count));
@@ -213,11 +218,11 @@ TEST(TopologySearch, ATurnedRoundSetHasTheFiguresWithThePortsExchanged) {
 // the sets trying every set ranks, each pair where its better set ranks.
 TEST(TopologySearch, ListsEachMirrorPairOnceAndAsManySets) {
     const SearchCase cases[] = {
-        {{Topology::T}, 10, "E12", {0, 2}, false, 5},
-        {{Topology::Pi}, 10, "E12", {0, 3}, false, 5},
-        {{Topology::ReflectionLow}, 10, "E24", {0, 2}, false, 6},
-        {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5},
-        {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 8},
+        {{Topology::T}, 10, "E12", {0, 2}, false, 5, 0},
+        {{Topology::Pi}, 10, "E12", {0, 3}, false, 5, 0},
+        {{Topology::ReflectionLow}, 10, "E24", {0, 2}, false, 6, 0},
+        {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5, 0},
+        {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 8, 0},
     };
     for (const SearchCase& c : cases) {
         const PartSpace space(*FindSeries(c.series), c.combine, c.decades);

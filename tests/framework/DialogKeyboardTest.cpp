@@ -66,6 +66,20 @@ TEST(DialogKeyboard, TabbingIntoAnEditSelectsAllOfItsText) {
     });
 }
 
+TEST(DialogKeyboard, AltWithALetterNoMnemonicTakesTypesNothing) {
+    TestDlg dialog;
+    runModal(dialog, [](CWnd& wnd) {
+        wnd.SetDlgItemText(IDC_AMOUNT, "12");
+        auto* amount = static_cast<QLineEdit*>(control(wnd, IDC_AMOUNT));
+        amount->setFocus(Qt::MouseFocusReason);
+        amount->end(false);
+        press(Qt::Key_Q, Qt::AltModifier);
+        press(Qt::Key_3);
+        EXPECT_EQ(amount->text(), QStringLiteral("123"));
+        EXPECT_EQ(focused(), amount);
+    });
+}
+
 // The default frame is the black line around the button's raised edge; an
 // ordinary button's top edge is its white highlight.
 bool drawsDefaultFrame(QWidget* button) {

@@ -308,6 +308,62 @@ for heading in ("R1", "R2", "RL in"):
     for line in lines[header + 2:header + 8]:
         expect(line[end - 1].isdigit() or line[end - 1] == "f", f"{heading} not aligned in {line!r}")
 
+# Searches that once ran the machine out of memory list their sets; one
+# stopped at its budget says so in one line, status 1, and writes no file.
+E192_PI = ["design", "11.106", "--topology", "pi", "--zin", "101.6", "--zout", "348.8", "--series", "E192", "--count",
+           "3", "--combine"]
+for args in (E192_PI,
+             ["design", "1.678", "--topology", "t", "--z0", "10.5", "--series", "E96", "--count", "3", "--combine"],
+             ["design", "5.8", "--topology", "pi", "--zin", "50", "--zout", "75", "--combine", "--series", "E24",
+              "--count", "1"],
+             ["design", "6", "--topology", "pi", "--zin", "50", "--zout", "75", "--combine"]):
+    r = run([*args, "--json"])
+    expect(r.returncode == 0 and len(json.loads(r.stdout)["sets"]) == int(args[args.index("--count") + 1])
+           if "--count" in args else r.returncode == 0 and len(json.loads(r.stdout)["sets"]) == 5,
+           f"{args}: status {r.returncode}, {r.stderr!r}")
+for pad in (["--topology", "t", "--zin", "50", "--zout", "75", "--combine"], ["--rank-by", "worst-case"]):
+    with tempfile.TemporaryDirectory() as scratch:
+        r = run(["design", "6", *pad, "--search-budget", "100", "--touchstone", "pad.s2p"], cwd=scratch)
+        expect(r.returncode == 1 and r.stdout == "" and r.stderr ==
+               "brenloc-pad: the search for standard parts needs more than 100 sets weighed "
+               "(--search-budget N allows more)\n", f"{pad} search budget: status {r.returncode}, {r.stderr!r}")
+        expect(os.listdir(scratch) == [], f"a search stopped at its budget wrote {os.listdir(scratch)}")
+
+# Out of memory is one line and status 1, not an abort (the sanitizer's
+# runtime cannot start under an address-space limit).
+if not UNDER_WINE and b"AddressSanitizer" not in open(PAD[-1], "rb").read():
+    import resource
+    r = subprocess.run([*PAD, *E192_PI], capture_output=True, text=True,
+                       preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (70 << 20, 70 << 20)))
+    expect(r.returncode == 1 and r.stdout == "" and r.stderr == "brenloc-pad: out of memory\n",
+           f"out of memory: status {r.returncode}, {r.stderr!r}")
+
+# A run of more than a second shows how far it has come on a terminal, and
+# Ctrl+C ends it at once; off a terminal it says nothing.
+if not UNDER_WINE:
+    import pty
+    long_table = ["table", "6", "95", "0.001", "--topology", "t", "--zin", "50", "--zout", "75", "--csv"]
+    leader, follower = pty.openpty()
+    p = subprocess.Popen([*PAD, *long_table], stdout=subprocess.DEVNULL, stderr=follower)
+    os.close(follower)
+    shown = b""
+    while b"brenloc-pad: working, row " not in shown:
+        chunk = os.read(leader, 4096)
+        if not chunk:
+            break
+        shown += chunk
+    p.send_signal(signal.SIGINT)
+    try:
+        p.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.wait()
+    os.close(leader)
+    expect(p.returncode == 130 and b" of 89001 (Ctrl+C stops)" in shown,
+           f"progress on a terminal: status {p.returncode}, {shown[-200:]!r}")
+    r = run(["table", "6", "20", "0.01", "--topology", "t", "--zin", "50", "--zout", "75", "--csv"])
+    expect(r.returncode == 0 and r.stderr == "", f"progress off a terminal: {r.stderr[:200]!r}")
+
 # A failed write says why in one line, with its own status; a broken pipe
 # with SIGPIPE at its default ends the program quietly, as for any filter.
 if not UNDER_WINE:

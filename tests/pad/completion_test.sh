@@ -24,7 +24,7 @@ expect() {
 }
 expect "design analyse table steps" brenloc-pad ""
 expect "table" brenloc-pad t
-expect "--series --seed" brenloc-pad design 6 --se
+expect "--series --search-budget --seed" brenloc-pad design 6 --se
 expect "E12 E192" brenloc-pad design 6 --series E1
 expect "" brenloc-pad design 6 --z0 ""
 expect "--combine --count --csv" brenloc-pad design 6 --c
