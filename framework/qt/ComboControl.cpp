@@ -38,6 +38,7 @@ public:
     // keeping what was selected.
     void showPopup() override {
         QComboBox::showPopup();
+        m_listMade = true;
         for (QObject* part : {static_cast<QObject*>(view()), static_cast<QObject*>(view()->window())}) {
             part->removeEventFilter(this);
             part->installEventFilter(this);
@@ -68,7 +69,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         drawSunkenField(painter, rect());
-        const bool open = view()->isVisible();
+        // The toolkit makes the list the first time it is asked for it: a
+        // field never opened has none to ask, and need not make it to paint.
+        const bool open = m_listMade && view()->isVisible();
         const QRect button(width() - 2 - kDropDownButtonWidth, 2, kDropDownButtonWidth, height() - 4);
         drawDropDownButton(painter, button, open, isEnabled());
         const QRect field(3, 3, button.left() - 4, height() - 6);
@@ -129,6 +132,8 @@ private:
         }
         return current;
     }
+
+    bool m_listMade = false;  // opened once, so the toolkit has made the list
 };
 
 }  // namespace
