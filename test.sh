@@ -34,7 +34,7 @@ run_tests() {  # preset
 }
 
 part "code style"
-find core engine framework ui app pad res tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find core engine framework ui app pad designer res tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
 part "build and test"
