@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <cstdint>
@@ -70,6 +71,12 @@ public:
         const auto* widget = qobject_cast<const QWidget*>(m_inner->object());
         if (t == QAccessible::Name && widget && !widget->accessibleName().isEmpty())
             return widget->accessibleName();
+        // A static the dialog named (a status line, a summary) is read by
+        // its name and, as its description, by what it says now.
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (t == QAccessible::Description && label && !label->accessibleName().isEmpty() &&
+            label->accessibleDescription().isEmpty() && label->text() != label->accessibleName())
+            return label->text();
         return m_inner->text(t);
     }
     void setText(QAccessible::Text t, const QString& text) override { m_inner->setText(t, text); }

@@ -132,16 +132,15 @@ window_text() {  # status|summary|results|states
     if [ ${#launcher[@]} -gt 0 ]; then
         wine "$reader" "$caption" "$1" | tr -d '\r'
     else
-        local heading=state
-        [ "$1" = results ] && heading=Set
-        /usr/bin/python3 "$here/window_text.py" "$app_pid" "$caption" "$heading"
+        local what
+        case $1 in
+            status) what=line:Status ;;
+            summary) what="line:Response summary" ;;
+            results) what=Set ;;
+            *) what=state ;;
+        esac
+        /usr/bin/python3 "$here/window_text.py" "$app_pid" "$caption" "$what"
     fi
-}
-
-# The lines of text under the plot and at the bottom: under Wine only, as on
-# the Qt layer a screen reader hears their names ("Status"), not their text.
-lines_readable() {
-    [ ${#launcher[@]} -gt 0 ]
 }
 
 expect_window_text() {  # what want seconds
@@ -194,7 +193,7 @@ $want"
     row=$(first_set <<<"$copied")
     pad_row=$(pad design 10 --topology t --series E96 --count 1 | first_set)
     [ "$row" = "$pad_row" ] || fail "the first set is '$row', brenloc-pad's '$pad_row'"
-    ! lines_readable || expect_window_text summary "$(response_summary <<<"$want")" 5
+    expect_window_text summary "$(response_summary <<<"$want")" 5
 
     keys alt+v
     timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' >/dev/null || fail "no save dialog"
@@ -203,7 +202,7 @@ $want"
     windows_path "$saved" | tr -d '\n' | xdotool type --delay 10 --file -
     keys Return
     wait_for_condition 10 test -s "$saved" || fail "Save wrote no file"
-    ! lines_readable || expect_window_text status Saved. 5
+    expect_window_text status Saved. 5
     # Alike but for the line that names the program that wrote the file.
     diff <(grep -vx '! written by brenloc-designer' "$saved") <(grep -vx '! written by brenloc-pad' "$tmp/pad.s2p") ||
         fail "the saved file differs from brenloc-pad's"
@@ -224,7 +223,7 @@ steps_and_refusal() {
     local message
     message=$(pad design -5 || true)
     message=${message#*: DB: }
-    ! lines_readable || expect_window_text status "Attenuation: $message" 5
+    expect_window_text status "Attenuation: $message" 5
     # Nothing of the design before is left as if it were current.
     wait_for_condition 5 no_rows || fail "with a refused value the results show
 $(window_text results)"
@@ -237,7 +236,7 @@ superseded() {
     # typed meanwhile waits for it, and is what the window shows.
     keys alt+s End alt+c
     type_into a 12
-    ! lines_readable || expect_window_text status 'Designing... once the search under way ends' 2
+    expect_window_text status 'Designing... once the search under way ends' 2
     # The change empties the list at once; from then on the design before
     # it never shows.
     wait_for_condition 2 no_rows || fail "the list keeps the design before the change"

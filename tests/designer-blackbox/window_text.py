@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
-"""Prints the rows a screen reader reads, through AT-SPI, in the list of a
-running program's window whose first column has the heading given: one
-row a line, its cells separated by tabs.
+"""Prints what a screen reader reads, through AT-SPI, in a running
+program's window: the rows of the list whose first column has the heading
+given, one row a line, its cells separated by tabs; or, for line:NAME, the
+description of the line of text so named (what it says now).
 
     window_text.py PID CAPTION HEADING
-Status 1 when the window or the list is not there.
+    window_text.py PID CAPTION line:NAME
+Status 1 when the window, the list or the line is not there.
 """
 
 import sys
@@ -42,6 +44,12 @@ def rows_of(table):
 def main(pid, caption, heading):
     w = window(int(pid), caption)
     if w is None:
+        sys.exit(1)
+    if heading.startswith("line:"):
+        for a in descendants(w):
+            if a.getRole() == pyatspi.ROLE_LABEL and a.name == heading[len("line:"):]:
+                print(a.description)
+                return
         sys.exit(1)
     for a in descendants(w):
         if a.getRole() not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE):
