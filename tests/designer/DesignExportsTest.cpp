@@ -4,6 +4,7 @@
 #include "DesignExports.h"
 #include "DesignSchematic.h"
 #include "PadOptions.h"
+#include "PadOutput.h"
 #include "PadProgram.h"
 #include "Topology.h"
 
@@ -15,12 +16,6 @@
 #include <sstream>
 
 namespace {
-
-class TextOutput : public ProgramOutput {
-public:
-    void Write(std::string_view text) override { m_text += text; }
-    std::string m_text;
-};
 
 int IndexOf(const std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
@@ -38,21 +33,6 @@ DesignInputs TenDbTee() {
     in.sweepPoints = "31";
     in.count = "1";
     return in;
-}
-
-// brenloc-pad's summary of the response, its "sweep_" lines, on one line as
-// the window shows it.
-std::string SweepLine(const std::string& printed) {
-    std::istringstream lines(printed);
-    std::string line, joined;
-    while (std::getline(lines, line)) {
-        if (!line.starts_with("sweep_") || line.starts_with("sweep_ "))  // not the note naming the pad
-            continue;
-        const std::size_t colon = line.find(':');
-        joined += (joined.empty() ? "" : "; ") + line.substr(0, colon + 1) + " " +
-                  line.substr(line.find_first_not_of(' ', colon + 1));
-    }
-    return joined;
 }
 
 struct PadRun {

@@ -8,6 +8,7 @@
 #include "DialogDriver.h"
 #include "FrameworkTesting.h"
 #include "PadOptions.h"
+#include "PadOutput.h"
 #include "PadProgram.h"
 
 #include <QApplication>
@@ -24,12 +25,6 @@
 #include <string>
 
 namespace {
-
-class TextOutput : public ProgramOutput {
-public:
-    void Write(std::string_view text) override { m_text += text; }
-    std::string m_text;
-};
 
 std::string Text(CWnd& wnd, int id) {
     char text[512] = {};
@@ -57,21 +52,6 @@ bool Settled(CWnd& wnd) {
 void Type(const char* keys) {
     for (const char* key = keys; *key != '\0'; ++key)
         QTest::keyClicks(focused(), QString(QChar(*key)));
-}
-
-// brenloc-pad's summary of the response, its "sweep_" lines, on one line as
-// the window shows it.
-std::string SweepLine(const std::string& printed) {
-    std::istringstream lines(printed);
-    std::string line, joined;
-    while (std::getline(lines, line)) {
-        if (!line.starts_with("sweep_") || line.starts_with("sweep_ "))  // not the note naming the pad
-            continue;
-        const std::size_t colon = line.find(':');
-        joined += (joined.empty() ? "" : "; ") + line.substr(0, colon + 1) + " " +
-                  line.substr(line.find_first_not_of(' ', colon + 1));
-    }
-    return joined;
 }
 
 std::string FileText(const std::string& path) {
