@@ -331,7 +331,7 @@ for pad in (["--topology", "t", "--zin", "50", "--zout", "75", "--combine"], ["-
 
 # Out of memory is one line and status 1, not an abort (the sanitizer's
 # runtime cannot start under an address-space limit).
-if not UNDER_WINE and b"AddressSanitizer" not in open(PAD[-1], "rb").read():
+if not UNDER_WINE and b"__asan_init" not in open(PAD[-1], "rb").read():
     import resource
     r = subprocess.run([*PAD, *E192_PI], capture_output=True, text=True,
                        preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (70 << 20, 70 << 20)))
