@@ -94,53 +94,69 @@ struct SearchCase {
 };
 
 // Each topology on a space small enough to try every set: its exact parts
-// inside the values, at an edge of them, or beyond them.
-TEST(TopologySearch, FindsWhatTryingEverySetFinds) {
-    const SearchCase cases[] = {
-        {{Topology::Pi, 50, 75}, 10, "E12", {0, 2}, false, 5, 0},
-        {{Topology::Pi, 600, 50}, 17, "E6", {0, 3}, false, 20, 0},
-        {{Topology::Pi, 75, 50, true}, 12, "E3", {0, 2}, true, 5, 0},
-        {{Topology::T, 50, 75}, 10, "E12", {0, 2}, false, 5, 0},
-        {{Topology::T, 50, 50, true}, 3, "E6", {-1, 2}, false, 5, 0},
-        {{Topology::BridgedT}, 20, "E6", {0, 2}, false, 5, 0},
-        {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 30, 0},
-        {{Topology::LSeriesFirst}, 10, "E3", {-1, 2}, true, 5, 0},
-        {{Topology::LShuntFirst}, 1, "E24", {0, 2}, false, 5, 0},
-        {{Topology::LShuntFirst, 50, 75}, 10, "E24", {0, 2}, false, 5, 0},
-        {{Topology::LSeriesFirst, 50, 75, false, 2, 1e9, false, true}, 8, "E6", {0, 3}, true, 5, 0},  // matched out
-        {{Topology::Series, 50, 300}, 8, "E24", {0, 3}, true, 5, 0},
-        {{Topology::Shunt, 50, 75}, 20, "E96", {-1, 1}, false, 5, 0},
-        {{Topology::Splitter, 50, 50, false, 3}, 10, "E12", {0, 2}, false, 5, 0},
-        {{Topology::Splitter, 50, 50, false, 2}, 30, "E6", {0, 3}, false, 5, 0},
-        {{Topology::ReflectionLow}, 10, "E24", {0, 2}, false, 5, 0},
-        {{Topology::ReflectionHigh}, 3, "E6", {1, 3}, true, 5, 0},
-        {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5, 0},
-        {{Topology::QuarterWaveShunt, 50, 50, false, 2, 1e8, true}, 6, "E12", {0, 3}, false, 5, 0},
-        {{Topology::Pi, 50, 50}, 40, "E12", {1, 3}, false, 5, 0},  // R1 beyond the values
-        {{Topology::Pi, 300, 50}, 0, "E12", {0, 3}, false, 5, 0},  // R2 open
-        {{Topology::T, 50, 200}, 0, "E24", {0, 3}, false, 5, 0},   // R1 shorted
-        {{Topology::Splitter, 50, 50, false, 4}, 0, "E12", {0, 2}, false, 5, 0},
-        // Near the least loss between unequal impedances the sets that rank
-        // lie far out along a valley of the open arm's values.
-        {{Topology::Pi, 50, 75}, 5.8, "E3", {1, 2}, true, 5, 0.002},
-        {{Topology::T, 10.5, 10.5}, 1.678, "E3", {0, 1}, true, 3, 0},
-    };
-    for (const SearchCase& c : cases) {
-        const PartSpace space(*FindSeries(c.series), c.combine, ExhaustiveDecades(c.decades), c.leastShift);
-        const double A = c.A > 0 ? c.A : MinimumLoss_dB(c.spec);
-        const PadParts design = c.A > 0 ? DesignTopology(c.spec, A) : DesignMinimumLoss(c.spec);
-        const auto want = Exhaustive(c.spec, A, design, EveryPart(space), static_cast<std::size_t>(c.count));
-        const auto got = BestTopologyCandidates(c.spec, A, design, space, c.count);
-        const std::string where = std::string(InfoOf(c.spec.topology).name) + " " + std::to_string(c.A) + " dB " +
-                                  c.series + (c.combine ? " combined" : "");
-        ASSERT_EQ(got.size(), want.size()) << where;
-        for (std::size_t i = 0; i < got.size(); ++i) {
-            for (std::size_t p = 0; p < got[i].parts.size(); ++p)
-                EXPECT_EQ(got[i].parts[p].ohms, want[i].parts[p].ohms) << where << ", place " << i + 1;
-            EXPECT_EQ(got[i].score, want[i].score) << where << ", place " << i + 1;
-        }
+// inside the values, at an edge of them, or beyond them. One test a space,
+// so that the spaces are tried side by side.
+const SearchCase kSearchCases[] = {
+    {{Topology::Pi, 50, 75}, 10, "E12", {0, 2}, false, 5, 0},
+    {{Topology::Pi, 600, 50}, 17, "E6", {0, 3}, false, 20, 0},
+    {{Topology::Pi, 75, 50, true}, 12, "E3", {0, 2}, true, 5, 0},
+    {{Topology::T, 50, 75}, 10, "E12", {0, 2}, false, 5, 0},
+    {{Topology::T, 50, 50, true}, 3, "E6", {-1, 2}, false, 5, 0},
+    {{Topology::BridgedT}, 20, "E6", {0, 2}, false, 5, 0},
+    {{Topology::BridgedT, 75, 75}, 6, "E3", {0, 3}, false, 30, 0},
+    {{Topology::LSeriesFirst}, 10, "E3", {-1, 2}, true, 5, 0},
+    {{Topology::LShuntFirst}, 1, "E24", {0, 2}, false, 5, 0},
+    {{Topology::LShuntFirst, 50, 75}, 10, "E24", {0, 2}, false, 5, 0},
+    {{Topology::LSeriesFirst, 50, 75, false, 2, 1e9, false, true}, 8, "E6", {0, 3}, true, 5, 0},  // matched out
+    {{Topology::Series, 50, 300}, 8, "E24", {0, 3}, true, 5, 0},
+    {{Topology::Shunt, 50, 75}, 20, "E96", {-1, 1}, false, 5, 0},
+    {{Topology::Splitter, 50, 50, false, 3}, 10, "E12", {0, 2}, false, 5, 0},
+    {{Topology::Splitter, 50, 50, false, 2}, 30, "E6", {0, 3}, false, 5, 0},
+    {{Topology::ReflectionLow}, 10, "E24", {0, 2}, false, 5, 0},
+    {{Topology::ReflectionHigh}, 3, "E6", {1, 3}, true, 5, 0},
+    {{Topology::QuarterWaveSeries}, 10, "E24", {0, 2}, false, 5, 0},
+    {{Topology::QuarterWaveShunt, 50, 50, false, 2, 1e8, true}, 6, "E12", {0, 3}, false, 5, 0},
+    {{Topology::Pi, 50, 50}, 40, "E12", {1, 3}, false, 5, 0},  // R1 beyond the values
+    {{Topology::Pi, 300, 50}, 0, "E12", {0, 3}, false, 5, 0},  // R2 open
+    {{Topology::T, 50, 200}, 0, "E24", {0, 3}, false, 5, 0},   // R1 shorted
+    {{Topology::Splitter, 50, 50, false, 4}, 0, "E12", {0, 2}, false, 5, 0},
+    // Near the least loss between unequal impedances the sets that rank
+    // lie far out along a valley of the open arm's values.
+    {{Topology::Pi, 50, 75}, 5.8, "E3", {1, 2}, true, 5, 0.002},
+    {{Topology::T, 10.5, 10.5}, 1.678, "E3", {0, 1}, true, 3, 0},
+};
+
+void PrintTo(const SearchCase& c, std::ostream* out) {
+    *out << Describe(c.spec) << ", " << c.A << " dB, " << c.series << (c.combine ? " combined" : "");
+}
+
+class SearchSpace : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchSpace, FindsWhatTryingEverySetFinds) {
+    const SearchCase& c = GetParam();
+    const PartSpace space(*FindSeries(c.series), c.combine, ExhaustiveDecades(c.decades), c.leastShift);
+    const double A = c.A > 0 ? c.A : MinimumLoss_dB(c.spec);
+    const PadParts design = c.A > 0 ? DesignTopology(c.spec, A) : DesignMinimumLoss(c.spec);
+    const auto want = Exhaustive(c.spec, A, design, EveryPart(space), static_cast<std::size_t>(c.count));
+    const auto got = BestTopologyCandidates(c.spec, A, design, space, c.count);
+    const std::string where = std::string(InfoOf(c.spec.topology).name) + " " + std::to_string(c.A) + " dB " +
+                              c.series + (c.combine ? " combined" : "");
+    ASSERT_EQ(got.size(), want.size()) << where;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        for (std::size_t p = 0; p < got[i].parts.size(); ++p)
+            EXPECT_EQ(got[i].parts[p].ohms, want[i].parts[p].ohms) << where << ", place " << i + 1;
+        EXPECT_EQ(got[i].score, want[i].score) << where << ", place " << i + 1;
     }
 }
+
+// Each space's test is named by its topology and its place in the list.
+std::string SpaceName(const testing::TestParamInfo<SearchCase>& space) {
+    std::string name = InfoOf(space.param.spec.topology).name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name + "_" + std::to_string(space.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(TopologySearch, SearchSpace, testing::ValuesIn(kSearchCases), SpaceName);
 
 // A pad matched on one side only ranks first the set nearest the pad asked
 // for: its loss, and at the unmatched port the exact design's reflection,
