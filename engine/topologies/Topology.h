@@ -98,8 +98,8 @@ bool MatchesInput(const PadSpec& spec);
 bool MatchesOutput(const PadSpec& spec);
 
 // Whether the topology has a symmetric form (PadSpec::symmetric); whether
-// the spec's pad can take it, as a pad between equal impedances does when
-// unbalanced; the form a spec's reports take.
+// the pad asked for can take it, as a pad between equal impedances does
+// when unbalanced; the form that pad's reports take.
 bool HasSymmetricForm(Topology topology);
 bool SymmetricFormFits(const PadSpec& spec);
 // The full form's values (every position's) from the symmetric form's.

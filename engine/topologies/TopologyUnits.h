@@ -100,8 +100,8 @@ struct TopologyUnit {
     std::vector<std::size_t> mirror = {};
     // The symmetric form (PadSpec::symmetric), null where there is none: its
     // report, its figures and its powers in closed form. The unit's other
-    // functions take the form from the spec: its positions are the series and
-    // the shunt value.
+    // functions see the form in the pad they are given: its positions are the
+    // series and the shunt value.
     struct SymmetricForm {
         ReportForm report;
         PadFigures (*figures)(const PadSpec& spec, const PadParts& parts);
